@@ -1,0 +1,7 @@
+#include "calc/business/calendar.h"
+
+namespace pvns {
+
+void calendarScreen(Ui&) {}
+
+}  // namespace pvns

@@ -1,0 +1,7 @@
+#include "calc/business/cost_of_credit.h"
+
+namespace pvns {
+
+void costOfCreditScreen(Ui&) {}
+
+}  // namespace pvns

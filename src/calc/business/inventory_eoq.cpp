@@ -1,0 +1,7 @@
+#include "calc/business/inventory_eoq.h"
+
+namespace pvns {
+
+void inventoryEoqScreen(Ui&) {}
+
+}  // namespace pvns

@@ -1,0 +1,7 @@
+#include "calc/business/required_return.h"
+
+namespace pvns {
+
+void requiredReturnScreen(Ui&) {}
+
+}  // namespace pvns

@@ -1,0 +1,7 @@
+#include "calc/schedules/depreciation.h"
+
+namespace pvns {
+
+void depreciationScreen(Ui&) {}
+
+}  // namespace pvns

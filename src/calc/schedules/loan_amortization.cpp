@@ -1,0 +1,7 @@
+#include "calc/schedules/loan_amortization.h"
+
+namespace pvns {
+
+void loanAmortizationScreen(Ui&) {}
+
+}  // namespace pvns

@@ -1,0 +1,7 @@
+#include "calc/timevalue/present_value.h"
+
+namespace pvns {
+
+void presentValueScreen(Ui&) {}
+
+}  // namespace pvns

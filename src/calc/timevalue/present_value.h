@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/ui.h"
+
+namespace pvns {
+
+// Present value of a sum, an annuity, a perpetuity and an uneven stream (menu 2).
+void presentValueScreen(Ui& ui);
+
+}  // namespace pvns

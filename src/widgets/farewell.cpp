@@ -1,0 +1,24 @@
+#include "widgets/farewell.h"
+
+namespace pvns {
+
+void farewellAndExit(Console& console) {
+  console.setColour(yellow, black);
+  console.clearScreen();
+  for (int n = 10; n >= 1; --n) console.playTone(n * 1000, 0.5);
+
+  int colour = 0;
+  for (int write = 0; write < 500; ++write) {
+    colour = colour % 10 + 1;
+    console.moveCursor(13, 1);
+    console.setCursorVisible(false);
+    console.setForeground(colour);
+    console.writeLine("        Thank you for using Parvensa by Voskel");
+    console.writeLine();
+    console.writeLine();
+  }
+  console.present();
+  throw ProgramEnd();
+}
+
+}  // namespace pvns

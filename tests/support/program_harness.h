@@ -1,0 +1,35 @@
+#pragma once
+
+// The whole program on a scripted terminal: type keys from start-up on, then
+// read what the user would see when the program next waits for a key.
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/scripted_terminal.h"
+#include "support/screen_check.h"
+
+namespace pvns::test {
+
+enum class Ending {
+  waitingForKey,  // the script ran out where the program waits
+  farewell,       // Escape in a field ended the program
+};
+
+class ProgramHarness {
+ public:
+  // Keys in ScriptedTerminal::type notation; the first dismisses the title.
+  Ending run(std::string_view keys);
+
+  const Screen& screen() const { return console.screen(); }
+  std::string row(int r) const { return rowText(screen(), r); }
+  std::string text(int r, int column, int length) const { return textAt(screen(), r, column, length); }
+  std::string colour(int r, int column) const { return colourAt(screen(), r, column); }
+  std::string dump() const { return test::dump(screen()); }
+
+  ScriptedTerminal terminal;
+  Console console{terminal};
+};
+
+}  // namespace pvns::test
