@@ -1,0 +1,172 @@
+#include "widgets/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "console/scripted_terminal.h"
+#include "support/screen_check.h"
+#include "widgets/farewell.h"
+
+namespace pvns {
+namespace {
+
+using test::colourAt;
+using test::textAt;
+
+constexpr int fieldRow = 5;
+constexpr int fieldColumn = 10;
+
+struct FieldFixture {
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  FieldEditor editor{console};
+
+  EditResult edit(std::string_view keys, FieldOptions options) {
+    console.moveCursor(fieldRow, fieldColumn);
+    terminal.type(keys);
+    return editor.run(options);
+  }
+  int beeps() const { return static_cast<int>(terminal.tones().size()) / 3; }
+};
+
+FieldOptions numeric(int width, std::string initial = {}) {
+  return {.numericOnly = true, .upperCase = true, .width = width, .initialText = std::move(initial)};
+}
+FieldOptions anyText(int width, std::string initial = {}) {
+  return {.numericOnly = false, .upperCase = false, .width = width, .initialText = std::move(initial)};
+}
+
+struct KeyCase {
+  const char* name;
+  FieldOptions options;
+  const char* keys;
+  const char* text;
+  const char* exit;
+  int beeps;
+};
+
+class FieldKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(FieldKeys, GiveTheTextAndExit) {
+  const KeyCase& c = GetParam();
+  FieldFixture f;
+  const EditResult result = f.edit(c.keys, c.options);
+  EXPECT_EQ(result.text, c.text);
+  EXPECT_EQ(result.exit, c.exit);
+  EXPECT_EQ(f.beeps(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldKeys,
+    testing::Values(
+        KeyCase{"FullNumericFieldBeeps", numeric(2), "123\r", "12", "", 1},
+        KeyCase{"MinusAndLetterBeep", numeric(5), "-1a\r", "1", "", 2},
+        KeyCase{"SeveralPointsAreTyped", numeric(5), "1.2.3\r", "1.2.3", "", 0},
+        KeyCase{"InsertBeforeInitialText", numeric(5, "6.2"), "5\r", "56.2", "", 0},
+        KeyCase{"OverwriteInitialText", numeric(5, "6.2"), "{Ins}5\r", "5.2", "", 0},
+        KeyCase{"DeleteThreeThenType", numeric(5, "6.2"), "{Del}{Del}{Del}5\r", "5", "", 0},
+        KeyCase{"F1EndsLikeEnter", numeric(3), "12{F1}", "12", "F", 0},
+        KeyCase{"DownEndsLikeEnter", numeric(3), "7{Down}", "7", "P", 0},
+        KeyCase{"UnnamedExtendedKeysBeep", anyText(6), "ab{F5}{CtrlLeft}{AltX}\r", "ab", "", 3},
+        KeyCase{"QuietKeys", anyText(6), "ab{Up}{PgUp}{PgDn}\r", "ab", "", 0},
+        KeyCase{"LeftAtStartAndRightAfterTextAreQuiet", anyText(6), "{Left}ab{Right}{Del}\r", "ab", "", 0},
+        KeyCase{"BackspaceAtStartIsQuiet", anyText(6), "ab{Home}{BS}\r", "ab", "", 0},
+        KeyCase{"BackspaceRemovesBeforeCursor", anyText(6), "abc{Left}{BS}\r", "ac", "", 0},
+        KeyCase{"HomeThenInsertInFront", anyText(6), "bc{Home}a\r", "abc", "", 0},
+        KeyCase{"RightOnLastCellOfFullFieldBeeps", anyText(3), "abc{Home}{Right}{Right}{Right}\r", "abc", "", 1},
+        KeyCase{"OverwriteFullFieldAfterTextBeeps", anyText(2), "{Ins}ab{End}c\r", "ab", "", 1},
+        KeyCase{"UpperCaseOnLeaving", FieldOptions{.numericOnly = false, .upperCase = true, .width = 1}, "y\r", "Y",
+                "", 0},
+        KeyCase{"CapitalsWithScanCodeValuesAreTyped", anyText(6), "GHKMPS\r", "GHKMPS", "", 0},
+        KeyCase{"ControlCodesAreAccepted", anyText(6), "a\x01\x13\r", "a\x01\x13", "", 0}),
+    [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+TEST(FieldEditor, TypingAfterTheTextSwitchesInsertModeOnForLaterFields) {
+  FieldFixture f;
+  EXPECT_EQ(f.edit("{Ins}{End}9\r", numeric(5, "6.2")).text, "6.29");
+  EXPECT_TRUE(f.editor.insertMode());
+  EXPECT_EQ(f.edit("1\r", numeric(5, "23")).text, "123") << "insert mode carries to the next field";
+}
+
+TEST(FieldEditor, OverwriteModeCarriesToTheNextField) {
+  FieldFixture f;
+  f.edit("{Ins}\r", numeric(3));
+  EXPECT_EQ(f.edit("9\r", numeric(3, "123")).text, "923");
+}
+
+TEST(FieldEditor, DrawsTheFieldWhileEditingAndGreenAfterwards) {
+  FieldFixture f;
+  f.console.moveCursor(fieldRow, fieldColumn + 3);
+  f.console.writeText("X");
+  f.console.moveCursor(fieldRow, fieldColumn);
+  f.terminal.type("12");
+  EXPECT_THROW(f.editor.run(numeric(3)), ScriptExhausted);
+  EXPECT_EQ(textAt(f.console.screen(), fieldRow, fieldColumn, 4), "12░X");
+  EXPECT_EQ(colourAt(f.console.screen(), fieldRow, fieldColumn), "1/7");
+  EXPECT_EQ(colourAt(f.console.screen(), fieldRow, fieldColumn + 2), "1/7");
+  EXPECT_EQ(f.console.cursorColumn(), fieldColumn + 2);
+  EXPECT_TRUE(f.console.screen().cursorVisible());
+
+  FieldFixture g;
+  g.console.moveCursor(fieldRow, fieldColumn + 3);
+  g.console.writeText("X");
+  g.edit("12\r", numeric(3));
+  EXPECT_EQ(textAt(g.console.screen(), fieldRow, fieldColumn, 5), "12   ")
+      << "the fill and the cell after the field are wiped";
+  EXPECT_EQ(colourAt(g.console.screen(), fieldRow, fieldColumn), "10/0");
+  EXPECT_EQ(g.console.screen().foreground(), lightGreen);
+  EXPECT_EQ(g.console.screen().background(), black);
+  EXPECT_EQ(g.console.cursorColumn(), fieldColumn + 2);
+}
+
+TEST(FieldEditor, UpperCaseShowsTypedLettersWhileEditing) {
+  FieldFixture f;
+  f.console.moveCursor(fieldRow, fieldColumn);
+  f.terminal.type("y");
+  EXPECT_THROW(f.editor.run({.numericOnly = false, .upperCase = true, .width = 1}), ScriptExhausted);
+  EXPECT_EQ(textAt(f.console.screen(), fieldRow, fieldColumn, 1), "y");
+}
+
+TEST(FieldEditor, EndOnAFullFieldPutsTheCursorPastTheField) {
+  FieldFixture f;
+  f.console.moveCursor(fieldRow, fieldColumn);
+  f.terminal.type("ab{Home}{End}");
+  EXPECT_THROW(f.editor.run(anyText(2)), ScriptExhausted);
+  EXPECT_EQ(f.console.cursorColumn(), fieldColumn + 2);
+}
+
+TEST(FieldEditor, EscapeRunsTheFarewellWithTextTyped) {
+  FieldFixture f;
+  f.console.moveCursor(25, 2);
+  f.console.writeText("Version: 2.00");
+  EXPECT_THROW(f.edit("12{Esc}", numeric(3)), ProgramEnd);
+  const Screen& s = f.console.screen();
+  for (int row = 1; row <= 24; ++row) {
+    if (row == 13) continue;
+    EXPECT_EQ(test::rowText(s, row), "") << "row " << row;
+  }
+  EXPECT_EQ(test::rowText(s, 13), "        Thank you for using Parvensa by Voskel");
+  EXPECT_EQ(colourAt(s, 13, 9), "10/0");
+  EXPECT_EQ(test::rowText(s, 25), " Version: 2.00");
+  EXPECT_EQ(s.cursorRow(), 16);
+  EXPECT_EQ(s.cursorColumn(), 1);
+  EXPECT_FALSE(s.cursorVisible());
+
+  std::vector<Tone> falling;
+  for (int n = 10; n >= 1; --n) falling.push_back({n * 1000, 0.5});
+  EXPECT_EQ(f.terminal.tones(), falling);
+}
+
+TEST(ErrorBeep, PlaysThreeTones) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  errorBeep(console);
+  EXPECT_EQ(terminal.tones(), (std::vector<Tone>{{1000, 1}, {1500, 2}, {500, 1}}));
+}
+
+TEST(UpperCaseLetters, ChangesOnlyAToZ) {
+  EXPECT_EQ(upperCaseLetters("abz AZ 09-{}"), "ABZ AZ 09-{}");
+  EXPECT_EQ(upperCaseLetters("\x81\xE1"), "\x81\xE1");
+}
+
+}  // namespace
+}  // namespace pvns
