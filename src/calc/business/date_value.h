@@ -1,0 +1,28 @@
+#pragma once
+
+// Dates as day numbers: consecutive days differ by 1 and day 0 is 30 December
+// 1899. Only 1 January 1753 (day -53688) to 31 December 2078 (day 65380) are
+// dates the program knows.
+
+#include <string_view>
+
+namespace pvns {
+
+inline constexpr int firstDayNumber = -53688;
+inline constexpr int lastDayNumber = 65380;
+
+// "month/day/year", or with "-" in both places; blanks around it are allowed.
+// Each number has one to four digits, and one of three or four digits is at
+// least 100; a one- or two-digit year is 1900-1999. Anything else, a date
+// that does not exist and a date outside the known range raise
+// CalculationError.
+int dateValue(std::string_view text);
+
+// The month 1-12, day 1-31 and year 1753-2078 of a day number. A fraction is
+// the time of day and is dropped (the day it falls in counts); a day number
+// outside the known range raises CalculationError.
+int monthOf(double dayNumber);
+int dayOf(double dayNumber);
+int yearOf(double dayNumber);
+
+}  // namespace pvns
