@@ -34,15 +34,20 @@ bool isBlank(unsigned char code) { return code == ' ' || code == 0 || code == 25
 int left(int column) { return (column - 1) * cellWidth; }
 int top(int row) { return (row - 1) * cellHeight; }
 
+void appendRect(std::string& out, int x, int y, int width, int height, std::string_view cssClass) {
+  out += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(width);
+  out += "\" height=\"" + std::to_string(height) + "\" class=\"";
+  out += cssClass;
+  out += "\"/>\n";
+}
+
 void appendBackgrounds(std::string& out, const Screen& screen, int row) {
   for (int column = 1; column <= screenColumns;) {
     const int background = screen.cell(row, column).background;
     int end = column + 1;
     while (end <= screenColumns && screen.cell(row, end).background == background) ++end;
     if (background != black) {
-      out += "<rect x=\"" + std::to_string(left(column)) + "\" y=\"" + std::to_string(top(row)) +
-             "\" width=\"" + std::to_string((end - column) * cellWidth) + "\" height=\"" +
-             std::to_string(cellHeight) + "\" class=\"b" + std::to_string(background) + "\"/>\n";
+      appendRect(out, left(column), top(row), (end - column) * cellWidth, cellHeight, "b" + std::to_string(background));
     }
     column = end;
   }
@@ -81,9 +86,8 @@ void appendCursor(std::string& out, const Screen& screen) {
   const int row = screen.rawCursorRow();
   const int column = screen.rawCursorColumn();
   if (!screen.cursorVisible() || column > screenColumns) return;
-  out += "<rect x=\"" + std::to_string(left(column)) + "\" y=\"" + std::to_string(top(row) + cellHeight / 2) +
-         "\" width=\"" + std::to_string(cellWidth) + "\" height=\"" + std::to_string(cellHeight / 2) +
-         "\" class=\"c" + std::to_string(screen.cell(row, column).foreground) + "\"/>\n";
+  appendRect(out, left(column), top(row) + cellHeight / 2, cellWidth, cellHeight / 2,
+             "c" + std::to_string(screen.cell(row, column).foreground));
 }
 
 }  // namespace
@@ -94,21 +98,22 @@ std::string screenToSvg(const Screen& screen, std::string_view title) {
   const std::string width = std::to_string(screenColumns * cellWidth);
   const std::string height = std::to_string(screenRows * cellHeight);
   std::string out;
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-         "\" viewBox=\"0 0 " + width + " " + height + "\" role=\"img\" aria-labelledby=\"title\">\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height;
+  out += "\" viewBox=\"0 0 " + width + " " + height + "\" role=\"img\" aria-labelledby=\"title\">\n";
   out += "<title id=\"title\">";
   appendEscaped(out, title);
   out += "</title>\n<style>\n";
   out += "text{font-family:'DejaVu Sans Mono',Menlo,Consolas,'Liberation Mono',monospace;font-size:" +
          std::to_string(fontSize) + "px;white-space:pre}\n";
   for (int colour = 0; colour < 16; ++colour) {
+    // Foregrounds, cursors and (colours 0-7 only) backgrounds.
     const std::string c = std::to_string(colour);
-    const std::string fill = std::string("{fill:") + std::string(pcColour(colour)) + "}\n";
-    out += ".f" + c + fill + ".c" + c + fill;
-    if (colour < 8) out += ".b" + c + fill;
+    out += ".f" + c + ",.c" + c + (colour < 8 ? ",.b" + c : "") + "{fill:";
+    out += pcColour(colour);
+    out += "}\n";
   }
   out += ".blink{animation:blink 1s steps(1) infinite}\n@keyframes blink{50%{fill-opacity:0}}\n</style>\n";
-  out += "<rect width=\"100%\" height=\"100%\" class=\"b0\"/>\n";
+  appendRect(out, 0, 0, screenColumns * cellWidth, screenRows * cellHeight, "b0");
   for (int row = 1; row <= screenRows; ++row) appendBackgrounds(out, screen, row);
   for (int row = 1; row <= screenRows; ++row) appendGlyphs(out, screen, row);
   appendCursor(out, screen);

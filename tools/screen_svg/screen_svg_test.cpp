@@ -23,8 +23,7 @@ TEST(ScreenToSvg, PlacesEachGlyphOnItsCellAsUnicode) {
   const std::string svg = screenToSvg(screen, "t");
   // The blank between splits the run; row 3 has its baseline at 2 * 18 + 14.
   EXPECT_NE(svg.find("<text x=\"9\" y=\"50\" class=\"f7\">╡</text>"), std::string::npos) << svg;
-  EXPECT_NE(svg.find("<text x=\"27 36 45 54\" y=\"50\" class=\"f7\">A&amp;&lt;ß</text>"), std::string::npos)
-      << svg;
+  EXPECT_NE(svg.find("<text x=\"27 36 45 54\" y=\"50\" class=\"f7\">A&amp;&lt;ß</text>"), std::string::npos) << svg;
 }
 
 TEST(ScreenToSvg, SplitsRunsWhereTheColoursChange) {
@@ -49,7 +48,7 @@ TEST(ScreenToSvg, SplitsRunsWhereTheColoursChange) {
   EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"18\" height=\"18\" class=\"b1\"/>"), std::string::npos);
   EXPECT_NE(svg.find("<rect x=\"36\" y=\"0\" width=\"684\" height=\"18\" class=\"b1\"/>"), std::string::npos);
   EXPECT_EQ(occurrences(svg, "class=\"b1\"/>"), 25) << svg;
-  EXPECT_NE(svg.find(".f6{fill:#AA5500}"), std::string::npos) << "brown, not the ANSI dark yellow";
+  EXPECT_NE(svg.find(".f6,.c6,.b6{fill:#AA5500}"), std::string::npos) << "brown, not the ANSI dark yellow";
 }
 
 TEST(ScreenToSvg, DrawsTheCursorAsALowerHalfBlockOnlyWhenShown) {
