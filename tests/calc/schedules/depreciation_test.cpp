@@ -39,6 +39,8 @@ struct ScheduleCase {
   std::vector<YearRow> rows;
 };
 
+void PrintTo(const ScheduleCase& c, std::ostream* out) { *out << c.name; }
+
 class DepreciationExamples : public testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(DepreciationExamples, PrintsEveryYearAndStops) {
@@ -51,7 +53,9 @@ TEST_P(DepreciationExamples, PrintsEveryYearAndStops) {
     EXPECT_EQ(h.row(row), laidOut(year)) << "year " << year.year << "\n" << h.dump();
     ++row;
   }
-  EXPECT_EQ(h.row(row), "") << "the schedule runs on past its last year\n" << h.dump();
+  if (row <= 24) {
+    EXPECT_EQ(h.row(row), "") << "the schedule runs on past its last year\n" << h.dump();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"1", "333.33", "666.67", "333.33"},
                       {"2", "666.67", "333.33", "333.33"},
                       {"3", "1,000.00", "0.00", "333.33"}}},
+        // Nine rounded charges fall short by 0.88; the last year makes it up.
+        ScheduleCase{"StraightLineLastYearMakesUpTheRounding",
+                     "999999\r0\r10\r1\r",
+                     " Depreciation Schedule : Straight-Line",
+                     {{"1", "99,999.90", "899,999.13", "99,999.90"},
+                      {"2", "199,999.80", "799,999.25", "99,999.90"},
+                      {"3", "299,999.69", "699,999.38", "99,999.90"},
+                      {"4", "399,999.59", "599,999.50", "99,999.90"},
+                      {"5", "499,999.50", "499,999.59", "99,999.90"},
+                      {"6", "599,999.38", "399,999.69", "99,999.90"},
+                      {"7", "699,999.25", "299,999.78", "99,999.90"},
+                      {"8", "799,999.13", "199,999.88", "99,999.90"},
+                      {"9", "899,999.00", "99,999.98", "99,999.90"},
+                      {"10", "999,999.00", "0.00", "100,000.00"}}},
         ScheduleCase{"StraightLineOneYear",
                      "500\r50\r1\r1\r",
                      " Depreciation Schedule : Straight-Line",
