@@ -207,11 +207,11 @@ std::string formatUsing(std::string_view pictureText, Real value) {
   return text;
 }
 
-Real powReal(Extended base, Extended exponent) {
+Extended powUnrounded(Extended base, Extended exponent) {
   const long double b = base.value();
   const long double x = exponent.value();
   if (std::isnan(b) || std::isnan(x)) raiseCalculationError();
-  if (b > 0) return Real(positivePower(b, x));
+  if (b > 0) return positivePower(b, x);
   if (x == 0) return 1;
   if (b == 0) {
     if (x < 0) raiseCalculationError();
@@ -220,7 +220,9 @@ Real powReal(Extended base, Extended exponent) {
   // A negative base takes whole exponents only.
   if (!std::isfinite(x) || std::truncl(x) != x) raiseCalculationError();
   const long double magnitude = positivePower(-b, x);
-  return Real(std::fmod(x, 2.0L) != 0 ? -magnitude : magnitude);
+  return std::fmod(x, 2.0L) != 0 ? -magnitude : magnitude;
 }
+
+Real powReal(Extended base, Extended exponent) { return Real(powUnrounded(base, exponent)); }
 
 }  // namespace pvns

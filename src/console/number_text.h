@@ -22,5 +22,8 @@ std::string formatUsing(std::string_view picture, Real value);
 // base ^ exponent with the program's error cases; the base may be an
 // unrounded chain.
 Real powReal(Extended base, Extended exponent);
+// The same power before it is stored, for a formula that goes on with it in
+// the same chain.
+Extended powUnrounded(Extended base, Extended exponent);
 
 }  // namespace pvns
