@@ -91,7 +91,14 @@ inline Real& Real::operator/=(Extended x) { return *this = *this / x; }
 
 // 0.01_r is the binary32 value nearest 0.01 (0.0099999998).
 consteval Real operator""_r(long double literal) {
-  return Real::fromFloat(static_cast<float>(literal));
+  const float nearest = static_cast<float>(literal);
+  // The compiler has already rounded the literal to 64 bits. When that lands
+  // exactly halfway between two binary32 values, the second rounding may pick
+  // the one farther from the written decimal, so such a constant is refused.
+  const long double mirrored = 2 * literal - nearest;
+  if (literal != nearest && static_cast<long double>(static_cast<float>(mirrored)) == mirrored)
+    throw "constant lies halfway between two binary32 values: write it with fewer digits";
+  return Real::fromFloat(nearest);
 }
 consteval Real operator""_r(unsigned long long literal) {
   return Real::fromFloat(static_cast<float>(literal));
