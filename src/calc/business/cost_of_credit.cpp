@@ -16,9 +16,10 @@ void annualPercentageRate(Ui& ui) {
   if (compounds < 1) compounds = 1;
 
   rate = rate * percentFactor;
-  // The base goes into the power unrounded; rounding it first loses the
-  // last printed digit (12 % monthly is 12.683 %, not 12.682 %).
-  Real apr = powReal(rate / compounds + 1, compounds) - 1;
+  // One chain from the base through the power to the minus one: rounding
+  // the base or the power on the way loses the last printed digit (12 %
+  // monthly is 12.683 %, not 12.682 %).
+  Real apr = powUnrounded(rate / compounds + 1, compounds) - 1;
   apr = apr * 100;
   showResultAndWait(ui, 8, "APR                   : ", percentPicture, apr);
 }
