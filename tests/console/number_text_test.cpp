@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "console/number_input.h"
 #include "console/real.h"
 
 namespace pvns {
@@ -144,6 +148,51 @@ TEST(NumberText, TreatsNegativeZeroAsZero) {
   const Real negativeZero = Real(-0.0L);
   EXPECT_EQ(numberText(negativeZero), " 0");
   EXPECT_EQ(formatUsing(" ###.###%", negativeZero), "   0.000%");
+}
+
+// Finite binary32 values spread over the whole range, both signs.
+std::vector<Real> valuesAcrossTheRange() {
+  std::vector<Real> values;
+  for (std::uint32_t bits = 0; bits < 0x7f800000u; bits += 0x7ff01u) {
+    values.push_back(Real::fromFloat(std::bit_cast<float>(bits)));
+    values.push_back(Real::fromFloat(-std::bit_cast<float>(bits)));
+  }
+  return values;
+}
+
+TEST(NumberText, ReadsBackAsTheSameValueToSevenDigits) {
+  for (const Real value : valuesAcrossTheRange()) {
+    const std::string text = numberText(value);
+    const float back = parseNumber(text).value();
+    const float v = value.value();
+    EXPECT_LE(std::fabs(back - v), std::fabs(v) * 6e-7f) << "value " << v << " text [" << text << "]";
+    EXPECT_EQ(text[0], v < 0 ? '-' : ' ') << text;
+  }
+}
+
+TEST(FormatUsing, FillsThePictureExactlyOrMarksTheOverflow) {
+  const std::vector<std::string_view> pictures = {" ###.###%",    " #,###,###.###", " #,###,###.##",
+                                                  "#,###,###.##", " ##.####",       "#######"};
+  for (const Real value : valuesAcrossTheRange())
+    for (const auto picture : pictures) {
+      const std::string text = formatUsing(picture, value);
+      const bool marked = text[picture[0] == ' ' ? 1 : 0] == '%';
+      if (marked) {
+        EXPECT_GT(text.size(), picture.size()) << "[" << picture << "] " << value.value();
+        EXPECT_GE(std::fabs(value.value()), 9.99995f) << "[" << picture << "] " << value.value();
+      } else {
+        EXPECT_EQ(text.size(), picture.size()) << "[" << picture << "] " << value.value();
+      }
+    }
+  // Where the money picture shows a value, it is the value to the shown decimal.
+  for (const Real value : valuesAcrossTheRange()) {
+    const float v = value.value();
+    if (!(std::fabs(v) < 1e6f)) continue;
+    std::string text = formatUsing(" #,###,###.###", value);
+    std::erase(text, ',');
+    const float shown = parseNumber(text).value();
+    EXPECT_LE(std::fabs(shown - v), 0.0005f + std::fabs(v) * 1e-7f) << "value " << v << " [" << text << "]";
+  }
 }
 
 struct PowerCase {
