@@ -58,8 +58,8 @@ void dateOffsetScreen(Ui& ui) {
   if (offset <= -10000) offset = -10000;
 
   const double target = static_cast<double>(offset.value()) + static_cast<double>(start.value());
-  std::string answer = concat(numberText(monthOf(target)), "/", numberText(dayOf(target)), "/",
-                              numberText(yearOf(target)));
+  std::string answer =
+      concat(numberText(monthOf(target)), "/", numberText(dayOf(target)), "/", numberText(yearOf(target)));
   std::erase(answer, ' ');
 
   c.moveCursor(16, 2);
@@ -74,9 +74,9 @@ void dateOffsetScreen(Ui& ui) {
 
 void calendarScreen(Ui& ui) {
   Console& c = ui.console;
-  const Real selection = showSubmenu(
-      ui, " Calendar Functions ", {"]  Difference in days between two dates", "]  Calculate Future/Past Dates"},
-      lightGrey, lightCyan);
+  const Real selection =
+      showSubmenu(ui, " Calendar Functions ",
+                  {"]  Difference in days between two dates", "]  Calculate Future/Past Dates"}, lightGrey, lightCyan);
   if (selection < 1 || selection > 3) return;
   if (selection < 3) {
     c.moveCursor(12, 35);

@@ -53,8 +53,7 @@ int dateValue(std::string_view text) {
   const int dayNumber = dateNumber(date.substr(firstSeparator + 1, secondSeparator - firstSeparator - 1));
   const std::string_view yearText = date.substr(secondSeparator + 1);
   int yearNumber = dateNumber(yearText);
-  if (monthNumber < 1 || monthNumber > 12 || dayNumber < 1 || dayNumber > 31 || yearNumber < 0)
-    raiseCalculationError();
+  if (monthNumber < 1 || monthNumber > 12 || dayNumber < 1 || dayNumber > 31 || yearNumber < 0) raiseCalculationError();
   if (yearText.size() <= 2) yearNumber += 1900;
 
   const year_month_day ymd{year{yearNumber}, month{static_cast<unsigned>(monthNumber)},

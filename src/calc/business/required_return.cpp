@@ -70,9 +70,9 @@ void arbitragePricingScreen(Ui& ui) {
 }  // namespace
 
 void requiredReturnScreen(Ui& ui) {
-  const Real selection = showSubmenu(ui, " Measuring Required Rate of Return ",
-                                     {"]  Capital Asset Pricing Model", "]  The Arbitrage Pricing Model"}, yellow,
-                                     lightRed);
+  const Real selection =
+      showSubmenu(ui, " Measuring Required Rate of Return ",
+                  {"]  Capital Asset Pricing Model", "]  The Arbitrage Pricing Model"}, yellow, lightRed);
   if (selection < 1 || selection > 2) return;
   if (selection == 1) capitalAssetPricingScreen(ui);
   if (selection == 2) arbitragePricingScreen(ui);
