@@ -57,6 +57,8 @@ void dateOffsetScreen(Ui& ui) {
   if (offset >= 10000) offset = 10000;
   if (offset <= -10000) offset = -10000;
 
+  // Exact in double: a fractional offset keeps its part of a day until the
+  // date is taken from it.
   const double target = static_cast<double>(offset.value()) + static_cast<double>(start.value());
   std::string answer =
       concat(numberText(monthOf(target)), "/", numberText(dayOf(target)), "/", numberText(yearOf(target)));
