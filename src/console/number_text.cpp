@@ -37,11 +37,13 @@ Digits exactDigits(Real value) {
   const double magnitude = std::fabs(static_cast<double>(value.value()));
   Digits digits;
   if (magnitude == 0) return digits;
-  char text[40];
+  char text[64];
   std::snprintf(text, sizeof text, "%.15e", magnitude);  // d.ddddddddddddddde+XX
-  digits.significant.push_back(text[0]);
-  digits.significant.append(text + 2, 15);
-  digits.exponent = static_cast<int>(std::strtol(text + 18, nullptr, 10)) + 1;
+  // The point is whatever the locale makes it, so only digits are taken.
+  const char* at = text;
+  for (; *at != 'e' && *at != '\0'; ++at)
+    if (*at >= '0' && *at <= '9') digits.significant.push_back(*at);
+  digits.exponent = (*at == 'e' ? static_cast<int>(std::strtol(at + 1, nullptr, 10)) : 0) + 1;
   dropTrailingZeros(digits);
   return digits;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -193,6 +194,23 @@ TEST(FormatUsing, FillsThePictureExactlyOrMarksTheOverflow) {
     const float shown = parseNumber(text).value();
     EXPECT_LE(std::fabs(shown - v), 0.0005f + std::fabs(v) * 1e-7f) << "value " << v << " [" << text << "]";
   }
+}
+
+// The terminal may switch the process to the user's locale; numbers keep
+// their point (a two-byte one in ps_AF and fa_IR, a comma in de_DE).
+TEST(NumberText, IgnoresTheLocalesDecimalPoint) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* found = nullptr;
+  for (const char* name : {"ps_AF.UTF-8", "fa_IR.UTF-8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    if ((found = std::setlocale(LC_NUMERIC, name))) break;
+  if (!found) GTEST_SKIP() << "no locale with another decimal point is installed";
+  const std::string percent = formatUsing(" ###.###%", 12.5_r);
+  const std::string plain = numberText(0.5_r);
+  const float parsed = parseNumber("2.5").value();
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(percent, "  12.500%");
+  EXPECT_EQ(plain, " .5");
+  EXPECT_EQ(parsed, 2.5f);
 }
 
 struct PowerCase {
