@@ -51,12 +51,16 @@ void showTitleScreen(Console& c) {
   auto frameSide = [&] { write("│"_cp, lightBlue, black); };
   auto shaded = [&](int count) { write(repeat("░"_cp, count), black, blue); };
   // Rows 8-15 share the inner box's left and right edges and its shadow.
+  // (The edges are named outside the generic lambda: clang 14, which builds
+  // the fuzzers, leaves a literal operator call inside one unevaluated.)
+  constexpr std::string_view innerLeft = "  │"_cp;
+  constexpr std::string_view innerRight = "│"_cp;
   auto innerRow = [&](auto&& middle) {
     frameSide();
     shaded(9);
-    write("  │"_cp, yellow, black);
+    write(innerLeft, yellow, black);
     middle();
-    write("│"_cp, yellow, black);
+    write(innerRight, yellow, black);
     shaded(11);
     frameSide();
   };
