@@ -1,6 +1,5 @@
 #include "calc/schedules/loan_amortization.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -42,12 +41,6 @@ const PaymentPlan& planForPaymentsPerYear(Real m) {
     if (m == plan.paymentsPerYear) return plan;
   }
   raiseCalculationError();
-}
-
-// base ^ exponent left in extended precision, for the one chain that must not
-// be rounded before its last step; powReal rounds its result to Real.
-Extended unroundedPower(Extended base, Extended exponent) {
-  return std::exp2l(exponent.value() * std::log2l(base.value()));
 }
 
 // Present value of the K payments of p still to come at i a period. Each step
@@ -161,7 +154,7 @@ void drawLoanSchedule(Ui& ui, const LoanTerms& terms) {
   c.setForeground(yellow);
   Real displayedRate = rate * 100;
   // The effective yearly rate, always of monthly compounding, as one chain.
-  Real E = unroundedPower(displayedRate * percentFactor / 12 + 1, 12) - 1;
+  Real E = powUnrounded(displayedRate * percentFactor / 12 + 1, 12) - 1;
   E = E * 100;
   Real p = A / m;
   Real total = A * n;
