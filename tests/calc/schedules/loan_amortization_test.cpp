@@ -38,7 +38,7 @@ const std::string columnTitles = "Years        Annuity         Interest        P
 
 struct LoanCase {
   const char* name;
-  const char* keys;  // after main-menu selection 7
+  const char* keys;                 // after main-menu selection 7
   std::vector<std::string> header;  // rows 1 to 3
   std::vector<YearRow> years;
 };
@@ -65,40 +65,39 @@ TEST_P(LoanExamples, PrintTheHeaderAndEveryYear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schedules, LoanExamples,
-    testing::Values(
-        LoanCase{"AnnualTenYears",
-                 "1\r10000\r10\r10\r",
-                 {" Loan Amortization Schedule                        Total Payments:    16,274.54",
-                  "  APR (compounded monthly)  :   10.471%            Annual Payment:     1,627.45",
-                  "  Principle :  10000     Interest Rate  :   10.000%   Life :  10  Years"},
-                 {{"1", "1,627.454", "1,000.001", "627.453", "9,372.547"},
-                  {"2", "1,627.454", "937.254", "690.200", "8,682.347"},
-                  {"3", "1,627.454", "868.235", "759.219", "7,923.128"},
-                  {"4", "1,627.454", "792.313", "835.142", "7,087.986"},
-                  {"5", "1,627.454", "708.798", "918.656", "6,169.331"},
-                  {"6", "1,627.454", "616.933", "1,010.521", "5,158.810"},
-                  {"7", "1,627.454", "515.880", "1,111.574", "4,047.236"},
-                  {"8", "1,627.454", "404.724", "1,222.730", "2,824.505"},
-                  {"9", "1,627.454", "282.450", "1,345.004", "1,479.502"},
-                  // The subtractions leave -0.003; the last balance shows as 0.
-                  {"10", "1,627.454", "147.950", "1,479.505", "0.000"}}},
-        // The base i + 1 is rounded before each power: with it unrounded the
-        // first year's principal would be 2,944.155.
-        LoanCase{"MonthlyThreeYears",
-                 "5\r10000\r3\r12\r",
-                 {" Loan Amortization Schedule                        Total Payments:    11,957.15",
-                  "  APR (compounded monthly)  :   12.683%           Monthly Payment:       332.14",
-                  "  Principle :  10000     Interest Rate  :   12.000%   Life :  3  Years"},
-                 {{"1", "3,985.717", "1,041.563", "2,944.153", "7,055.847"},
-                  {"2", "3,985.717", "668.172", "3,317.545", "3,738.302"},
-                  {"3", "3,985.717", "247.424", "3,738.293", "0.000"}}},
-        // The header's rate is compounded monthly whatever the payments are.
-        LoanCase{"QuarterlyOneYear",
-                 "3\r1000\r1\r8\r",
-                 {" Loan Amortization Schedule                        Total Payments:     1,050.49",
-                  "  APR (compounded monthly)  :    8.300%         Quarterly Payment:       262.62",
-                  "  Principle :  1000     Interest Rate  :    8.000%   Life :  1  Years"},
-                 {{"1", "1,050.495", "50.496", "999.999", "0.000"}}}));
+    testing::Values(LoanCase{"AnnualTenYears",
+                             "1\r10000\r10\r10\r",
+                             {" Loan Amortization Schedule                        Total Payments:    16,274.54",
+                              "  APR (compounded monthly)  :   10.471%            Annual Payment:     1,627.45",
+                              "  Principle :  10000     Interest Rate  :   10.000%   Life :  10  Years"},
+                             {{"1", "1,627.454", "1,000.001", "627.453", "9,372.547"},
+                              {"2", "1,627.454", "937.254", "690.200", "8,682.347"},
+                              {"3", "1,627.454", "868.235", "759.219", "7,923.128"},
+                              {"4", "1,627.454", "792.313", "835.142", "7,087.986"},
+                              {"5", "1,627.454", "708.798", "918.656", "6,169.331"},
+                              {"6", "1,627.454", "616.933", "1,010.521", "5,158.810"},
+                              {"7", "1,627.454", "515.880", "1,111.574", "4,047.236"},
+                              {"8", "1,627.454", "404.724", "1,222.730", "2,824.505"},
+                              {"9", "1,627.454", "282.450", "1,345.004", "1,479.502"},
+                              // The subtractions leave -0.003; the last balance shows as 0.
+                              {"10", "1,627.454", "147.950", "1,479.505", "0.000"}}},
+                    // The base i + 1 is rounded before each power: with it unrounded the
+                    // first year's principal would be 2,944.155.
+                    LoanCase{"MonthlyThreeYears",
+                             "5\r10000\r3\r12\r",
+                             {" Loan Amortization Schedule                        Total Payments:    11,957.15",
+                              "  APR (compounded monthly)  :   12.683%           Monthly Payment:       332.14",
+                              "  Principle :  10000     Interest Rate  :   12.000%   Life :  3  Years"},
+                             {{"1", "3,985.717", "1,041.563", "2,944.153", "7,055.847"},
+                              {"2", "3,985.717", "668.172", "3,317.545", "3,738.302"},
+                              {"3", "3,985.717", "247.424", "3,738.293", "0.000"}}},
+                    // The header's rate is compounded monthly whatever the payments are.
+                    LoanCase{"QuarterlyOneYear",
+                             "3\r1000\r1\r8\r",
+                             {" Loan Amortization Schedule                        Total Payments:     1,050.49",
+                              "  APR (compounded monthly)  :    8.300%         Quarterly Payment:       262.62",
+                              "  Principle :  1000     Interest Rate  :    8.000%   Life :  1  Years"},
+                             {{"1", "1,050.495", "50.496", "999.999", "0.000"}}}));
 
 TEST(LoanSchedule, HeaderColours) {
   ProgramHarness h;
@@ -115,8 +114,8 @@ TEST(LoanSchedule, HeaderColours) {
   EXPECT_EQ(backgrounds(h.screen(), 4), std::string(80, '3'));
   EXPECT_EQ(foregrounds(h.screen(), 4), std::string(80, '1'));
   EXPECT_EQ(foregrounds(h.screen(), 5, 2, 70), std::string(3, 'a') + std::string(2, 'c') + std::string(14, 'e') +
-                                                   "ccc" + std::string(14, 'e') + "ccc" + std::string(14, 'e') +
-                                                   "ccc" + std::string(14, 'e'));
+                                                   "ccc" + std::string(14, 'e') + "ccc" + std::string(14, 'e') + "ccc" +
+                                                   std::string(14, 'e'));
   EXPECT_EQ(h.colour(5, 58), "14/0");
 }
 

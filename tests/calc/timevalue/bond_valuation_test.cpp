@@ -28,21 +28,20 @@ TEST_P(BondValues, PrintTheValueOfPrincipalAndCoupons) {
   EXPECT_EQ(h.row(11), std::string(" Bond Value              :") + c.expected) << h.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screen, BondValues,
-    testing::Values(
-        // 385.543 for the principal and 491.565 for ten coupons of 80.
-        BondCase{"Yearly", "1000\r8\r10\r10\r1\r", "       877.108"},
-        // Twenty coupons of 40 at 5 %: the yearly coupon shared by the two payments.
-        BondCase{"HalfYearly", "1000\r8\r10\r10\r2\r", "       875.378"},
-        BondCase{"ZeroPaymentsPerYearIsOne", "1000\r8\r10\r10\r0\r", "       877.108"},
-        // The principal is discounted continuously, the coupons 99 times a year.
-        BondCase{"NinetyNinePaymentsAYear", "1000\r8\r10\r10\r99\r", "       873.435"},
-        // No discounting: the principal and the ten coupons.
-        BondCase{"MarketRateZero", "1000\r8\r0\r10\r1\r", "     1,800.000"},
-        BondCase{"ZeroYearsAndPaymentsAreOne", "1000\r8\r10\r0\r0\r", "       981.818"},
-        // The market rate field is one wider than the coupon rate field.
-        BondCase{"SixDigitMarketRate", "1000\r8\r10.125\r10\r1\r", "       870.126"}));
+INSTANTIATE_TEST_SUITE_P(Screen, BondValues,
+                         testing::Values(
+                             // 385.543 for the principal and 491.565 for ten coupons of 80.
+                             BondCase{"Yearly", "1000\r8\r10\r10\r1\r", "       877.108"},
+                             // Twenty coupons of 40 at 5 %: the yearly coupon shared by the two payments.
+                             BondCase{"HalfYearly", "1000\r8\r10\r10\r2\r", "       875.378"},
+                             BondCase{"ZeroPaymentsPerYearIsOne", "1000\r8\r10\r10\r0\r", "       877.108"},
+                             // The principal is discounted continuously, the coupons 99 times a year.
+                             BondCase{"NinetyNinePaymentsAYear", "1000\r8\r10\r10\r99\r", "       873.435"},
+                             // No discounting: the principal and the ten coupons.
+                             BondCase{"MarketRateZero", "1000\r8\r0\r10\r1\r", "     1,800.000"},
+                             BondCase{"ZeroYearsAndPaymentsAreOne", "1000\r8\r10\r0\r0\r", "       981.818"},
+                             // The market rate field is one wider than the coupon rate field.
+                             BondCase{"SixDigitMarketRate", "1000\r8\r10.125\r10\r1\r", "       870.126"}));
 
 TEST(BondValuationScreen, LayoutAndColours) {
   ProgramHarness h;

@@ -46,30 +46,29 @@ TEST_P(CoreRoutineResults, MatchTheCompoundInterestFigures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routines, CoreRoutineResults,
-    testing::Values(
-        ResultCase{"FvSumYearly", fvOfSum, 1000, 10, 1, 1, 1100.0f, 0.001f},
-        ResultCase{"FvSumMonthly", fvOfSum, 1000, 10, 12, 1, 1104.713f, 0.01f},
-        ResultCase{"FvSumContinuousAt99", fvOfSum, 1000, 10, 99, 1, 1105.1709f, 0.0005f},
-        // The stored base 2.71828, not e: e^10 would be 22026.466.
-        ResultCase{"FvSumContinuousUsesTheStoredBase", fvOfSum, 1, 100, 99, 10, 22026.324f, 0.002f},
-        ResultCase{"FvSum100TimesAYearIsDiscrete", fvOfSum, 1000, 10, 100, 1, 1105.1157f, 0.01f},
-        ResultCase{"FvSumZeroYearsIsOne", fvOfSum, 1000, 10, 1, 0, 1100.0f, 0.001f},
-        ResultCase{"FvSumZeroPeriodsIsOne", fvOfSum, 1000, 10, 0, 1, 1100.0f, 0.001f},
-        ResultCase{"FvAnnuityTenYears", fvOfAnnuity, 100, 10, 1, 10, 1593.742f, 0.01f},
-        ResultCase{"FvAnnuityOnePaymentEarnsNothing", fvOfAnnuity, 100, 10, 1, 1, 100.0f, 0.0f},
-        ResultCase{"FvAnnuityAtZeroRate", fvOfAnnuity, 100, 0, 12, 1, 1200.0f, 0.0f},
-        ResultCase{"PvAnnuityTenYears", pvOfAnnuity, 100, 10, 1, 10, 614.4567f, 0.01f},
-        ResultCase{"PvAnnuityMonthly", pvOfAnnuity, 100, 10, 12, 1, 1137.451f, 0.01f},
-        ResultCase{"PvAnnuityAtZeroRate", pvOfAnnuity, 100, 0, 12, 1, 1200.0f, 0.0f},
-        // A fractional count of periods stops at its whole part: 2.5 sums two.
-        ResultCase{"PvAnnuityFractionalPeriods", pvOfAnnuity, 100, 10, 2.5_r, 1, 100 / 1.04f + 100 / (1.04f * 1.04f),
-                   0.01f},
-        ResultCase{"PvSumYearly", pvOfSum, 1000, 10, 1, 1, 909.0909f, 0.001f},
-        ResultCase{"PvSumContinuousAt99", pvOfSum, 1000, 10, 99, 1, 904.8377f, 0.0005f},
-        ResultCase{"PvSumContinuousAbove99", pvOfSum, 1000, 10, 100, 1, 904.8377f, 0.0005f},
-        ResultCase{"PvSumContinuousZeroYearsKeepsTheAmount", pvOfSum, 1000, 10, 99, 0, 1000.0f, 0.0f},
-        ResultCase{"PvSumZeroYearsDiscountsOneYear", pvOfSum, 1000, 10, 1, 0, 909.0909f, 0.001f},
-        ResultCase{"PvSumNegativeAmount", pvOfSum, -1000, 10, 1, 1, -909.0909f, 0.001f}),
+    testing::Values(ResultCase{"FvSumYearly", fvOfSum, 1000, 10, 1, 1, 1100.0f, 0.001f},
+                    ResultCase{"FvSumMonthly", fvOfSum, 1000, 10, 12, 1, 1104.713f, 0.01f},
+                    ResultCase{"FvSumContinuousAt99", fvOfSum, 1000, 10, 99, 1, 1105.1709f, 0.0005f},
+                    // The stored base 2.71828, not e: e^10 would be 22026.466.
+                    ResultCase{"FvSumContinuousUsesTheStoredBase", fvOfSum, 1, 100, 99, 10, 22026.324f, 0.002f},
+                    ResultCase{"FvSum100TimesAYearIsDiscrete", fvOfSum, 1000, 10, 100, 1, 1105.1157f, 0.01f},
+                    ResultCase{"FvSumZeroYearsIsOne", fvOfSum, 1000, 10, 1, 0, 1100.0f, 0.001f},
+                    ResultCase{"FvSumZeroPeriodsIsOne", fvOfSum, 1000, 10, 0, 1, 1100.0f, 0.001f},
+                    ResultCase{"FvAnnuityTenYears", fvOfAnnuity, 100, 10, 1, 10, 1593.742f, 0.01f},
+                    ResultCase{"FvAnnuityOnePaymentEarnsNothing", fvOfAnnuity, 100, 10, 1, 1, 100.0f, 0.0f},
+                    ResultCase{"FvAnnuityAtZeroRate", fvOfAnnuity, 100, 0, 12, 1, 1200.0f, 0.0f},
+                    ResultCase{"PvAnnuityTenYears", pvOfAnnuity, 100, 10, 1, 10, 614.4567f, 0.01f},
+                    ResultCase{"PvAnnuityMonthly", pvOfAnnuity, 100, 10, 12, 1, 1137.451f, 0.01f},
+                    ResultCase{"PvAnnuityAtZeroRate", pvOfAnnuity, 100, 0, 12, 1, 1200.0f, 0.0f},
+                    // A fractional count of periods stops at its whole part: 2.5 sums two.
+                    ResultCase{"PvAnnuityFractionalPeriods", pvOfAnnuity, 100, 10, 2.5_r, 1,
+                               100 / 1.04f + 100 / (1.04f * 1.04f), 0.01f},
+                    ResultCase{"PvSumYearly", pvOfSum, 1000, 10, 1, 1, 909.0909f, 0.001f},
+                    ResultCase{"PvSumContinuousAt99", pvOfSum, 1000, 10, 99, 1, 904.8377f, 0.0005f},
+                    ResultCase{"PvSumContinuousAbove99", pvOfSum, 1000, 10, 100, 1, 904.8377f, 0.0005f},
+                    ResultCase{"PvSumContinuousZeroYearsKeepsTheAmount", pvOfSum, 1000, 10, 99, 0, 1000.0f, 0.0f},
+                    ResultCase{"PvSumZeroYearsDiscountsOneYear", pvOfSum, 1000, 10, 1, 0, 909.0909f, 0.001f},
+                    ResultCase{"PvSumNegativeAmount", pvOfSum, -1000, 10, 1, 1, -909.0909f, 0.001f}),
     [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
 
 TEST(CoreRoutineRewrites, RateBecomesAFractionAndZeroCountsBecomeOne) {

@@ -28,17 +28,17 @@ TEST_P(SavingsPlanningResults, PrintThePaymentPerPeriod) {
   EXPECT_EQ(h.row(10), std::string(" Payment Required   :") + c.expected) << h.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screen, SavingsPlanningResults,
-    testing::Values(PaymentCase{"Yearly", "10000\r10\r5\r1\r", "     1,637.975"},
-                    PaymentCase{"Monthly", "10000\r8\r10\r12\r", "        54.661"},
-                    // One payment at the very end earns nothing.
-                    PaymentCase{"OneYearOnePayment", "10000\r10\r1\r1\r", "    10,000.000"},
-                    PaymentCase{"EmptyPaymentsPerYearIsOne", "10000\r10\r5\r\r", "     1,637.975"},
-                    PaymentCase{"ZeroPaymentsPerYearIsOne", "10000\r10\r5\r0\r", "     1,637.975"},
-                    PaymentCase{"FractionalPaymentsPerYearIsOne", "10000\r10\r5\r.5\r", "     1,637.975"},
-                    // Only exactly 0 leaves, so small inputs are used.
-                    PaymentCase{"SmallTarget", ".5\r10\r5\r1\r", "         0.082"}));
+INSTANTIATE_TEST_SUITE_P(Screen, SavingsPlanningResults,
+                         testing::Values(PaymentCase{"Yearly", "10000\r10\r5\r1\r", "     1,637.975"},
+                                         PaymentCase{"Monthly", "10000\r8\r10\r12\r", "        54.661"},
+                                         // One payment at the very end earns nothing.
+                                         PaymentCase{"OneYearOnePayment", "10000\r10\r1\r1\r", "    10,000.000"},
+                                         PaymentCase{"EmptyPaymentsPerYearIsOne", "10000\r10\r5\r\r", "     1,637.975"},
+                                         PaymentCase{"ZeroPaymentsPerYearIsOne", "10000\r10\r5\r0\r", "     1,637.975"},
+                                         PaymentCase{"FractionalPaymentsPerYearIsOne", "10000\r10\r5\r.5\r",
+                                                     "     1,637.975"},
+                                         // Only exactly 0 leaves, so small inputs are used.
+                                         PaymentCase{"SmallTarget", ".5\r10\r5\r1\r", "         0.082"}));
 
 TEST(SavingsPlanningScreen, LayoutAndColours) {
   ProgramHarness h;
