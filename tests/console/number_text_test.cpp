@@ -265,5 +265,19 @@ TEST(PowReal, RoundsAnUnroundedBaseOnlyOnce) {
   EXPECT_EQ(powReal(base, 1048576).value(), 1.00097704f);
 }
 
+TEST(PowUnrounded, LeavesThePowerUnroundedForTheRestOfTheChain) {
+  // Twelve monthly compounds of 12 %: (0.12 / 12 + 1)^12 - 1.
+  const Real rate = 12 * 0.01_r;
+  const Extended base = rate / 12 + 1;
+  const Real chained = powUnrounded(base, 12) - 1;
+  const Real stored = powReal(base, 12);
+  const Real stepwise = stored - 1;
+  EXPECT_EQ(formatUsing(" ###.###%", Real(chained * 100)), "  12.683%");
+  EXPECT_EQ(formatUsing(" ###.###%", Real(stepwise * 100)), "  12.682%");
+  EXPECT_THROW(powUnrounded(-8, Extended(1_r) / 3), CalculationError);
+  EXPECT_THROW(powUnrounded(2, 16384), CalculationError);
+  EXPECT_EQ(powUnrounded(2, 200).value(), 0x1p200L);  // beyond the Real range until stored
+}
+
 }  // namespace
 }  // namespace pvns
