@@ -10,6 +10,7 @@ namespace pvns {
 namespace {
 
 constexpr Real smallestOutlay = 10;
+constexpr std::string_view indexPicture = " ##.####";
 // A net present value this little below zero still counts as break-even.
 constexpr Real breakEvenTolerance = 0.0001_r;
 constexpr Hint lifeHint{"in Years  [20 Maximum]", lightCyan};
@@ -51,7 +52,7 @@ void netPresentValue(Ui& ui) {
   c.setForeground(lightGrey);
   c.writeText("Profitability Idx.:      ");
   c.setForeground(cyan);
-  c.writeLine(formatUsing(" ##.####", profitabilityIndex));
+  c.writeLine(formatUsing(indexPicture, profitabilityIndex));
   c.moveCursor(10, 40);
   c.setForeground(lightRed);
   c.writeLine(netValue >= -breakEvenTolerance ? "(Accept Proposal)" : "(Reject Proposal)");
@@ -90,9 +91,9 @@ void accountingRateOfReturn(Ui& ui) {
 }  // namespace
 
 void capitalBudgetingScreen(Ui& ui) {
-  const Real selection = showSubmenu(ui, " Capital Budgeting ",
-                                     {"]  Net Present Value & Profit. Index", "]  Accounting Rate of Return"},
-                                     lightGrey, lightRed);
+  const Real selection =
+      showSubmenu(ui, " Capital Budgeting ", {"]  Net Present Value & Profit. Index", "]  Accounting Rate of Return"},
+                  lightGrey, lightRed);
   if (selection == 1) netPresentValue(ui);
   else if (selection == 2) accountingRateOfReturn(ui);
 }

@@ -18,8 +18,7 @@ void presentValueOfSum(Ui& ui) {
   Real future = askNumber(ui, 5, "Future Value       : ", 6);
   Real rate = askNumber(ui, 6, "Discount Rate (%)  : ", 5);
   Real years = askNumber(ui, 7, "Number of years    : ", 2);
-  Real periodsPerYear =
-      askNumber(ui, 8, "Compounds per year : ", 2, Hint{"(99 = Continuous Compounding)", lightRed});
+  Real periodsPerYear = askNumber(ui, 8, "Compounds per year : ", 2, Hint{"(99 = Continuous Compounding)", lightRed});
   Real present = 0;
   pvOfSum(future, rate, periodsPerYear, years, present);
   showResultAndWait(ui, 11, "Present Value      :", moneyPicture, present);

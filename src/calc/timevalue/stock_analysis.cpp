@@ -33,12 +33,11 @@ void singleHoldingPeriod(Ui& ui) {
 
 void multipleHoldingPeriods(Ui& ui) {
   startScreen(ui, " Stock Value [Multiple Holding Periods] ");
-  Real growth =
-      askNumber(ui, 5, "Firm's growth rate (%) : ", 5, Hint{"(expected rate of growth per year)", lightRed});
+  Real growth = askNumber(ui, 5, "Firm's growth rate (%) : ", 5, Hint{"(expected rate of growth per year)", lightRed});
   const Real lastDividend =
       askNumber(ui, 6, "Dividend Amount        : ", 4, Hint{"(amount of firm's last dividend)", lightCyan});
-  Real required = askNumber(ui, 7, "Req. Rate of Return (%): ", 5,
-                            Hint{"(usually greater than firm's growth rate)", lightBlue});
+  Real required =
+      askNumber(ui, 7, "Req. Rate of Return (%): ", 5, Hint{"(usually greater than firm's growth rate)", lightBlue});
   required = required * percentFactor;
   growth = growth * percentFactor;
   const Real growthFactor = growth + 1;
@@ -82,11 +81,11 @@ void expectedRatesOfReturn(Ui& ui) {
 }  // namespace
 
 void stockAnalysisScreen(Ui& ui) {
-  const Real selection = showSubmenu(ui, " Stock Analysis ",
-                                     {"]  Value of a Stock (SHP)", "]  Value of a Stock (MHP)",
-                                      "]  Expected rates of return (preferred or common)",
-                                      "]  PV of a Perpituity (ie: preferred stock)"},
-                                     lightGreen, white);
+  const Real selection =
+      showSubmenu(ui, " Stock Analysis ",
+                  {"]  Value of a Stock (SHP)", "]  Value of a Stock (MHP)",
+                   "]  Expected rates of return (preferred or common)", "]  PV of a Perpituity (ie: preferred stock)"},
+                  lightGreen, white);
   if (selection == 1) singleHoldingPeriod(ui);
   else if (selection == 2) multipleHoldingPeriods(ui);
   else if (selection == 3) expectedRatesOfReturn(ui);

@@ -56,26 +56,25 @@ TEST_P(NetPresentValue, PrintsValueIndexAndVerdictOverTheGrid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NetPresentValue,
-    testing::Values(
-        NpvCase{"FlowsThatFallShortAreRejected", "1000\r3\r10\r400\r400\r400\ry\r", "        -5.259",
-                "(Reject Proposal)", "  0.9947"},
-        NpvCase{"FlowsThatCoverTheOutlayAreAccepted", "1000\r3\r10\r500\r400\r300\ry\r", "        10.518",
-                "(Accept Proposal)", "  1.0105"},
-        NpvCase{"EnterOnEveryAmountLeavesTheWholeOutlay", "1000\r3\r10\r" + enters(3) + "y\r",
-                "    -1,000.000", "(Reject Proposal)", "  0.0000"},
-        // Both print -0.000; only the first lies within the break-even tolerance.
-        NpvCase{"ATinyShortfallStillCountsAsBreakEven", "10\r1\r.0001\r10\ry\r", "        -0.000",
-                "(Accept Proposal)", "  1.0000"},
-        NpvCase{"AShortfallBeyondTheToleranceIsRejected", "10\r1\r.002\r10\ry\r", "        -0.000",
-                "(Reject Proposal)", "  1.0000"},
-        // At 1 % the 101 of year one is worth the outlay of 100 today.
-        NpvCase{"AnEmptyRateDiscountsAtOnePercent", "100\r1\r\r101\ry\r", "         0.000",
-                "(Accept Proposal)", "  1.0000"},
-        NpvCase{"NegativeAmountsAreDiscountedToo", "10\r1\r10\r-11\ry\r", "       -20.000",
-                "(Reject Proposal)", " -1.0000"},
-        // Only year 20 pays: 100 / 1.1^20 = 14.864.
-        NpvCase{"ALifeAboveTwentyYearsIsCut", "10\r30\r10\r" + enters(19) + "100\ry\r", "         4.864",
-                "(Accept Proposal)", "  1.4864"}),
+    testing::Values(NpvCase{"FlowsThatFallShortAreRejected", "1000\r3\r10\r400\r400\r400\ry\r", "        -5.259",
+                            "(Reject Proposal)", "  0.9947"},
+                    NpvCase{"FlowsThatCoverTheOutlayAreAccepted", "1000\r3\r10\r500\r400\r300\ry\r", "        10.518",
+                            "(Accept Proposal)", "  1.0105"},
+                    NpvCase{"EnterOnEveryAmountLeavesTheWholeOutlay", "1000\r3\r10\r" + enters(3) + "y\r",
+                            "    -1,000.000", "(Reject Proposal)", "  0.0000"},
+                    // Both print -0.000; only the first lies within the break-even tolerance.
+                    NpvCase{"ATinyShortfallStillCountsAsBreakEven", "10\r1\r.0001\r10\ry\r", "        -0.000",
+                            "(Accept Proposal)", "  1.0000"},
+                    NpvCase{"AShortfallBeyondTheToleranceIsRejected", "10\r1\r.002\r10\ry\r", "        -0.000",
+                            "(Reject Proposal)", "  1.0000"},
+                    // At 1 % the 101 of year one is worth the outlay of 100 today.
+                    NpvCase{"AnEmptyRateDiscountsAtOnePercent", "100\r1\r\r101\ry\r", "         0.000",
+                            "(Accept Proposal)", "  1.0000"},
+                    NpvCase{"NegativeAmountsAreDiscountedToo", "10\r1\r10\r-11\ry\r", "       -20.000",
+                            "(Reject Proposal)", " -1.0000"},
+                    // Only year 20 pays: 100 / 1.1^20 = 14.864.
+                    NpvCase{"ALifeAboveTwentyYearsIsCut", "10\r30\r10\r" + enters(19) + "100\ry\r", "         4.864",
+                            "(Accept Proposal)", "  1.4864"}),
     [](const testing::TestParamInfo<NpvCase>& param) { return std::string(param.param.name); });
 
 TEST(NetPresentValueScreen, ShowsItsInputsAndResultsInTheirColours) {
