@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,24 @@ TEST(ParseNumber, RaisesForAMagnitudeBeyondTheRealRange) {
       std::string(40, '9'), "&H" + std::string(33, 'F'), "&" + std::string(45, '7'),
   };
   for (const auto& text : texts) EXPECT_THROW(parseNumber(text), CalculationError) << "text [" << text << "]";
+}
+
+// Whatever is typed, the result is a finite Real or CalculationError.
+TEST(ParseNumber, NeverFailsOtherwiseOnAnyText) {
+  static constexpr std::string_view pieces[] = {"0", "1", "9", "7", ".", "-", "+", "e", "E", "d", "D", "&",
+                                                "H", "h", "O", "F", " ", "\t", "99999", "e38", "e-45", "\xff"};
+  std::mt19937 random(20240305);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 30);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += pieces[piece(random)];
+    try {
+      const float value = parseNumber(text).value();
+      EXPECT_TRUE(std::isfinite(value)) << "text [" << text << "]";
+    } catch (const CalculationError&) {
+    }
+  }
 }
 
 }  // namespace
