@@ -15,8 +15,6 @@ constexpr std::string_view indexPicture = " ##.####";
 constexpr Real breakEvenTolerance = 0.0001_r;
 constexpr Hint lifeHint{"in Years  [20 Maximum]", lightCyan};
 
-Real amountOfYear(Real year) { return cashFlows[static_cast<std::size_t>(roundToInt(year))]; }
-
 void netPresentValue(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Net Present Value and Profitability Index");
@@ -36,7 +34,7 @@ void netPresentValue(Ui& ui) {
     rate = ratePercent;
     Real oncePerYear = 1;
     Real present = 0;
-    pvOfSum(amountOfYear(year), rate, oncePerYear, year, present);
+    pvOfSum(cashFlows[yearIndex(year)], rate, oncePerYear, year, present);
     presentSum = present + presentSum;
   }
   const Real profitabilityIndex = presentSum / outlay;
@@ -72,7 +70,7 @@ void accountingRateOfReturn(Ui& ui) {
   CashFlowGrid(ui).run(life, cashFlows);
 
   Real total = 0;
-  for (Real year = 1; year <= life; year = year + 1) total = amountOfYear(year) + total;
+  for (Real year = 1; year <= life; year = year + 1) total = cashFlows[yearIndex(year)] + total;
   const Real averageIncome = total / life;
   const Real investment = outlay + residual;
   const Real averageInvestment = investment / 2;

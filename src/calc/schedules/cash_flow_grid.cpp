@@ -31,8 +31,6 @@ YearPlace placeOf(int year) {
   return {year - yearsPerColumn + frameRow, 40, 46, 52, 60, ""};
 }
 
-std::size_t indexOf(Real year) { return static_cast<std::size_t>(roundToInt(year)); }
-
 }  // namespace
 
 void CashFlowGrid::run(const Real& years, CashFlows& flows) {
@@ -71,8 +69,8 @@ void CashFlowGrid::editPass(const Real& years, CashFlows& flows) {
   Console& c = ui_.console;
   // The bound of twenty keeps a count beyond the grid from writing past it.
   for (Real year = 1; year <= years && year <= maximumCashFlowYears; year = year + 1) {
-    const std::size_t index = indexOf(year);
-    const YearPlace place = placeOf(roundToInt(year));
+    const std::size_t index = yearIndex(year);
+    const YearPlace place = placeOf(static_cast<int>(index));
     c.moveCursor(place.row, place.valueColumn);
     c.setColour(lightGrey, black);
     c.writeText(numberText(flows[index]) + std::string(place.valueTail));

@@ -17,6 +17,9 @@ inline constexpr int maximumCashFlowYears = 20;
 // The program's one stream of yearly amounts; each grid run starts it afresh.
 extern CashFlows cashFlows;
 
+// The element of a year counted by a whole-numbered Real.
+inline std::size_t yearIndex(Real year) { return static_cast<std::size_t>(roundToInt(year)); }
+
 // The lower half of the screen (rows 12-22) with a field per year and the
 // confirmation on row 10.
 class CashFlowGrid {

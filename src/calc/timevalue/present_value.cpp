@@ -53,7 +53,7 @@ void presentValueOfUnevenStream(Ui& ui) {
     Real present = 0;
     rate = ratePercent;
     Real oncePerYear = 1;
-    pvOfSum(cashFlows[static_cast<std::size_t>(roundToInt(year))], rate, oncePerYear, year, present);
+    pvOfSum(cashFlows[yearIndex(year)], rate, oncePerYear, year, present);
     total = present + total;
   }
 
