@@ -31,6 +31,6 @@ int roundToInt(Extended value) {
   return static_cast<int>(std::nearbyintl(v));
 }
 
-Real wholePart(Real value) { return Real(std::truncl(value.value())); }
+Real wholePart(Real value) { return Real(std::trunc(static_cast<long double>(value.value()))); }
 
 }  // namespace pvns

@@ -71,7 +71,7 @@ class Real {
   float value_ = 0;
 };
 
-constexpr Extended::Extended(Real value) : value_(value.value()) {}
+constexpr Extended::Extended(Real value) : value_(static_cast<long double>(value.value())) {}
 
 // Namespace-scope (not hidden friends), so that Real and int operands reach
 // them through their conversions to Extended.
@@ -95,8 +95,9 @@ consteval Real operator""_r(long double literal) {
   // The compiler has already rounded the literal to 64 bits. When that lands
   // exactly halfway between two binary32 values, the second rounding may pick
   // the one farther from the written decimal, so such a constant is refused.
-  const long double mirrored = 2 * literal - nearest;
-  if (literal != nearest && static_cast<long double>(static_cast<float>(mirrored)) == mirrored)
+  const long double widened = static_cast<long double>(nearest);
+  const long double mirrored = 2 * literal - widened;
+  if (literal != widened && static_cast<long double>(static_cast<float>(mirrored)) == mirrored)
     throw "constant lies halfway between two binary32 values: write it with fewer digits";
   return Real::fromFloat(nearest);
 }
