@@ -1,0 +1,74 @@
+// dateValue on any text and the month/day/year of any day number: a date that
+// reads is a day of the known range whose month, day and year read back to
+// the same day; everything else raises CalculationError and nothing else.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "calc/business/date_value.h"
+#include "console/real.h"
+#include "fuzz/fuzz_support.h"
+
+using namespace pvns;
+
+namespace {
+
+struct Date {
+  int month;
+  int day;
+  int year;
+};
+
+bool partsOf(double dayNumber, Date& date) {
+  try {
+    date = {monthOf(dayNumber), dayOf(dayNumber), yearOf(dayNumber)};
+    return true;
+  } catch (const CalculationError&) {
+    return false;
+  }
+}
+
+void checkDayNumber(double dayNumber) {
+  Date date{};
+  const bool known = partsOf(dayNumber, date);
+  const bool inRange = std::isfinite(dayNumber) && dayNumber >= firstDayNumber && dayNumber < lastDayNumber + 1;
+  if (known != inRange) fuzz::fail(known ? "a day outside the known range has a date" : "a known day has no date");
+  if (!known) return;
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1753 || date.year > 2078)
+    fuzz::fail("a day's month, day or year is out of its range");
+  const std::string text = std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
+  int readBack = 0;
+  try {
+    readBack = dateValue(text);
+  } catch (const CalculationError&) {
+    fuzz::fail("the date of a known day does not read back: " + text);
+  }
+  if (readBack != static_cast<int>(std::floor(dayNumber))) fuzz::fail("the date of a day reads back as another day: " + text);
+}
+
+}  // namespace
+
+// Input: a text for dateValue; its first eight bytes are also taken as a
+// double day number, and its first three as a day of the known range.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    const int day = dateValue(text);
+    if (day < firstDayNumber || day > lastDayNumber) fuzz::fail("dateValue gave a day outside the known range");
+    checkDayNumber(day);
+  } catch (const CalculationError&) {
+  }
+
+  if (size >= sizeof(double)) {
+    double dayNumber;
+    std::memcpy(&dayNumber, data, sizeof dayNumber);
+    checkDayNumber(dayNumber);
+  }
+  if (size >= 3) {
+    const int offset = (data[0] << 16 | data[1] << 8 | data[2]) % (lastDayNumber - firstDayNumber + 1);
+    checkDayNumber(firstDayNumber + offset + (data[0] & 1 ? 0.75 : 0.0));
+  }
+  return 0;
+}

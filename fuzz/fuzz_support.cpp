@@ -1,0 +1,98 @@
+#include "fuzz/fuzz_support.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pvns::fuzz {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  char scan;
+};
+
+constexpr std::array<NamedKey, 16> namedKeys = {{
+    {"F1", scanCode::f1},
+    {"Down", scanCode::down},
+    {"Up", scanCode::up},
+    {"Left", scanCode::left},
+    {"Right", scanCode::right},
+    {"Home", scanCode::home},
+    {"End", scanCode::end},
+    {"Ins", scanCode::insert},
+    {"Del", scanCode::del},
+    {"PgUp", scanCode::pageUp},
+    {"PgDn", scanCode::pageDown},
+    {"F2", scanCode::f2},
+    {"F5", scanCode::f5},
+    {"CtrlLeft", scanCode::ctrlLeft},
+    {"AltX", scanCode::altX},
+    {"F10", 68},
+}};
+
+constexpr std::uint8_t firstNamedKey = 0x80;
+
+// A program that polls this often in a row without a key and without one
+// timed wait is spinning.
+constexpr long spinLimit = 1'000'000;
+
+}  // namespace
+
+KeyString KeyReader::next() {
+  const std::uint8_t b = byte();
+  if (b == 0) return extendedKey(static_cast<char>(byte()));
+  if (b >= firstNamedKey && b < firstNamedKey + namedKeys.size()) return extendedKey(namedKeys[b - firstNamedKey].scan);
+  return KeyString(1, static_cast<char>(b));
+}
+
+std::string namedKeyByte(std::string_view name) {
+  for (std::size_t i = 0; i < namedKeys.size(); ++i)
+    if (namedKeys[i].name == name) return std::string(1, static_cast<char>(firstNamedKey + i));
+  fail("unknown key name");
+}
+
+void WatchedTerminal::present(const Screen& screen) {
+  ScriptedTerminal::present(screen);
+  if (onPresent) onPresent(screen);
+}
+
+std::optional<KeyString> WatchedTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {
+  auto key = ScriptedTerminal::readKey(timeout);
+  if (key || (timeout && timeout->count() > 0)) {
+    emptyPolls_ = 0;
+  } else if (++emptyPolls_ > spinLimit) {
+    fail("the program polls for keys without ever waiting");
+  }
+  return key;
+}
+
+std::string rowCodes(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= screenColumns; ++column) text += static_cast<char>(screen.cell(row, column).code);
+  return text;
+}
+
+std::string screenDump(const Screen& screen) {
+  std::string out;
+  for (int row = 1; row <= screenRows; ++row) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%2d|", row);
+    out += number;
+    for (char c : rowCodes(screen, row)) {
+      const auto code = static_cast<unsigned char>(c);
+      out += code >= 32 && code < 127 ? c : '?';
+    }
+    out += "|\n";
+  }
+  return out;
+}
+
+void fail(std::string_view what, const Screen* screen) {
+  std::fprintf(stderr, "\n*** %.*s\n", static_cast<int>(what.size()), what.data());
+  if (screen) std::fprintf(stderr, "%s", screenDump(*screen).c_str());
+  std::abort();
+}
+
+}  // namespace pvns::fuzz

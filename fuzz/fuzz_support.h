@@ -1,0 +1,60 @@
+#pragma once
+
+// What the fuzz targets share: turning fuzz bytes into key presses, a scripted
+// terminal that watches every presented screen and notices a program that
+// spins without waiting, and a loud failure that shows the screen.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/scripted_terminal.h"
+
+namespace pvns::fuzz {
+
+// Reads bytes as keys. Printable ASCII, Enter (13), Backspace (8), Tab (9),
+// Escape (27) and other control codes are those keys; 0x80-0x8f are the named
+// extended keys (F1, Down, Up, Left, Right, Home, End, Ins, Del, PgUp, PgDn,
+// F2, F5, Ctrl+Left, Alt+X, F10); 0 takes the next byte as a scan code; other
+// bytes are CP437 characters. So a seed file reads like the keys it types.
+class KeyReader {
+ public:
+  KeyReader(const std::uint8_t* data, std::size_t size) : at_(data), end_(data + size) {}
+  bool done() const { return at_ == end_; }
+  KeyString next();
+  // One byte for the target's own choices; 0 once the bytes run out.
+  std::uint8_t byte() { return at_ == end_ ? 0 : *at_++; }
+
+ private:
+  const std::uint8_t* at_;
+  const std::uint8_t* end_;
+};
+
+// The byte that KeyReader reads as the named key, for writing seeds.
+std::string namedKeyByte(std::string_view name);
+
+// A scripted terminal that hands every presented screen to a check and fails
+// when the program keeps polling an empty queue without ever waiting.
+class WatchedTerminal : public ScriptedTerminal {
+ public:
+  std::function<void(const Screen&)> onPresent;
+
+  void present(const Screen& screen) override;
+  std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds> timeout) override;
+
+ private:
+  long emptyPolls_ = 0;
+};
+
+// Prints the message and the screen, then aborts, so the fuzzer keeps the input.
+[[noreturn]] void fail(std::string_view what, const Screen* screen = nullptr);
+
+// The screen's rows as text, CP437 codes above 127 and below 32 shown as '?'.
+std::string screenDump(const Screen& screen);
+
+// The row's 80 cells as CP437 text.
+std::string rowCodes(const Screen& screen, int row);
+
+}  // namespace pvns::fuzz

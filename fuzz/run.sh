@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then fuzzes each for a bounded time, starting
+# from its committed corpus (fuzz/corpus/<target>/, never written to).
+#
+#   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [target...]
+#
+# Targets: parse_number format_using date_value field_editor program (all by
+# default). A crash leaves its input in DIR/artifacts/; add it to the corpus
+# as a regression case once the fault is fixed. Exits 77 (skipped) where
+# clang++-14 is missing.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(dirname "$here")"
+build="$root/build/fuzz"
+seconds=20
+mode=all
+targets=()
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --build-dir) build="$2"; shift 2 ;;
+    --seconds) seconds="$2"; shift 2 ;;
+    --build-only) mode=build; shift ;;
+    --no-build) mode=run; shift ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+[[ ${#targets[@]} -gt 0 ]] || targets=(parse_number format_using date_value field_editor program)
+
+compiler="${PVNS_FUZZ_CXX:-clang++-14}"
+if ! command -v "$compiler" >/dev/null; then
+  echo "fuzz: $compiler not found, fuzzing skipped"
+  exit 77
+fi
+
+if [[ $mode != run ]]; then
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
+fi
+[[ $mode != build ]] || exit 0
+
+status=0
+for target in "${targets[@]}"; do
+  binary="$build/${target}_fuzzer"
+  if [[ ! -x $binary ]]; then
+    echo "fuzz: $binary is not built" >&2
+    exit 1
+  fi
+  work="$build/work/$target"
+  artifacts="$build/artifacts"
+  mkdir -p "$work" "$artifacts" "$here/corpus/$target"
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="$artifacts/$target-")
+  [[ -f $here/dict/$target.dict ]] && options+=(-dict="$here/dict/$target.dict")
+  [[ $target == program || $target == field_editor ]] && options+=(-max_len=2048)
+  echo "fuzz: $target for ${seconds}s"
+  # New inputs go to the work folder; the committed corpus is only read.
+  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+       "$binary" "${options[@]}" "$work" "$here/corpus/$target" 2>"$build/$target.log"; then
+    echo "fuzz: $target FAILED; its log:" >&2
+    grep -v '^#[0-9]*.*\(NEW\|REDUCE\|pulse\)' "$build/$target.log" | tail -n 80 >&2
+    status=1
+  else
+    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|^Done' "$build/$target.log" || true
+  fi
+done
+exit $status

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora in fuzz/corpus/<target>/: the texts, values and key
+scripts that the program's own examples use, so the fuzzers start from inputs
+that reach deep. Found inputs that once failed are added beside them by hand
+(fuzz/corpus/<target>/regression-*) and are never rewritten here."""
+
+import pathlib
+import struct
+
+corpus = pathlib.Path(__file__).resolve().parent / "corpus"
+
+NAMED = ["F1", "Down", "Up", "Left", "Right", "Home", "End", "Ins", "Del", "PgUp", "PgDn",
+         "F2", "F5", "CtrlLeft", "AltX", "F10"]
+
+
+def keys(script: str) -> bytes:
+    """Key-script notation ({F1}, {Esc}, {BS}, \\r) as the bytes KeyReader reads."""
+    out = bytearray()
+    i = 0
+    while i < len(script):
+        c = script[i]
+        if c == "{":
+            close = script.index("}", i)
+            name = script[i + 1:close]
+            if name == "Esc":
+                out.append(27)
+            elif name == "BS":
+                out.append(8)
+            else:
+                out.append(0x80 + NAMED.index(name))
+            i = close + 1
+        else:
+            out += c.encode("cp437")
+            i += 1
+    return bytes(out)
+
+
+def write(target: str, name: str, data: bytes) -> None:
+    folder = corpus / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+# Round trips from the main menu back to it, one or more per calculator.
+ROUND_TRIPS = {
+    "future-value-of-a-sum": "1\r1\r1000\r10\r1\r1\r ",
+    "future-value-continuous": "1\r1\r1000\r10\r5\r99\r ",
+    "future-value-of-an-annuity": "1\r2\r100\r5\r10\r12\r ",
+    "savings-account": "1\r3\r1000\r12\r6\r100\r12\r10\r ",
+    "present-value-of-a-sum": "2\r1\r1000\r10\r5\r1\r ",
+    "present-value-of-an-annuity": "2\r2\r100\r8\r10\r12\r ",
+    "perpetuity": "2\r3\r100\r5\r ",
+    "uneven-stream": "2\r4\r3\r10\r100\r200\r300\ry ",
+    "uneven-stream-second-pass": "2\r4\r2\r10\r100\r200\rn-50\r1e3\ry ",
+    "stock-single-period": "3\r1\r110\r5\r10\r ",
+    "stock-growth": "3\r2\r5\r2\r10\r ",
+    "stock-expected-return": "3\r3\r2\r50\r3\r5\r ",
+    "stock-perpetuity": "3\r4\r100\r5\r ",
+    "bond": "4\r1000\r8\r10\r10\r2\r ",
+    "net-present-value": "5\r1\r1000\r3\r10\r500\r500\r500\ry ",
+    "accounting-rate-of-return": "5\r2\r1000\r100\r3\r300\r300\r300\ry ",
+    "capital-asset-pricing": "6\r1\r1.2\r5\r12\r ",
+    "arbitrage-pricing": "6\r2\r\r1\r-1\r.5\r2\r\r\r\r\r ",
+    "loan-annual": "7\r1\r10000\r10\r10\r ",
+    "loan-monthly-3-years": "7\r5\r10000\r3\r12\r ",
+    "loan-monthly-40-years": "7\r5\r100000\r40\r8\r  ",
+    "loan-overflowing-rate": "7\r5\r100000\r40\r99999\r",
+    "depreciation-straight-line": "8\r1000\r100\r5\r1\r ",
+    "depreciation-declining-balance": "8\r1000\r100\r5\r2\r ",
+    "depreciation-years-digits": "8\r1000\r100\r20\r3\r ",
+    "inventory": "9\r1000\r2\r50\r52\r2\r10\r ",
+    "savings-planning": "10\r10000\r5\r10\r12\r ",
+    "annual-percentage-rate": "11\r1\r12\r12\r ",
+    "cost-of-credit": "11\r2\r1000\r50\r90\r ",
+    "trade-discounts": "11\r3\r30\r10\r2\r ",
+    "days-between": "12\r1\r1/1/1992\r12/25/1992\r ",
+    "date-offset": "12\r2\r1/1/1992\r-1\r ",
+    "date-out-of-range": "12\r2\r12/31/2078\r+1\r",
+    "reference-card": "{F1} ",
+    "invalid-selections": "\r0\r13\r.5\r99\r",
+}
+
+
+def main() -> None:
+    for text in ["1", "1.", "01", " 1", "-.5", "5-", "1e2", "", " 1 2.5", "12,500", "1.2.3", "abc",
+                 "2.5E3", "1D-3", "&H1F", "&hffffffffffffffffffffffffffffffff", "&O17", "&17",
+                 "3.4028235E38", "3.5E38", "1E-46", "1234567890123456789", "12345678901234567890123",
+                 ".0000000000000000000000001", "+7", "1e99999999999", "-0", "\t-\n1\r.5e-1"]:
+        write("parse_number", "text-" + text.encode().hex() if text else "text-empty", text.encode())
+
+    pictures = 6
+    for value in [12.5, 0.5, 0.0, -3.25, -0.0004, 1234.5, 1234567.891, -1234567.891, 12345678.0,
+                  99.9995, 999.9996, 2.5, 3.5, 1.23456, 0.125, 1e30, -1e-30, 3.4e38]:
+        for picture in range(pictures):
+            write("format_using", f"picture{picture}-{value!r}", bytes([picture, 0]) + struct.pack("<f", value))
+    for integer, power in [(25, -1), (125, -3), (99999995, -6), (5, -4), (9999995, 0), (-5, -1)]:
+        for picture in range(pictures):
+            mode = ((power + 12) << 1) | 1
+            write("format_using", f"picture{picture}-{integer}e{power}", bytes([picture, mode]) + struct.pack("<i", integer))
+
+    for text in ["1/1/1992", "12/25/1992", "1/1/92", "2/29/1991", "2/29/2000", "13/45/1990", "12/31/2078",
+                 "1/1/1753", "12/31/1752", "7-4-1992", "0092/1/1", " 7/4/1992 ", "1/1/0100", "1/1/2079",
+                 "2/29/1900", "1/31/1992 10:00"]:
+        write("date_value", "date-" + text.replace("/", "_").replace(" ", "+"), text.encode())
+
+    # Field editor: width - 1, row - 1, column - 1, flags (1 numeric-only,
+    # 2 upper-case, 4 explicit place, initial text length << 3), initial text.
+    def field(width, row, column, flags, initial, script):
+        return bytes([width - 1, row - 1, column - 1, flags | (len(initial) << 3)]) + initial.encode() + keys(script)
+    numeric, upper = 1, 2
+    write("field_editor", "numeric-width-2", field(2, 20, 26, numeric | upper, "", "123\r"))
+    write("field_editor", "points-and-refused", field(5, 5, 22, numeric | upper, "", "1.2.3-a\r"))
+    write("field_editor", "initial-text-insert", field(5, 6, 2, upper, "6.2", "5\r"))
+    write("field_editor", "initial-text-overwrite", field(5, 6, 2, upper, "6.2", "{Ins}5\r"))
+    write("field_editor", "initial-text-delete", field(5, 6, 2, upper, "6.2", "{Del}{Del}{Del}5\r"))
+    write("field_editor", "overwrite-then-append", field(4, 9, 30, 0, "", "abc{Ins}{Home}xyz1\r12{F1}"))
+    write("field_editor", "cursor-keys", field(8, 12, 73, numeric, "", "1234{Home}{End}{Left}{Left}{BS}{Right}{Right}{Right}9{Del}\r"))
+    write("field_editor", "full-field-right", field(3, 25, 78, 0, "", "abc{Home}{Right}{Right}{Right}{Right}{Ins}d\r"))
+    write("field_editor", "upper-case-answer", field(1, 10, 48, upper, "", "y\r"))
+    write("field_editor", "refused-extended", field(6, 13, 22, 0, "", "-5{F5}{CtrlLeft}{AltX}{Up}{PgUp}{PgDn}\r"))
+    write("field_editor", "whole-row", field(80, 1, 1, 4, "", "x" * 85 + "{Home}{Ins}" + "y" * 85 + "{Down}"))
+    write("field_editor", "escape", field(10, 12, 19, 0, "", "1/1/19{Esc}"))
+
+    for name, script in ROUND_TRIPS.items():
+        write("program", name, keys(" " + script))
+    write("program", "every-calculator", keys(" " + "".join(ROUND_TRIPS.values())))
+    write("program", "farewell-from-a-field", keys(" 1\r1\r10{Esc}"))
+    write("program", "escape-on-title-and-result", keys("{Esc}1\r1\r1000\r10\r1\r1\r{Esc}{Esc}"))
+
+
+if __name__ == "__main__":
+    main()
