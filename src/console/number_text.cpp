@@ -167,13 +167,13 @@ std::string formatField(const Picture& picture, Real value) {
 
 // |b| ^ x for b > 0, as 2 ^ (x * log2 b) in extended precision.
 long double positivePower(long double base, long double exponent) {
-  const long double power = exponent * std::log2l(base);
+  const long double power = exponent * std::log2(base);
   if (std::isnan(power)) raiseCalculationError();
   if (std::fabs(power) >= 16384) {
     if (power > 0) raiseCalculationError();
     return 0;
   }
-  return std::exp2l(power);
+  return std::exp2(power);
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ Extended powUnrounded(Extended base, Extended exponent) {
     return 0;
   }
   // A negative base takes whole exponents only.
-  if (!std::isfinite(x) || std::truncl(x) != x) raiseCalculationError();
+  if (!std::isfinite(x) || std::trunc(x) != x) raiseCalculationError();
   const long double magnitude = positivePower(-b, x);
   return std::fmod(x, 2.0L) != 0 ? -magnitude : magnitude;
 }
