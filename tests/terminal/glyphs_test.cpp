@@ -1,0 +1,77 @@
+#include "console/curses/glyphs.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "console/cp437.h"
+
+namespace pvns {
+namespace {
+
+const auto showsAll = [](char32_t) { return true; };
+const auto showsNone = [](char32_t) { return false; };
+
+TEST(Utf8Glyphs, EveryCodeIsItsUnicodeGlyphAndNoneIsAControlCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<unsigned char>(code);
+    const Glyph glyph = chooseGlyph(c, true, showsAll);
+    ASSERT_EQ(glyph.kind, Glyph::Kind::character) << code;
+    EXPECT_EQ(glyph.character, cp437ToUnicode[c]) << code;
+    EXPECT_TRUE(glyph.character >= 0x20 && !(glyph.character >= 0x7F && glyph.character < 0xA0))
+        << "code " << code << " would reach the terminal as a control character";
+  }
+}
+
+TEST(Utf8Glyphs, TypedControlCodesShowAsThePcPictures) {
+  EXPECT_EQ(chooseGlyph(1, true, showsAll).character, U'\u263A');   // ☺
+  EXPECT_EQ(chooseGlyph(27, true, showsAll).character, U'\u2190');  // ←, never ESC
+  EXPECT_EQ(chooseGlyph(13, true, showsAll).character, U'\u266A');  // ♪, never CR
+}
+
+TEST(Utf8Glyphs, AGlyphTheLocaleCannotShowInOneCellFallsBack) {
+  const auto noSmiley = [](char32_t c) { return c != U'\u263A'; };
+  EXPECT_EQ(chooseGlyph(1, true, noSmiley), (Glyph{Glyph::Kind::character, 'o', 0}));
+}
+
+struct LineCase {
+  std::string_view glyph;  // as the program writes it
+  char key;
+};
+
+class LineDrawingWithoutUtf8 : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineDrawingWithoutUtf8, BoxAndShadeCharactersUseTheTerminalsLineDrawingSet) {
+  const LineCase& c = GetParam();
+  const auto code = static_cast<unsigned char>(c.glyph[0]);
+  EXPECT_EQ(chooseGlyph(code, false, showsNone), (Glyph{Glyph::Kind::lineDrawing, ' ', c.key}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTexts, LineDrawingWithoutUtf8,
+    testing::Values(LineCase{"─"_cp, 'q'}, LineCase{"│"_cp, 'x'}, LineCase{"┌"_cp, 'l'}, LineCase{"┐"_cp, 'k'},
+                    LineCase{"└"_cp, 'm'}, LineCase{"┘"_cp, 'j'}, LineCase{"├"_cp, 't'}, LineCase{"┤"_cp, 'u'},
+                    LineCase{"┬"_cp, 'w'}, LineCase{"┴"_cp, 'v'}, LineCase{"═"_cp, 'q'}, LineCase{"╒"_cp, 'l'},
+                    LineCase{"╕"_cp, 'k'}, LineCase{"╘"_cp, 'm'}, LineCase{"╛"_cp, 'j'}, LineCase{"╞"_cp, 't'},
+                    LineCase{"╡"_cp, 'u'}, LineCase{"╠"_cp, 't'}, LineCase{"╣"_cp, 'u'}, LineCase{"░"_cp, 'a'},
+                    LineCase{"▒"_cp, 'a'}, LineCase{"▓"_cp, 'a'}, LineCase{"█"_cp, '0'}, LineCase{"≤"_cp, 'y'},
+                    LineCase{"≥"_cp, 'z'}));
+
+TEST(GlyphsWithoutUtf8, EverythingElseIsPrintableAsciiOrTheLocalesOwn) {
+  constexpr std::string_view lineDrawingKeys = "`afgjklmnqtuvwxyz{|}~0+,-.";
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<unsigned char>(code);
+    const Glyph glyph = chooseGlyph(c, false, showsNone);
+    if (glyph.kind == Glyph::Kind::lineDrawing) {
+      EXPECT_NE(lineDrawingKeys.find(glyph.lineDrawingKey), std::string_view::npos) << code;
+    } else {
+      EXPECT_TRUE(glyph.character >= 0x20 && glyph.character < 0x7F) << code;
+    }
+  }
+  EXPECT_EQ(chooseGlyph(static_cast<unsigned char>("ß"_cp[0]), false, showsNone).character, U'B');
+  // A Latin-1 locale has its own sharp s.
+  EXPECT_EQ(chooseGlyph(static_cast<unsigned char>("ß"_cp[0]), false, showsAll).character, U'\u00DF');
+}
+
+}  // namespace
+}  // namespace pvns
