@@ -129,6 +129,14 @@ TEST(CashFlowGrid, FieldsTakeAnyTextAndReadTheNumberItBeginsWith) {
   EXPECT_EQ(g.text(15, 22, 3), "abc");
 }
 
+TEST(CashFlowGrid, F1AndDownEndAnAmountLikeEnter) {
+  GridRun g;
+  ASSERT_TRUE(g.run(3, "10{F1}20{Down}30\ry\r")) << g.dump();
+  EXPECT_EQ(g.flows[1], 10);
+  EXPECT_EQ(g.flows[2], 20);
+  EXPECT_EQ(g.flows[3], 30);
+}
+
 TEST(CashFlowGrid, AnswerNRepeatsThePassBesideTheLastAmounts) {
   GridRun g;
   const std::string firstPass = "100\r-20\rabc\rn\r";
