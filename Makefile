@@ -31,7 +31,7 @@ pictures:
 	  ' 7{Enter}5{Enter}150000{Enter}15{Enter}6.5{Enter}' docs/loan-schedule.svg
 
 # House style (.clang-format) and checks (.clang-tidy) over all our C++.
-SOURCES := $(shell find src tests tools -name '*.cpp' -o -name '*.h')
+SOURCES := $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
 format:
 	clang-format -i $(SOURCES)
@@ -39,5 +39,5 @@ format:
 lint:
 	cmake --preset test
 	clang-format --dry-run --Werror $(SOURCES)
-	run-clang-tidy -p build/test -quiet -j $(shell nproc) '$(CURDIR)/(src|tests|tools)/'
+	run-clang-tidy -p build/test -quiet -j $(shell nproc) '$(CURDIR)/(src|tests|tools|bench|fuzz)/'
 
