@@ -1,0 +1,111 @@
+#pragma once
+
+// The real program in a real terminal: pvns runs in a tmux pane of a private
+// tmux server (its own socket, no user configuration), keys go in through
+// send-keys, and the screen comes back through capture-pane with every
+// cell's colours. The server, the pane and the program are all this
+// session's own, and it ends them; nothing else is touched.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pvns::tmux {
+
+using namespace std::chrono_literals;
+
+// A colour as the terminal received it: -1 the terminal's default, 0-15 the
+// ANSI colours (30-37, 90-97), 16-255 the 256-colour palette.
+struct Cell {
+  std::string text = " ";  // one character, UTF-8
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+  bool blink = false;
+};
+
+class Capture {
+ public:
+  std::vector<std::vector<Cell>> rows;
+
+  int height() const { return static_cast<int>(rows.size()); }
+  // 1-based, as the program counts; UTF-8.
+  std::string row(int r) const;  // trailing blanks removed
+  std::string text(int r, int column, int length) const;
+  const Cell& cell(int r, int column) const;
+  bool contains(std::string_view text) const;
+  std::string dump() const;
+};
+
+// capture-pane -p -e output as cells; each line padded to `width`.
+Capture parseCapture(std::string_view escaped, int width);
+
+struct SessionOptions {
+  int columns = 80;
+  int rows = 25;
+  std::string term = "tmux-256color";
+  std::string locale = "C.UTF-8";
+  // A folder of compiled terminal descriptions (TERMINFO).
+  std::string terminfo;
+  // The program starts with SIGHUP ignored, as under nohup.
+  bool ignoreHangup = false;
+  // The pane runs an interactive shell instead, to start the program by hand.
+  bool shell = false;
+};
+
+class TmuxSession {
+ public:
+  explicit TmuxSession(SessionOptions options = {});
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  static bool available();
+  static std::string programPath();
+
+  // tmux key names: "F1", "Escape", "Enter", "Space", "C-s", "M-1", "BSpace".
+  void keys(const std::vector<std::string>& names);
+  // Characters as they are.
+  void type(std::string_view text);
+  // Raw bytes, as a terminal would send them.
+  void bytes(std::string_view raw);
+
+  Capture capture();
+  // Polls the screen until `ready` holds; the last capture either way.
+  Capture waitFor(const std::function<bool(const Capture&)>& ready, std::chrono::milliseconds limit = 10s);
+  // Polls until the text is on screen; false when it never came.
+  bool waitForText(std::string_view text, std::chrono::milliseconds limit = 10s);
+
+  std::string format(std::string_view tmuxFormat);
+  void resize(int columns, int rows);
+  void killPane();
+
+  // The program's process id, its exit status as the shell reports it
+  // (128 + n for signal n), and the terminal modes around it.
+  int programPid();
+  bool programAlive();
+  std::optional<int> waitForExit(std::chrono::milliseconds limit = 10s);
+  std::string modesBefore();
+  std::string modesAfter();
+  // Bells the pane has rung so far.
+  int bells();
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::string tmux(const std::vector<std::string>& arguments);
+  std::string readFile(const std::string& name);
+
+  SessionOptions options_;
+  std::string folder_;
+  std::string socket_;
+  int pid_ = 0;
+};
+
+// Writes a terminal description and compiles it into `folder` with tic.
+bool compileTerminfo(const std::string& folder, std::string_view source);
+
+}  // namespace pvns::tmux
