@@ -35,10 +35,8 @@ int left(int column) { return (column - 1) * cellWidth; }
 int top(int row) { return (row - 1) * cellHeight; }
 
 void appendRect(std::string& out, int x, int y, int width, int height, std::string_view cssClass) {
-  out += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(width);
-  out += "\" height=\"" + std::to_string(height) + "\" class=\"";
-  out += cssClass;
-  out += "\"/>\n";
+  out += concat(R"(<rect x=")", std::to_string(x), R"(" y=")", std::to_string(y), R"(" width=")", std::to_string(width),
+                R"(" height=")", std::to_string(height), R"(" class=")", cssClass, "\"/>\n");
 }
 
 void appendBackgrounds(std::string& out, const Screen& screen, int row) {
@@ -75,8 +73,8 @@ void appendGlyphs(std::string& out, const Screen& screen, int row) {
       appendEscaped(glyphs, glyph);
       ++end;
     }
-    out += "<text x=\"" + positions + "\" y=\"" + std::to_string(top(row) + baselineOffset) + "\" class=\"f" +
-           std::to_string(first.foreground) + (first.blink ? " blink" : "") + "\">" + glyphs + "</text>\n";
+    out += concat(R"(<text x=")", positions, R"(" y=")", std::to_string(top(row) + baselineOffset), R"(" class="f)",
+                  std::to_string(first.foreground), first.blink ? " blink" : "", R"(">)", glyphs, "</text>\n");
     column = end;
   }
 }
@@ -98,19 +96,17 @@ std::string screenToSvg(const Screen& screen, std::string_view title) {
   const std::string width = std::to_string(screenColumns * cellWidth);
   const std::string height = std::to_string(screenRows * cellHeight);
   std::string out;
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height;
-  out += "\" viewBox=\"0 0 " + width + " " + height + "\" role=\"img\" aria-labelledby=\"title\">\n";
-  out += "<title id=\"title\">";
+  out += concat(R"(<svg xmlns="http://www.w3.org/2000/svg" width=")", width, R"(" height=")", height,
+                R"(" viewBox="0 0 )", width, " ", height, R"(" role="img" aria-labelledby="title">)", "\n");
+  out += R"(<title id="title">)";
   appendEscaped(out, title);
   out += "</title>\n<style>\n";
-  out += "text{font-family:'DejaVu Sans Mono',Menlo,Consolas,'Liberation Mono',monospace;font-size:" +
-         std::to_string(fontSize) + "px;white-space:pre}\n";
+  out += concat("text{font-family:'DejaVu Sans Mono',Menlo,Consolas,'Liberation Mono',monospace;font-size:",
+                std::to_string(fontSize), "px;white-space:pre}\n");
   for (int colour = 0; colour < 16; ++colour) {
     // Foregrounds, cursors and (colours 0-7 only) backgrounds.
     const std::string c = std::to_string(colour);
-    out += ".f" + c + ",.c" + c + (colour < 8 ? ",.b" + c : "") + "{fill:";
-    out += pcColour(colour);
-    out += "}\n";
+    out += concat(".f", c, ",.c", c, colour < 8 ? concat(",.b", c) : "", "{fill:", pcColour(colour), "}\n");
   }
   out += ".blink{animation:blink 1s steps(1) infinite}\n@keyframes blink{50%{fill-opacity:0}}\n</style>\n";
   appendRect(out, 0, 0, screenColumns * cellWidth, screenRows * cellHeight, "b0");
