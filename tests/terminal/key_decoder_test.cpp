@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"focus reports carry no key", "\x1b[I\x1b[O", {}},
                     Case{"paste brackets carry no key", "\x1b[200~5\x1b[201~", {"5"}},
                     Case{"a sequence broken by a control byte", "\x1b[1;\x01", {unknown, "\x01"}},
-                    Case{"a run without an end", "\x1b[" + std::string(40, '1') + "~", {unknown}},
+                    Case{"an overlong run", "\x1b[" + std::string(3000, '1') + "~x", {unknown, "x"}},
                     Case{"keys around a sequence", "a\x1b[Ab", {"a", ext(72), "b"}}));
 
 TEST(EscapeKey, ALoneEscapeWaitsForTheEscapeDelay) {

@@ -11,8 +11,9 @@ namespace pvns {
 namespace {
 
 constexpr char escape = 0x1B;
-// Far longer than any key's sequence; a run without an end is dropped.
-constexpr std::size_t longestSequence = 256;
+// Far longer than any key's sequence: a run of parameters this long is
+// garbage, dropped whole up to its end.
+constexpr std::size_t longestSequence = 64 * 1024;
 
 enum class Named {
   f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tmux_session.h"
+
+namespace pvns::tmux {
+namespace {
+
+#define NEED_TMUX() \
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
+
+constexpr std::string_view cardTitle = "Accounting Ratio Reference Card";
+constexpr std::string_view emptyField = "░░";
+
+std::string menuField(const Capture& c) { return c.text(20, 26, 2); }
+
+// A session at the main menu, its field empty.
+class AtTheMenu : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    t_.emplace();
+    ASSERT_TRUE(t().waitForText("Press A Key To Continue!")) << t().capture().dump();
+    t().keys({"Space"});
+    ASSERT_TRUE(t().waitForText("MAIN MENU")) << t().capture().dump();
+  }
+
+  TmuxSession& t() { return *t_; }
+
+  // Waits for the field to show `text`; what it showed last.
+  std::string fieldBecomes(std::string_view text) {
+    return menuField(t().waitFor([&](const Capture& c) { return menuField(c) == text; }, 5s));
+  }
+
+  void expectCardThenBack() {
+    ASSERT_TRUE(t().waitForText(cardTitle)) << t().capture().dump();
+    t().keys({"Space"});
+    ASSERT_TRUE(t().waitForText("MAIN MENU")) << t().capture().dump();
+    ASSERT_EQ(fieldBecomes(emptyField), emptyField);
+  }
+
+  std::optional<TmuxSession> t_;
+};
+
+TEST_F(AtTheMenu, EditingKeysInTheField) {
+  t().type("12");
+  EXPECT_EQ(fieldBecomes("12"), "12");
+  t().keys({"Home", "DC"});  // Delete under the cursor
+  EXPECT_EQ(fieldBecomes("2░"), "2░");
+  t().keys({"End"});
+  t().bytes("\x7f");  // Backspace as DEL
+  EXPECT_EQ(fieldBecomes(emptyField), emptyField);
+  t().type("3");
+  t().keys({"Left"});
+  t().type("4");  // inserted before the 3
+  EXPECT_EQ(fieldBecomes("43"), "43");
+  t().bytes("\b");  // Backspace as Ctrl+H
+  EXPECT_EQ(fieldBecomes("3░"), "3░");
+  t().keys({"IC", "Home"});  // overwrite mode
+  t().type("5");
+  EXPECT_EQ(fieldBecomes("5░"), "5░");
+}
+
+TEST_F(AtTheMenu, F1AndAlt1OpenTheReferenceCard) {
+  t().keys({"F1"});
+  expectCardThenBack();
+  t().keys({"M-1"});
+  expectCardThenBack();
+  // The other common F1 sequences.
+  t().bytes("\x1b[11~");
+  expectCardThenBack();
+  t().bytes("\x1b[[A");
+  expectCardThenBack();
+}
+
+TEST_F(AtTheMenu, AFunctionKeySplitInTransitIsNeverEscape) {
+  t().bytes("\x1b");
+  std::this_thread::sleep_for(30ms);
+  t().bytes("OP");
+  expectCardThenBack();
+  // Split after the sequence has begun: however long the rest takes.
+  t().bytes("\x1b[1");
+  std::this_thread::sleep_for(300ms);
+  t().bytes("1~");
+  expectCardThenBack();
+  EXPECT_TRUE(t().programAlive());
+}
+
+TEST_F(AtTheMenu, CtrlSAndCtrlQReachTheProgramWithoutStoppingOutput) {
+  t().keys({"C-s"});
+  t().type("7");
+  EXPECT_EQ(fieldBecomes("7░"), "7░");
+  t().keys({"C-q"});
+  t().type("8");
+  EXPECT_EQ(fieldBecomes("78"), "78");
+}
+
+TEST_F(AtTheMenu, KeysTypedAheadAreTakenInOrder) {
+  // An invalid selection, a re-prompt, then F1: all sent before any is read.
+  t().keys({"1", "3", "Enter", "4", "F1"});
+  expectCardThenBack();
+}
+
+TEST_F(AtTheMenu, GarbageNeitherCrashesNorCorruptsTheScreen) {
+  const Capture before = t().capture();
+  t().bytes("\xff\xfe\xc3(\x80\x1b[99;99;99~\x1b[?1;2c\x1bO\x01\x1b[" + std::string(300, '9') + "~");
+  t().type(std::string(500, 'x') + "€ß");
+  std::this_thread::sleep_for(300ms);
+  const Capture after = t().waitFor([&](const Capture& c) { return menuField(c) == emptyField; });
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(after.row(r), before.row(r)) << "row " << r << "\n" << after.dump();
+  EXPECT_TRUE(t().programAlive());
+  t().keys({"F1"});
+  expectCardThenBack();
+}
+
+TEST_F(AtTheMenu, ARefusedKeyRingsTheBellAndTheFarewellRingsNothing) {
+  t().type("x");
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (t().bells() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+  ASSERT_GE(t().bells(), 1);
+  std::this_thread::sleep_for(300ms);  // let the bell's alert settle
+  const int rung = t().bells();
+  t().keys({"Escape"});
+  ASSERT_EQ(t().waitForExit(), 0);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(t().bells(), rung);
+}
+
+TEST_F(AtTheMenu, EscapeEndsTheProgramPromptly) {
+  t().keys({"Escape"});
+  EXPECT_EQ(t().waitForExit(2s), 0);
+  EXPECT_TRUE(t().waitForText("Thank you for using Parvensa by Voskel"));
+}
+
+}  // namespace
+}  // namespace pvns::tmux
