@@ -55,9 +55,16 @@ TerminalColours terminalColours(ColourDepth depth, int pcForeground, int pcBackg
   const int fg = pcForeground & 15;
   const int bg = pcBackground & 7;
   switch (depth) {
-    case ColourDepth::palette256:
-      return {static_cast<short>(nearestPaletteEntry(pcColourRgb[static_cast<std::size_t>(fg)])),
-              static_cast<short>(nearestPaletteEntry(pcColourRgb[static_cast<std::size_t>(bg)])), false};
+    case ColourDepth::palette256: {
+      // Searched once: this runs for every cell of every update.
+      static const std::array<short, 16> nearest = [] {
+        std::array<short, 16> entries{};
+        for (std::size_t pc = 0; pc < entries.size(); ++pc)
+          entries[pc] = static_cast<short>(nearestPaletteEntry(pcColourRgb[pc]));
+        return entries;
+      }();
+      return {nearest[static_cast<std::size_t>(fg)], nearest[static_cast<std::size_t>(bg)], false};
+    }
     case ColourDepth::sixteen:
       return {static_cast<short>(ansiColour(fg)), static_cast<short>(ansiColour(bg)), false};
     case ColourDepth::eight:
