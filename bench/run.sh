@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release --target pvns pvns_bench
 build/release/bench/pvns_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-python3 bench/pty_bench.py --binary build/release/pvns "$@"
+python3 bench/pty_bench.py --binary build/release/src/pvns "$@"
