@@ -205,7 +205,10 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
     script << "export PVNS=" << shellQuoted(programPath()) << "\n"
            << "PS1='$ ' ENV= exec sh -i\n";
   } else {
-    script << "stty -g > modes-before\n"
+    // Ctrl+C reaches the whole foreground group; the wrapper outlives it to
+    // report. (A handler, not an ignore: the program starts with the default.)
+    script << "trap : INT\n"
+           << "stty -g > modes-before\n"
            << "sh -c '" << (options_.ignoreHangup ? "trap \"\" HUP; " : "") << "echo $$ > pid; exec \"$0\"' "
            << shellQuoted(programPath()) << "\n"
            << "echo $? > status\n"

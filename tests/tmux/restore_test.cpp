@@ -1,0 +1,92 @@
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tmux_session.h"
+
+namespace pvns::tmux {
+namespace {
+
+// After the program, however it ended: the terminal's modes as they were,
+// the cursor shown, the main screen (no alternate one), and the next
+// program's text in the terminal's own colours.
+void expectRestored(TmuxSession& t) {
+  EXPECT_EQ(t.modesAfter(), t.modesBefore());
+  const Capture after = t.waitFor([](const Capture& c) { return c.contains("pvns ended"); });
+  ASSERT_TRUE(after.contains("pvns ended")) << after.dump();
+  EXPECT_EQ(t.format("#{cursor_flag} #{alternate_on}"), "1 0");
+  for (int r = 1; r <= after.height(); ++r) {
+    const auto at = after.row(r).find("pvns ended");
+    if (at == std::string::npos) continue;
+    const Cell& first = after.cell(r, static_cast<int>(at) + 1);
+    EXPECT_EQ(first.foreground, -1);
+    EXPECT_EQ(first.background, -1);
+    EXPECT_FALSE(first.bold || first.blink);
+  }
+}
+
+class Ending : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    t_.emplace();
+    ASSERT_TRUE(t().waitForText("Press A Key To Continue!")) << t().capture().dump();
+    t().keys({"Space"});
+    ASSERT_TRUE(t().waitForText("MAIN MENU")) << t().capture().dump();
+    t().type("1");  // the cursor shown, in the middle of an edit
+    t().waitFor([](const Capture& c) { return c.text(20, 26, 1) == "1"; });
+  }
+  TmuxSession& t() { return *t_; }
+  std::optional<TmuxSession> t_;
+};
+
+TEST_F(Ending, TheFarewellRestoresAndLeavesTheLastScreen) {
+  t().keys({"Escape"});
+  ASSERT_EQ(t().waitForExit(), 0);
+  expectRestored(t());
+  EXPECT_TRUE(t().capture().contains("Thank you for using Parvensa by Voskel"));
+}
+
+TEST_F(Ending, SigtermRestoresThenEndsByTheSignal) {
+  ::kill(t().programPid(), SIGTERM);
+  EXPECT_EQ(t().waitForExit(), 128 + SIGTERM);
+  expectRestored(t());
+}
+
+TEST_F(Ending, CtrlCInterruptsAndRestores) {
+  t().keys({"C-c"});
+  EXPECT_EQ(t().waitForExit(), 128 + SIGINT);
+  expectRestored(t());
+}
+
+TEST_F(Ending, SighupRestoresThenEndsByTheSignal) {
+  ::kill(t().programPid(), SIGHUP);
+  EXPECT_EQ(t().waitForExit(), 128 + SIGHUP);
+  expectRestored(t());
+}
+
+TEST_F(Ending, ACrashRestoresWithWhatWasPreparedAtStartUp) {
+  ::kill(t().programPid(), SIGSEGV);
+  const auto status = t().waitForExit();
+  ASSERT_TRUE(status);
+  EXPECT_NE(*status, 0);
+  expectRestored(t());
+}
+
+TEST(TerminalGone, TheProgramEndsInsteadOfSpinning) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  // Started as under nohup, so no hangup signal ends it: only its reads
+  // failing tell it the terminal has gone.
+  TmuxSession t({.ignoreHangup = true});
+  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+  ASSERT_TRUE(t.programAlive());
+  t.killPane();
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (t.programAlive() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(t.programAlive());
+}
+
+}  // namespace
+}  // namespace pvns::tmux
