@@ -86,7 +86,7 @@ void loanSchedule40YearsMonthly(benchmark::State& state) {
     terminal.type(" 7\r5\r100000\r40\r8\r ");
     Console console(terminal);
     runUntilWaiting(console);
-    if (rowText(console.screen(), 24).rfind(" 40 ", 0) != 0) {
+    if (rowText(console.screen(), 24).substr(1, 4) != " 40 ") {
       state.SkipWithError("the schedule's second page does not end with year 40");
       break;
     }
