@@ -15,7 +15,7 @@ TEST(ScreenFit, RowsShownForTheTerminalsSize) {
 }
 
 TEST(ScreenFit, TheNoticeNamesBothSizesAndFitsOnOneLine) {
-  EXPECT_EQ(tooSmallNotice(20, 100), "Parvensa needs a terminal of at least 80 x 24; this one is 100 x 20.");
+  EXPECT_EQ(tooSmallNotice(20, 100), "Parvensa needs 80 x 24; this terminal is 100 x 20.");
   EXPECT_EQ(tooSmallNotice(20, 12), "Parvensa nee");
   EXPECT_EQ(tooSmallNotice(1, 0), "");
 }

@@ -26,8 +26,8 @@ inline ScreenFit screenFit(int terminalRows, int terminalColumns) {
 
 // The notice, cut to the terminal's width.
 inline std::string tooSmallNotice(int terminalRows, int terminalColumns) {
-  std::string text = "Parvensa needs a terminal of at least 80 x 24; this one is " +
-                     std::to_string(terminalColumns) + " x " + std::to_string(terminalRows) + ".";
+  std::string text = "Parvensa needs 80 x 24; this terminal is " + std::to_string(terminalColumns) + " x " +
+                     std::to_string(terminalRows) + ".";
   if (terminalColumns >= 0 && text.size() > static_cast<std::size_t>(terminalColumns))
     text.resize(static_cast<std::size_t>(terminalColumns));
   return text;

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "tmux_session.h"
+
+namespace pvns::tmux {
+namespace {
+
+constexpr std::string_view notice = "Parvensa needs 80 x 24";
+
+class Resizing : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    t_.emplace();
+    ASSERT_TRUE(t().waitForText("Press A Key To Continue!")) << t().capture().dump();
+    t().keys({"Space"});
+    ASSERT_TRUE(t().waitForText("MAIN MENU")) << t().capture().dump();
+    menu_ = t().waitFor([](const Capture& c) { return c.row(25) == " Version: 2.00"; });
+    ASSERT_EQ(menu_.row(25), " Version: 2.00") << menu_.dump();
+  }
+
+  TmuxSession& t() { return *t_; }
+
+  // Waits until rows 1..rows of the screen show the menu as it was.
+  Capture showsMenu(int rows) {
+    return t().waitFor([&](const Capture& c) {
+      if (c.height() < rows) return false;
+      for (int r = 1; r <= rows; ++r)
+        if (c.row(r) != menu_.row(r)) return false;
+      return true;
+    });
+  }
+
+  void expectMenu(int rows) {
+    const Capture now = showsMenu(rows);
+    for (int r = 1; r <= rows; ++r) ASSERT_EQ(now.row(r), menu_.row(r)) << "row " << r << "\n" << now.dump();
+  }
+
+  std::optional<TmuxSession> t_;
+  Capture menu_;
+};
+
+TEST_F(Resizing, TooSmallShowsANoticeAndTheProgramCarriesOnWhenLargeEnough) {
+  t().resize(60, 20);
+  const Capture small = t().waitFor([](const Capture& c) { return c.row(1).starts_with(notice); });
+  EXPECT_EQ(small.row(1), "Parvensa needs 80 x 24; this terminal is 60 x 20.");
+  for (int r = 2; r <= small.height(); ++r) EXPECT_EQ(small.row(r), "") << small.dump();
+
+  t().resize(80, 25);
+  expectMenu(25);
+  t().keys({"F1"});
+  EXPECT_TRUE(t().waitForText("Accounting Ratio Reference Card")) << t().capture().dump();
+}
+
+TEST_F(Resizing, At80By24RowTwentyFiveIsLeftOut) {
+  t().resize(80, 24);
+  expectMenu(24);
+  EXPECT_EQ(t().capture().height(), 24);
+  t().resize(80, 25);
+  expectMenu(25);
+}
+
+TEST_F(Resizing, ALargerTerminalShowsTheScreenTopLeftAndBlankAround) {
+  t().resize(100, 30);
+  const Capture large = showsMenu(25);
+  for (int r = 1; r <= 25; ++r) {
+    ASSERT_EQ(large.row(r), menu_.row(r)) << "row " << r << "\n" << large.dump();
+    EXPECT_EQ(large.text(r, 81, 20), std::string(20, ' '));
+  }
+  for (int r = 26; r <= 30; ++r) EXPECT_EQ(large.row(r), "") << large.dump();
+}
+
+TEST_F(Resizing, KeysTypedWhileTooSmallWaitForTheScreen) {
+  t().resize(70, 25);
+  ASSERT_TRUE(t().waitForText(notice));
+  t().keys({"F1"});
+  t().resize(80, 25);
+  EXPECT_TRUE(t().waitForText("Accounting Ratio Reference Card")) << t().capture().dump();
+}
+
+TEST_F(Resizing, AStormOfResizesLeavesTheScreenWhole) {
+  for (int i = 0; i < 40; ++i) t().resize(50 + i % 2 * 50, 15 + i % 3 * 10);
+  t().resize(80, 25);
+  expectMenu(25);
+  EXPECT_TRUE(t().programAlive());
+}
+
+TEST(Suspending, CtrlZSuspendsAndResumingRedraws) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t({.shell = true});
+  ASSERT_TRUE(t.waitForText("$")) << t.capture().dump();
+  t.type("\"$PVNS\"\r");
+  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+  t.keys({"Space"});
+  ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
+
+  t.keys({"C-z"});
+  // Back at the shell: clear its screen, then bring the program back.
+  const Capture stopped = t.waitFor([](const Capture& c) { return c.contains("Stopped"); });
+  ASSERT_TRUE(stopped.contains("Stopped")) << stopped.dump();
+  t.type("printf '\\033[H\\033[2J'; fg\r");
+  const Capture resumed = t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && c.contains("Version: 2.00"); });
+  EXPECT_EQ(resumed.row(10), "  [ 1]  Future Value Functions         [ 2]  Present Value Functions") << resumed.dump();
+  EXPECT_EQ(resumed.row(25), " Version: 2.00") << resumed.dump();
+  // And it still takes keys.
+  t.keys({"F1"});
+  EXPECT_TRUE(t.waitForText("Accounting Ratio Reference Card")) << t.capture().dump();
+}
+
+}  // namespace
+}  // namespace pvns::tmux
