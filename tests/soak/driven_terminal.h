@@ -1,7 +1,7 @@
 #pragma once
 
 // A scripted terminal that is handed its keys one at a time, each when the
-// program waits for it, by a driver that sees the screen at that moment; and
+// program waits for it, by a driver that sees the screen last presented; and
 // that refuses a program which polls without ever waiting.
 
 #include <functional>
@@ -20,13 +20,17 @@ class DrivenTerminal : public ScriptedTerminal {
 
   void present(const Screen& screen) override {
     ScriptedTerminal::present(screen);
-    if (keysLeft() == 0 && driver)
-      if (auto key = driver(screen)) press(std::move(*key));
+    shown_ = &screen;
   }
 
   std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds> timeout) override {
+    // Keys come only when the program waits; a look at the queue (a zero
+    // time-out) or a present without a wait gets none.
+    const bool waits = !timeout || timeout->count() > 0;
+    if (waits && keysLeft() == 0 && driver && shown_)
+      if (auto key = driver(*shown_)) press(std::move(*key));
     auto key = ScriptedTerminal::readKey(timeout);
-    if (key || (timeout && timeout->count() > 0)) {
+    if (key || waits) {
       emptyPolls_ = 0;
     } else if (++emptyPolls_ > spinLimit) {
       throw std::logic_error("the program polls for keys without ever waiting");
@@ -36,6 +40,7 @@ class DrivenTerminal : public ScriptedTerminal {
 
  private:
   static constexpr long spinLimit = 1'000'000;
+  const Screen* shown_ = nullptr;
   long emptyPolls_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,7 +70,7 @@ TEST(Soak, TenThousandRoundTripsLeaveMemoryAsItWas) {
   std::size_t atEnd = 0;
   std::string stuckIn;
   // Per script: trips that came back before their last key, or needed Enter
-  // keys after it. Shown, not judged: a screen may take another path.
+  // keys after it; either means the trip did not go where its script says.
   std::vector<int> cutShort(scripts.size());
   std::vector<int> padded(scripts.size());
 
@@ -114,11 +113,10 @@ TEST(Soak, TenThousandRoundTripsLeaveMemoryAsItWas) {
     FAIL() << "the farewell came in round trip " << trips;
   }
 
-  for (std::size_t i = 0; i < scripts.size(); ++i)
-    if (cutShort[i] > 0 || padded[i] > 0)
-      std::printf("round trip \"%s\": %d came back early, %d needed more keys\n",
-                  std::string(roundTrips[i].name).c_str(), cutShort[i], padded[i]);
-
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    EXPECT_EQ(cutShort[i], 0) << "round trip \"" << roundTrips[i].name << "\" came back before its last key";
+    EXPECT_EQ(padded[i], 0) << "round trip \"" << roundTrips[i].name << "\" needed keys after its last one";
+  }
   ASSERT_EQ(stuckIn, "") << "this screen did not lead back to the main menu";
   ASSERT_EQ(trips, warmUpTrips + measuredTrips);
   EXPECT_LE(atEnd, afterWarmUp + allowedGrowth)
