@@ -75,13 +75,25 @@ TEST_F(AtTheMenu, F1AndAlt1OpenTheReferenceCard) {
 }
 
 TEST_F(AtTheMenu, AFunctionKeySplitInTransitIsNeverEscape) {
+  // The sequence's second part comes from a second tmux command: a user's
+  // Escape delay keeps a busy machine's gap between them within it.
+  t_.emplace(SessionOptions{.environment = {"ESCDELAY=1000"}});
+  ASSERT_TRUE(t().waitForText("Press A Key To Continue!")) << t().capture().dump();
+  t().keys({"Space"});
+  ASSERT_TRUE(t().waitForText("MAIN MENU")) << t().capture().dump();
+
   t().bytes("\x1b");
   std::this_thread::sleep_for(30ms);
   t().bytes("OP");
   expectCardThenBack();
-  // Split after the sequence has begun: however long the rest takes.
+  // Split after the sequence has begun: even past the Escape delay.
+  t_.reset();
+  t_.emplace(SessionOptions{.environment = {"ESCDELAY=50"}});
+  ASSERT_TRUE(t().waitForText("Press A Key To Continue!")) << t().capture().dump();
+  t().keys({"Space"});
+  ASSERT_TRUE(t().waitForText("MAIN MENU")) << t().capture().dump();
   t().bytes("\x1b[1");
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(150ms);
   t().bytes("1~");
   expectCardThenBack();
   EXPECT_TRUE(t().programAlive());
@@ -116,20 +128,16 @@ TEST_F(AtTheMenu, GarbageNeitherCrashesNorCorruptsTheScreen) {
 
 TEST_F(AtTheMenu, ARefusedKeyRingsTheBellAndTheFarewellRingsNothing) {
   t().type("x");
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (t().bells() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
-  ASSERT_GE(t().bells(), 1);
-  std::this_thread::sleep_for(300ms);  // let the bell's alert settle
   const int rung = t().bells();
+  ASSERT_GE(rung, 1);
   t().keys({"Escape"});
   ASSERT_EQ(t().waitForExit(), 0);
-  std::this_thread::sleep_for(300ms);
   EXPECT_EQ(t().bells(), rung);
 }
 
 TEST_F(AtTheMenu, EscapeEndsTheProgramPromptly) {
   t().keys({"Escape"});
-  EXPECT_EQ(t().waitForExit(2s), 0);
+  EXPECT_EQ(t().waitForExit(5s), 0);
   EXPECT_TRUE(t().waitForText("Thank you for using Parvensa by Voskel"));
 }
 

@@ -79,7 +79,9 @@ TEST(TerminalGone, TheProgramEndsInsteadOfSpinning) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   // Started as under nohup, so no hangup signal ends it: only its reads
   // failing tell it the terminal has gone.
-  TmuxSession t({.ignoreHangup = true});
+  // (The leak check at exit of a sanitized build stops the process with
+  // ptrace; the hangup's SIGCONT can undo that stop and hang the check.)
+  TmuxSession t({.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .ignoreHangup = true});
   ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
   ASSERT_TRUE(t.programAlive());
   t.killPane();

@@ -200,6 +200,7 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
          << "unset LANG LC_CTYPE LC_MESSAGES ESCDELAY TERMINFO\n"
          << "export LC_ALL=" << shellQuoted(options_.locale) << " TERM=" << shellQuoted(options_.term) << "\n";
   if (!options_.terminfo.empty()) script << "export TERMINFO=" << shellQuoted(options_.terminfo) << "\n";
+  for (const std::string& setting : options_.environment) script << "export " << shellQuoted(setting) << "\n";
   script << "ulimit -c 0\n";
   if (options_.shell) {
     script << "export PVNS=" << shellQuoted(programPath()) << "\n"
@@ -335,9 +336,22 @@ std::string TmuxSession::modesAfter() {
   return modes;
 }
 
-int TmuxSession::bells() {
-  const std::string rung = readFile("bells");
-  return static_cast<int>(std::count(rung.begin(), rung.end(), '\n'));
+int TmuxSession::bells(std::chrono::milliseconds quiet) {
+  auto count = [&] {
+    const std::string rung = readFile("bells");
+    return static_cast<int>(std::count(rung.begin(), rung.end(), '\n'));
+  };
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  int last = count();
+  auto steadySince = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - steadySince < quiet && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+    if (const int now = count(); now != last) {
+      last = now;
+      steadySince = std::chrono::steady_clock::now();
+    }
+  }
+  return last;
 }
 
 bool compileTerminfo(const std::string& folder, std::string_view source) {

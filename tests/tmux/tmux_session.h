@@ -50,6 +50,8 @@ struct SessionOptions {
   std::string locale = "C.UTF-8";
   // A folder of compiled terminal descriptions (TERMINFO).
   std::string terminfo;
+  // More NAME=value settings for the program's environment.
+  std::vector<std::string> environment;
   // The program starts with SIGHUP ignored, as under nohup.
   bool ignoreHangup = false;
   // The pane runs an interactive shell instead, to start the program by hand.
@@ -90,8 +92,8 @@ class TmuxSession {
   std::optional<int> waitForExit(std::chrono::milliseconds limit = 10s);
   std::string modesBefore();
   std::string modesAfter();
-  // Bells the pane has rung so far.
-  int bells();
+  // Bells the pane has rung so far, once no new one has come for a while.
+  int bells(std::chrono::milliseconds quiet = 500ms);
 
   const std::string& folder() const { return folder_; }
 
