@@ -25,8 +25,7 @@ TEST(PaletteColours, SixteenColoursStaySixteenDistinctEntries) {
 }
 
 TEST(PaletteColours, BackgroundsUseThePaletteToo) {
-  EXPECT_EQ(terminalColours(ColourDepth::palette256, yellow + blinking, blue),
-            (TerminalColours{227, 19, false}));
+  EXPECT_EQ(terminalColours(ColourDepth::palette256, yellow + blinking, blue), (TerminalColours{227, 19, false}));
 }
 
 struct DepthCase {
@@ -40,26 +39,24 @@ class ColoursByDepth : public testing::TestWithParam<DepthCase> {};
 
 TEST_P(ColoursByDepth, PcOrderBecomesTheTerminalsOrder) {
   const DepthCase& c = GetParam();
-  EXPECT_EQ(terminalColours(c.depth, c.foreground, c.background), c.shown)
-      << c.foreground << " on " << c.background;
+  EXPECT_EQ(terminalColours(c.depth, c.foreground, c.background), c.shown) << c.foreground << " on " << c.background;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixteenAndEight, ColoursByDepth,
-    testing::Values(DepthCase{ColourDepth::sixteen, blue, black, {4, 0, false}},
-                    DepthCase{ColourDepth::sixteen, red, blue, {1, 4, false}},
-                    DepthCase{ColourDepth::sixteen, brown, cyan, {3, 6, false}},
-                    DepthCase{ColourDepth::sixteen, yellow, blue, {11, 4, false}},
-                    DepthCase{ColourDepth::sixteen, lightGreen, black, {10, 0, false}},
-                    DepthCase{ColourDepth::sixteen, darkGrey, lightGrey, {8, 7, false}},
-                    // Bold for the bright half where only eight colours exist.
-                    DepthCase{ColourDepth::eight, yellow, blue, {3, 4, true}},
-                    DepthCase{ColourDepth::eight, lightBlue, blue, {4, 4, true}},
-                    DepthCase{ColourDepth::eight, white, cyan, {7, 6, true}},
-                    DepthCase{ColourDepth::eight, lightGrey, black, {7, 0, false}},
-                    DepthCase{ColourDepth::eight, brown, black, {3, 0, false}},
-                    DepthCase{ColourDepth::none, white, blue, {0, 0, true, true}},
-                    DepthCase{ColourDepth::none, lightGrey, black, {0, 0, false, false}}));
+INSTANTIATE_TEST_SUITE_P(SixteenAndEight, ColoursByDepth,
+                         testing::Values(DepthCase{ColourDepth::sixteen, blue, black, {4, 0, false}},
+                                         DepthCase{ColourDepth::sixteen, red, blue, {1, 4, false}},
+                                         DepthCase{ColourDepth::sixteen, brown, cyan, {3, 6, false}},
+                                         DepthCase{ColourDepth::sixteen, yellow, blue, {11, 4, false}},
+                                         DepthCase{ColourDepth::sixteen, lightGreen, black, {10, 0, false}},
+                                         DepthCase{ColourDepth::sixteen, darkGrey, lightGrey, {8, 7, false}},
+                                         // Bold for the bright half where only eight colours exist.
+                                         DepthCase{ColourDepth::eight, yellow, blue, {3, 4, true}},
+                                         DepthCase{ColourDepth::eight, lightBlue, blue, {4, 4, true}},
+                                         DepthCase{ColourDepth::eight, white, cyan, {7, 6, true}},
+                                         DepthCase{ColourDepth::eight, lightGrey, black, {7, 0, false}},
+                                         DepthCase{ColourDepth::eight, brown, black, {3, 0, false}},
+                                         DepthCase{ColourDepth::none, white, blue, {0, 0, true, true}},
+                                         DepthCase{ColourDepth::none, lightGrey, black, {0, 0, false, false}}));
 
 TEST(ColourDepths, FromTheNumberOfColours) {
   EXPECT_EQ(colourDepthFor(256), ColourDepth::palette256);

@@ -47,15 +47,16 @@ TEST_P(LineDrawingWithoutUtf8, BoxAndShadeCharactersUseTheTerminalsLineDrawingSe
   EXPECT_EQ(chooseGlyph(code, false, showsNone), (Glyph{Glyph::Kind::lineDrawing, ' ', c.key}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ProgramTexts, LineDrawingWithoutUtf8,
-    testing::Values(LineCase{"─"_cp, 'q'}, LineCase{"│"_cp, 'x'}, LineCase{"┌"_cp, 'l'}, LineCase{"┐"_cp, 'k'},
-                    LineCase{"└"_cp, 'm'}, LineCase{"┘"_cp, 'j'}, LineCase{"├"_cp, 't'}, LineCase{"┤"_cp, 'u'},
-                    LineCase{"┬"_cp, 'w'}, LineCase{"┴"_cp, 'v'}, LineCase{"═"_cp, 'q'}, LineCase{"╒"_cp, 'l'},
-                    LineCase{"╕"_cp, 'k'}, LineCase{"╘"_cp, 'm'}, LineCase{"╛"_cp, 'j'}, LineCase{"╞"_cp, 't'},
-                    LineCase{"╡"_cp, 'u'}, LineCase{"╠"_cp, 't'}, LineCase{"╣"_cp, 'u'}, LineCase{"░"_cp, 'a'},
-                    LineCase{"▒"_cp, 'a'}, LineCase{"▓"_cp, 'a'}, LineCase{"█"_cp, '0'}, LineCase{"≤"_cp, 'y'},
-                    LineCase{"≥"_cp, 'z'}));
+INSTANTIATE_TEST_SUITE_P(ProgramTexts, LineDrawingWithoutUtf8,
+                         testing::Values(LineCase{"─"_cp, 'q'}, LineCase{"│"_cp, 'x'}, LineCase{"┌"_cp, 'l'},
+                                         LineCase{"┐"_cp, 'k'}, LineCase{"└"_cp, 'm'}, LineCase{"┘"_cp, 'j'},
+                                         LineCase{"├"_cp, 't'}, LineCase{"┤"_cp, 'u'}, LineCase{"┬"_cp, 'w'},
+                                         LineCase{"┴"_cp, 'v'}, LineCase{"═"_cp, 'q'}, LineCase{"╒"_cp, 'l'},
+                                         LineCase{"╕"_cp, 'k'}, LineCase{"╘"_cp, 'm'}, LineCase{"╛"_cp, 'j'},
+                                         LineCase{"╞"_cp, 't'}, LineCase{"╡"_cp, 'u'}, LineCase{"╠"_cp, 't'},
+                                         LineCase{"╣"_cp, 'u'}, LineCase{"░"_cp, 'a'}, LineCase{"▒"_cp, 'a'},
+                                         LineCase{"▓"_cp, 'a'}, LineCase{"█"_cp, '0'}, LineCase{"≤"_cp, 'y'},
+                                         LineCase{"≥"_cp, 'z'}));
 
 TEST(GlyphsWithoutUtf8, EverythingElseIsPrintableAsciiOrTheLocalesOwn) {
   constexpr std::string_view lineDrawingKeys = "`afgjklmnqtuvwxyz{|}~0+,-.";

@@ -18,12 +18,12 @@ std::string shown(const Cell& cell) {
 }
 
 struct Expected {
-  std::string titleFrame;     // light blue on black, row 2
-  std::string pressAKey;      // blinking yellow on blue, row 23
-  std::string menuCaption;    // light green on blue, "MAIN MENU"
-  std::string escape;         // light red on blue, "ESC"
-  std::string anytime;        // light grey on blue
-  std::string entryNumber;    // yellow on blue
+  std::string titleFrame;   // light blue on black, row 2
+  std::string pressAKey;    // blinking yellow on blue, row 23
+  std::string menuCaption;  // light green on blue, "MAIN MENU"
+  std::string escape;       // light red on blue, "ESC"
+  std::string anytime;      // light grey on blue
+  std::string entryNumber;  // yellow on blue
 };
 
 void checkColours(TmuxSession& t, const Expected& want) {

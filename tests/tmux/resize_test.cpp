@@ -99,7 +99,8 @@ TEST(Suspending, CtrlZSuspendsAndResumingRedraws) {
   const Capture stopped = t.waitFor([](const Capture& c) { return c.contains("Stopped"); });
   ASSERT_TRUE(stopped.contains("Stopped")) << stopped.dump();
   t.type("printf '\\033[H\\033[2J'; fg\r");
-  const Capture resumed = t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && c.contains("Version: 2.00"); });
+  const Capture resumed =
+      t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && c.contains("Version: 2.00"); });
   EXPECT_EQ(resumed.row(10), "  [ 1]  Future Value Functions         [ 2]  Present Value Functions") << resumed.dump();
   EXPECT_EQ(resumed.row(25), " Version: 2.00") << resumed.dump();
   // And it still takes keys.

@@ -164,7 +164,8 @@ Capture parseCapture(std::string_view escaped, int width) {
       if (end < escaped.size() && escaped[end] == 'm') {
         std::vector<int> parameters;
         std::istringstream fields(std::string(escaped.substr(i + 2, end - i - 2)));
-        for (std::string field; std::getline(fields, field, ';');) parameters.push_back(field.empty() ? 0 : std::stoi(field));
+        for (std::string field; std::getline(fields, field, ';');)
+          parameters.push_back(field.empty() ? 0 : std::stoi(field));
         if (parameters.empty()) parameters.push_back(0);
         applySgr(parameters, pen);
       }
@@ -183,9 +184,7 @@ Capture parseCapture(std::string_view escaped, int width) {
   return capture;
 }
 
-bool TmuxSession::available() {
-  return std::string_view(TMUX_PROGRAM).size() > 0 && ::access(TMUX_PROGRAM, X_OK) == 0;
-}
+bool TmuxSession::available() { return std::string_view(TMUX_PROGRAM).size() > 0 && ::access(TMUX_PROGRAM, X_OK) == 0; }
 
 std::string TmuxSession::programPath() { return PVNS_BINARY; }
 
@@ -220,12 +219,35 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
   std::ofstream(folder_ + "/run.sh") << script.str();
 
   const std::string bellHook = "run-shell " + shellQuoted("echo >> " + folder_ + "/bells");
-  tmux({"new-session", "-d", "-s", "pvns", "-x", std::to_string(options_.columns), "-y",
-        std::to_string(options_.rows), "sh " + folder_ + "/run.sh", ";",
-        "set", "-s", "escape-time", "0", ";",
-        "set", "-g", "monitor-bell", "on", ";",
-        "set", "-g", "bell-action", "any", ";",
-        "set-hook", "-g", "alert-bell", bellHook});
+  tmux({"new-session",
+        "-d",
+        "-s",
+        "pvns",
+        "-x",
+        std::to_string(options_.columns),
+        "-y",
+        std::to_string(options_.rows),
+        "sh " + folder_ + "/run.sh",
+        ";",
+        "set",
+        "-s",
+        "escape-time",
+        "0",
+        ";",
+        "set",
+        "-g",
+        "monitor-bell",
+        "on",
+        ";",
+        "set",
+        "-g",
+        "bell-action",
+        "any",
+        ";",
+        "set-hook",
+        "-g",
+        "alert-bell",
+        bellHook});
 }
 
 TmuxSession::~TmuxSession() {

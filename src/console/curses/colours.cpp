@@ -65,8 +65,7 @@ TerminalColours terminalColours(ColourDepth depth, int pcForeground, int pcBackg
       }();
       return {nearest[static_cast<std::size_t>(fg)], nearest[static_cast<std::size_t>(bg)], false};
     }
-    case ColourDepth::sixteen:
-      return {static_cast<short>(ansiColour(fg)), static_cast<short>(ansiColour(bg)), false};
+    case ColourDepth::sixteen: return {static_cast<short>(ansiColour(fg)), static_cast<short>(ansiColour(bg)), false};
     case ColourDepth::eight:
       return {static_cast<short>(ansiColour(fg & 7)), static_cast<short>(ansiColour(bg)), fg >= 8};
     case ColourDepth::none: break;

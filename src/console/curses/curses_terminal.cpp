@@ -72,19 +72,18 @@ std::vector<KeySequence> describedKeys() {
     int scan;  // 0: Enter
   };
   static constexpr Named keys[] = {
-      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},   {"kf4", 62},   {"kf5", 63},   {"kf6", 64},
-      {"kf7", 65},   {"kf8", 66},   {"kf9", 67},   {"kf10", 68},  {"kf11", 133}, {"kf12", 134},
-      {"khome", 71}, {"kcuu1", 72}, {"kpp", 73},   {"kcub1", 75}, {"kb2", 76},   {"kcuf1", 77},
-      {"kend", 79},  {"kcud1", 80}, {"knp", 81},   {"kich1", 82}, {"kdch1", 83}, {"kcbt", 15},
-      {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117}, {"kUP5", 141}, {"kDN5", 145},
-      {"kPRV5", 132}, {"kNXT5", 118}, {"kent", 0},
+      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},    {"kf4", 62},    {"kf5", 63},    {"kf6", 64},    {"kf7", 65},
+      {"kf8", 66},   {"kf9", 67},   {"kf10", 68},   {"kf11", 133},  {"kf12", 134},  {"khome", 71},  {"kcuu1", 72},
+      {"kpp", 73},   {"kcub1", 75}, {"kb2", 76},    {"kcuf1", 77},  {"kend", 79},   {"kcud1", 80},  {"knp", 81},
+      {"kich1", 82}, {"kdch1", 83}, {"kcbt", 15},   {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117},
+      {"kUP5", 141}, {"kDN5", 145}, {"kPRV5", 132}, {"kNXT5", 118}, {"kent", 0},
   };
   std::vector<KeySequence> found;
   for (const Named& key : keys) {
     std::string bytes = capability(key.capability);
     if (bytes.empty()) continue;
-    found.push_back({std::move(bytes), key.scan == 0 ? KeyString(1, keyCode::enter)
-                                                     : extendedKey(static_cast<char>(key.scan))});
+    found.push_back(
+        {std::move(bytes), key.scan == 0 ? KeyString(1, keyCode::enter) : extendedKey(static_cast<char>(key.scan))});
   }
   return found;
 }
@@ -218,7 +217,8 @@ void CursesTerminal::State::start() {
       const char c = static_cast<char>(byte);
       wchar_t wide = 0;
       std::mbstate_t state{};
-      if (std::mbrtowc(&wide, &c, 1, &state) == 1) keys.highBytes[static_cast<std::size_t>(byte - 128)] = static_cast<char32_t>(wide);
+      if (std::mbrtowc(&wide, &c, 1, &state) == 1)
+        keys.highBytes[static_cast<std::size_t>(byte - 128)] = static_cast<char32_t>(wide);
     }
   }
   keys.extraSequences = describedKeys();

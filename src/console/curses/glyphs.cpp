@@ -37,14 +37,14 @@ char asciiStandIn(unsigned char code) {
 char lineDrawingKey(unsigned char code) {
   if (code >= 176 && code <= 219) return boxKeys[code - 176u];
   switch (code) {
-    case 4: return '`';    // diamond
-    case 7: return '~';    // bullet
+    case 4: return '`';  // diamond
+    case 7: return '~';  // bullet
     case 16:
-    case 26: return '+';   // arrows right
+    case 26: return '+';  // arrows right
     case 17:
-    case 27: return ',';   // left
+    case 27: return ',';  // left
     case 24:
-    case 30: return '-';   // up
+    case 30: return '-';  // up
     case 25:
     case 31: return '.';   // down
     case 156: return '}';  // pound sign

@@ -16,8 +16,30 @@ constexpr char escape = 0x1B;
 constexpr std::size_t longestSequence = 64 * 1024;
 
 enum class Named {
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-  home, up, pageUp, left, centre, right, end, down, pageDown, insert, del, backTab,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
+  home,
+  up,
+  pageUp,
+  left,
+  centre,
+  right,
+  end,
+  down,
+  pageDown,
+  insert,
+  del,
+  backTab,
 };
 
 // The PC's scan codes for a key alone and with Shift, Ctrl or Alt; 0 where
@@ -27,12 +49,11 @@ struct ScanCodes {
 };
 
 constexpr ScanCodes pcScanCodes[] = {
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},   {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110},  {66, 91, 101, 111},
-    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
-    {71, 71, 119, 151},  {72, 72, 141, 152},  {73, 73, 132, 153},  {75, 75, 115, 155},
-    {76, 76, 143, 0},    {77, 77, 116, 157},  {79, 79, 117, 159},  {80, 80, 145, 160},
-    {81, 81, 118, 161},  {82, 82, 146, 162},  {83, 83, 147, 163},  {15, 15, 148, 165},
+    {59, 84, 94, 104},    {60, 85, 95, 105},    {61, 86, 96, 106},  {62, 87, 97, 107},  {63, 88, 98, 108},
+    {64, 89, 99, 109},    {65, 90, 100, 110},   {66, 91, 101, 111}, {67, 92, 102, 112}, {68, 93, 103, 113},
+    {133, 135, 137, 139}, {134, 136, 138, 140}, {71, 71, 119, 151}, {72, 72, 141, 152}, {73, 73, 132, 153},
+    {75, 75, 115, 155},   {76, 76, 143, 0},     {77, 77, 116, 157}, {79, 79, 117, 159}, {80, 80, 145, 160},
+    {81, 81, 118, 161},   {82, 82, 146, 162},   {83, 83, 147, 163}, {15, 15, 148, 165},
 };
 
 struct Modifiers {
@@ -118,7 +139,7 @@ KeyString modifiedCharacter(int codePoint, Modifiers m) {
   if (m.ctrl) {
     if (c == '@' || c == ' ' || c == '2') return scanKey(3);
     if (c == '\b' || c == 0x7F) return KeyString(1, 0x7F);  // the PC's Ctrl+Backspace
-    if (c == '\r') return "\n";                                 // and its Ctrl+Enter
+    if (c == '\r') return "\n";                             // and its Ctrl+Enter
     if ((c >= '@' && c <= '_') || (c >= 'a' && c <= 'z')) return KeyString(1, static_cast<char>(c & 0x1F));
     return unassigned();
   }
@@ -262,8 +283,7 @@ Step decodeSs3(std::string_view in, std::size_t start, bool timedOut, bool alt) 
   if (final < 0x40 || final > 0x7E) return {i, unassigned()};
   const Modifiers m = xtermModifiers(modifier, alt);
   auto typed = [&](char c) { return Step{i + 1, m.alt ? altCharacter(c) : KeyString(1, c)}; };
-  if (const auto named = letterKey(static_cast<char>(final)); named && final != 'Z')
-    return {i + 1, pcKey(*named, m)};
+  if (const auto named = letterKey(static_cast<char>(final)); named && final != 'Z') return {i + 1, pcKey(*named, m)};
   if (final >= 'a' && final <= 'd') {  // rxvt: Ctrl with an arrow
     static constexpr Named arrows[] = {Named::up, Named::down, Named::right, Named::left};
     return {i + 1, pcKey(arrows[final - 'a'], {m.shift, m.alt, true})};
@@ -300,7 +320,7 @@ Step decodeHigh(std::string_view in, bool timedOut, const KeyDecoderSettings& se
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
     codePoint = lead & 0x0Fu;
-    if (lead == 0xE0) low = 0xA0;  // no overlong forms
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
     if (lead == 0xED) high = 0x9F;  // no surrogates
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
@@ -383,9 +403,8 @@ std::chrono::milliseconds escapeDelayFrom(const char* variable) {
 
 KeyDecoder::KeyDecoder(KeyDecoderSettings settings) : settings_(std::move(settings)) {
   // Only sequences that begin with Escape can be told from typed text.
-  std::erase_if(settings_.extraSequences, [](const KeySequence& s) {
-    return s.bytes.size() < 2 || s.bytes[0] != escape || s.key.empty();
-  });
+  std::erase_if(settings_.extraSequences,
+                [](const KeySequence& s) { return s.bytes.size() < 2 || s.bytes[0] != escape || s.key.empty(); });
 }
 
 void KeyDecoder::feed(std::string_view bytes, TimePoint now) {

@@ -34,8 +34,7 @@ struct Caught {
   int signal;
   Event event;
 };
-constexpr Caught eventSignals[] = {
-    {SIGWINCH, Event::resized}, {SIGTSTP, Event::suspend}, {SIGCONT, Event::resumed}};
+constexpr Caught eventSignals[] = {{SIGWINCH, Event::resized}, {SIGTSTP, Event::suspend}, {SIGCONT, Event::resumed}};
 
 struct sigaction previousActions[NSIG];
 bool caught[NSIG] = {};
