@@ -3,11 +3,13 @@
 # UndefinedBehaviorSanitizer, then fuzzes each for a bounded time, starting
 # from its committed corpus (fuzz/corpus/<target>/, never written to).
 #
-#   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [target...]
+#   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [--merge] [target...]
 #
 # Targets: parse_number format_using date_value field_editor program (all by
 # default). A crash leaves its input in DIR/artifacts/; add it to the corpus
-# as a regression case once the fault is fixed. Exits 77 (skipped) where
+# as a regression case once the fault is fixed. --merge then adds to the
+# committed corpus the inputs found that reach new code (for a developer's
+# longer runs; the test suite never writes there). Exits 77 (skipped) where
 # clang++-14 is missing.
 set -euo pipefail
 
@@ -16,6 +18,7 @@ root="$(dirname "$here")"
 build="$root/build/fuzz"
 seconds=20
 mode=all
+merge=no
 targets=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -23,7 +26,8 @@ while [[ $# -gt 0 ]]; do
     --seconds) seconds="$2"; shift 2 ;;
     --build-only) mode=build; shift ;;
     --no-build) mode=run; shift ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    --merge) merge=yes; shift ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -66,6 +70,11 @@ for target in "${targets[@]}"; do
     status=1
   else
     grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|^Done' "$build/$target.log" || true
+    if [[ $merge == yes ]]; then
+      # Edges only, not hit counts: a small corpus that keeps the coverage.
+      "$binary" -merge=1 -use_counters=0 "$here/corpus/$target" "$work" 2>"$build/$target-merge.log"
+      echo "fuzz: $target corpus now $(ls "$here/corpus/$target" | wc -l) inputs"
+    fi
   fi
 done
 exit $status

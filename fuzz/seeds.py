@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seed corpora in fuzz/corpus/<target>/: the texts, values and key
 scripts that the program's own examples use, so the fuzzers start from inputs
-that reach deep. Found inputs that once failed are added beside them by hand
-(fuzz/corpus/<target>/regression-*) and are never rewritten here."""
+that reach deep. Beside them: inputs the fuzzers found that reach further
+(fuzz/run.sh --merge; named by their hash) and inputs that once failed
+(regression-*); this script never rewrites those."""
 
 import pathlib
 import struct
