@@ -20,11 +20,6 @@ namespace pvns::tmux {
 
 namespace {
 
-struct Ran {
-  int status = -1;
-  std::string output;
-};
-
 // Runs a program with the given environment; its standard input is empty.
 Ran runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
   int out[2];
@@ -374,6 +369,12 @@ int TmuxSession::bells(std::chrono::milliseconds quiet) {
     }
   }
   return last;
+}
+
+Ran runCommand(const std::vector<std::string>& arguments, std::vector<std::string> environment) {
+  const char* path = std::getenv("PATH");
+  environment.push_back(std::string("PATH=") + (path ? path : "/usr/bin:/bin"));
+  return runProgram(arguments, environment);
 }
 
 bool compileTerminfo(const std::string& folder, std::string_view source) {

@@ -107,6 +107,14 @@ class TmuxSession {
   int pid_ = 0;
 };
 
+// Runs a program to its end, with an empty standard input and only PATH in
+// its environment: its exit status and what it wrote (both streams).
+struct Ran {
+  int status = -1;
+  std::string output;
+};
+Ran runCommand(const std::vector<std::string>& arguments, std::vector<std::string> environment = {});
+
 // Writes a terminal description and compiles it into `folder` with tic.
 bool compileTerminfo(const std::string& folder, std::string_view source);
 

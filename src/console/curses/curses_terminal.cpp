@@ -26,6 +26,7 @@
 #include "console/curses/key_decoder.h"
 #include "console/curses/screen_fit.h"
 #include "console/curses/terminal_restore.h"
+#include "console/curses/terminal_type.h"
 #include "console/curses/tone_layer.h"
 
 // Last, and without its function-like macros (timeout, move, clear, ...).
@@ -173,6 +174,7 @@ void CursesTerminal::State::start() {
   // Only the character set: numbers are the program's own business.
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!terminalTypeKnown(outFd)) throw TerminalUnavailable(std::string("unknown terminal type ") + term);
 
   terminal_restore::saveModes(outFd);
   // Ours before curses', so curses leaves these signals to us.
