@@ -60,6 +60,12 @@ TEST_F(Ending, CtrlCInterruptsAndRestores) {
   expectRestored(t());
 }
 
+TEST_F(Ending, CtrlBackslashQuitsAndRestores) {
+  t().keys({"C-\\"});
+  EXPECT_EQ(t().waitForExit(), 128 + SIGQUIT);
+  expectRestored(t());
+}
+
 TEST_F(Ending, SighupRestoresThenEndsByTheSignal) {
   ::kill(t().programPid(), SIGHUP);
   EXPECT_EQ(t().waitForExit(), 128 + SIGHUP);

@@ -200,9 +200,9 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
     script << "export PVNS=" << shellQuoted(programPath()) << "\n"
            << "PS1='$ ' ENV= exec sh -i\n";
   } else {
-    // Ctrl+C reaches the whole foreground group; the wrapper outlives it to
+    // Ctrl+C and Ctrl+\ reach the whole foreground group; the wrapper outlives them to
     // report. (A handler, not an ignore: the program starts with the default.)
-    script << "trap : INT\n"
+    script << "trap : INT QUIT\n"
            << "stty -g > modes-before\n"
            << "sh -c '" << (options_.ignoreHangup ? "trap \"\" HUP; " : "") << "echo $$ > pid; exec \"$0\"' "
            << shellQuoted(programPath()) << "\n"
