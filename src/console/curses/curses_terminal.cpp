@@ -368,7 +368,8 @@ void CursesTerminal::State::readAvailable() {
 void CursesTerminal::State::setCursor(bool visible) {
   if (cursorState == (visible ? 1 : 0)) return;
   curs_set(visible ? 1 : 0);
-  if (visible && !cursorShape.empty()) putp(cursorShape.c_str());
+  // Straight out: curses has nothing queued between updates.
+  if (visible) writeAll(outFd, cursorShape);
   cursorState = visible ? 1 : 0;
 }
 
