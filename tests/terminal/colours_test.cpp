@@ -35,6 +35,10 @@ struct DepthCase {
   TerminalColours shown;
 };
 
+void PrintTo(const DepthCase& c, std::ostream* out) {
+  *out << "depth " << static_cast<int>(c.depth) << ", " << c.foreground << " on " << c.background;
+}
+
 class ColoursByDepth : public testing::TestWithParam<DepthCase> {};
 
 TEST_P(ColoursByDepth, PcOrderBecomesTheTerminalsOrder) {

@@ -39,6 +39,10 @@ struct LineCase {
   char key;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << "code " << static_cast<int>(static_cast<unsigned char>(c.glyph[0]));
+}
+
 class LineDrawingWithoutUtf8 : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineDrawingWithoutUtf8, BoxAndShadeCharactersUseTheTerminalsLineDrawingSet) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,14 @@ struct Case {
   std::vector<KeyString> keys;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (char c : std::string_view(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
 class KeySequences : public testing::TestWithParam<Case> {};
 
 TEST_P(KeySequences, DecodeToTheProgramsKeys) {
@@ -65,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"e acute to its CP437 code", "\xc3\xa9", {"\x82"}}, Case{"sharp s", "\xc3\x9f", {"\xe1"}},
                     Case{"less or equal", "\xe2\x89\xa4", {"\xf3"}}, Case{"no-break space", "\xc2\xa0", {"\xff"}},
                     Case{"a character CP437 lacks is refused", "\xe2\x82\xac", {unknown}},
-                    Case{"a pasted burst keeps its order", "abc\rdef", {"a", "b", "c", "\r", "d", "e", "f"}}));
+                    Case{"a pasted burst keeps its order", "abc\rdef", {"a", "b", "c", "\r", "d", "e", "f"}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(InvalidUtf8, KeySequences,
                          testing::Values(Case{"a byte that starts nothing",
@@ -81,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(InvalidUtf8, KeySequences,
                                          Case{"a surrogate",
                                               "\xed\xa0\x80"
                                               "x",
-                                              {"x"}}));
+                                              {"x"}}),
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeySequences,
                          testing::Values(Case{"F1 xterm", "\x1bOP", {ext(59)}}, Case{"F1 vt220", "\x1b[11~", {ext(59)}},
@@ -95,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeySequences,
                                          Case{"Alt+1 stands in for F1",
                                               "\x1b"
                                               "1",
-                                              {ext(59)}}));
+                                              {ext(59)}}),
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Movement, KeySequences,
@@ -107,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"End keypad mode", "\x1bOF", {ext(79)}}, Case{"End vt220", "\x1b[4~", {ext(79)}},
                     Case{"End rxvt", "\x1b[8~", {ext(79)}}, Case{"Page Up", "\x1b[5~", {ext(73)}},
                     Case{"Page Down", "\x1b[6~", {ext(81)}}, Case{"Insert", "\x1b[2~", {ext(82)}},
-                    Case{"Delete", "\x1b[3~", {ext(83)}}, Case{"keypad 5", "\x1b[E", {ext(76)}}));
+                    Case{"Delete", "\x1b[3~", {ext(83)}}, Case{"keypad 5", "\x1b[E", {ext(76)}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, KeySequences,
@@ -129,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Alt+Backspace", "\x1b\x7f", {ext(14)}}, Case{"Shift+Tab", "\x1b[Z", {ext(15)}},
                     Case{"Ctrl+A reported as CSI u", "\x1b[97;5u", {"\x01"}},
                     Case{"Ctrl+S reported by modifyOtherKeys", "\x1b[27;5;115~", {"\x13"}},
-                    Case{"keypad digit in application mode", "\x1bOp", {"0"}}, Case{"keypad Enter", "\x1bOM", {"\r"}}));
+                    Case{"keypad digit in application mode", "\x1bOp", {"0"}}, Case{"keypad Enter", "\x1bOM", {"\r"}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Unknown, KeySequences,
@@ -140,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"paste brackets carry no key", "\x1b[200~5\x1b[201~", {"5"}},
                     Case{"a sequence broken by a control byte", "\x1b[1;\x01", {unknown, "\x01"}},
                     Case{"an overlong run", "\x1b[" + std::string(3000, '1') + "~x", {unknown, "x"}},
-                    Case{"keys around a sequence", "a\x1b[Ab", {"a", ext(72), "b"}}));
+                    Case{"keys around a sequence", "a\x1b[Ab", {"a", ext(72), "b"}}),
+    caseName);
 
 TEST(EscapeKey, ALoneEscapeWaitsForTheEscapeDelay) {
   KeyDecoder decoder;
