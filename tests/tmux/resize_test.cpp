@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tmux_session.h"
 
 namespace pvns::tmux {
@@ -83,6 +85,20 @@ TEST_F(Resizing, AStormOfResizesLeavesTheScreenWhole) {
   t().resize(80, 25);
   expectMenu(25);
   EXPECT_TRUE(t().programAlive());
+}
+
+TEST(ResizingTheTitle, AResizeIsNoKey) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t;
+  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+  // Any key would dismiss the title screen; resizes must not.
+  t.resize(100, 30);
+  t.resize(80, 24);
+  t.resize(80, 25);
+  t.waitFor([](const Capture& c) { return c.height() == 25 && c.contains("Press A Key"); });
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(t.capture().contains("Press A Key To Continue!")) << t.capture().dump();
+  EXPECT_FALSE(t.capture().contains("MAIN MENU"));
 }
 
 TEST(Suspending, CtrlZSuspendsAndResumingRedraws) {
