@@ -80,6 +80,23 @@ TEST_F(Ending, ACrashRestoresWithWhatWasPreparedAtStartUp) {
   expectRestored(t());
 }
 
+TEST(UnexpectedEnds, AnExceptionUnwindingThroughTheTerminalRestoresIt) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t({.command = {TmuxSession::probePath(), "throw"}});
+  EXPECT_EQ(t.waitForExit(), 1);
+  expectRestored(t);
+  const Capture after = t.capture();
+  EXPECT_TRUE(after.contains("probe running")) << after.dump();  // the last screen stays
+  EXPECT_TRUE(after.contains("caught: unexpected")) << after.dump();
+}
+
+TEST(UnexpectedEnds, StdTerminateRestoresThenAborts) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t({.command = {TmuxSession::probePath(), "terminate"}});
+  EXPECT_EQ(t.waitForExit(), 128 + SIGABRT);
+  expectRestored(t);
+}
+
 TEST(TerminalGone, TheProgramEndsInsteadOfSpinning) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   // Started as under nohup, so no hangup signal ends it: only its reads

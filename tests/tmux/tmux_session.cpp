@@ -182,6 +182,7 @@ Capture parseCapture(std::string_view escaped, int width) {
 bool TmuxSession::available() { return std::string_view(TMUX_PROGRAM).size() > 0 && ::access(TMUX_PROGRAM, X_OK) == 0; }
 
 std::string TmuxSession::programPath() { return PVNS_BINARY; }
+std::string TmuxSession::probePath() { return PROBE_BINARY; }
 
 TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) {
   char pattern[] = "/tmp/pvns-tmux-XXXXXX";
@@ -204,8 +205,10 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
     // report. (A handler, not an ignore: the program starts with the default.)
     script << "trap : INT QUIT\n"
            << "stty -g > modes-before\n"
-           << "sh -c '" << (options_.ignoreHangup ? "trap \"\" HUP; " : "") << "echo $$ > pid; exec \"$0\"' "
-           << shellQuoted(programPath()) << "\n"
+           << "sh -c '" << (options_.ignoreHangup ? "trap \"\" HUP; " : "") << "echo $$ > pid; exec \"$0\" \"$@\"'";
+    if (options_.command.empty()) options_.command = {programPath()};
+    for (const std::string& word : options_.command) script << " " << shellQuoted(word);
+    script << "\n"
            << "echo $? > status\n"
            << "stty -g > modes-after\n"
            << "printf 'pvns ended\\n'\n"

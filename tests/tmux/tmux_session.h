@@ -44,6 +44,8 @@ class Capture {
 Capture parseCapture(std::string_view escaped, int width);
 
 struct SessionOptions {
+  // The program and its arguments; pvns when empty.
+  std::vector<std::string> command;
   int columns = 80;
   int rows = 25;
   std::string term = "tmux-256color";
@@ -67,6 +69,8 @@ class TmuxSession {
 
   static bool available();
   static std::string programPath();
+  // A small program of the terminal layer alone (tests/tmux/terminal_probe.cpp).
+  static std::string probePath();
 
   // tmux key names: "F1", "Escape", "Enter", "Space", "C-s", "M-1", "BSpace".
   void keys(const std::vector<std::string>& names);
