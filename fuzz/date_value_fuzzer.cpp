@@ -38,14 +38,16 @@ void checkDayNumber(double dayNumber) {
   if (!known) return;
   if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1753 || date.year > 2078)
     fuzz::fail("a day's month, day or year is out of its range");
-  const std::string text = std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
+  const std::string text =
+      std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
   int readBack = 0;
   try {
     readBack = dateValue(text);
   } catch (const CalculationError&) {
     fuzz::fail("the date of a known day does not read back: " + text);
   }
-  if (readBack != static_cast<int>(std::floor(dayNumber))) fuzz::fail("the date of a day reads back as another day: " + text);
+  if (readBack != static_cast<int>(std::floor(dayNumber)))
+    fuzz::fail("the date of a day reads back as another day: " + text);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void checkOutside(const Layout& layout, const Screen& before, const Screen& now,
   const auto runEqual = [&](int firstIndex, int endIndex) {
     const Cell* a = &before.cell(1, 1) + firstIndex;
     const Cell* b = &now.cell(1, 1) + firstIndex;
-    return std::equal(a, a + (endIndex - firstIndex), b);
+    return fuzz::sameCells(a, b, endIndex - firstIndex);
   };
   const int fieldStart = (layout.row - 1) * screenColumns + layout.column - 1;
   const int fieldEnd = std::min(fieldStart + layout.width + extra, layout.row * screenColumns);
@@ -87,7 +87,8 @@ void checkEditing(const Layout& layout, const Screen& before, const Screen& now)
   checkOutside(layout, before, now, 0, "while editing");
   for (int column = layout.column; column < layout.column + layout.width; ++column) {
     const Cell& cell = now.cell(layout.row, column);
-    if (cell.foreground != blue || cell.background != lightGrey) fuzz::fail("a field cell is not blue on light grey", &now);
+    if (cell.foreground != blue || cell.background != lightGrey)
+      fuzz::fail("a field cell is not blue on light grey", &now);
   }
   const int cursor = now.rawCursorColumn();
   if (now.rawCursorRow() != layout.row || cursor < layout.column ||
@@ -101,18 +102,21 @@ void checkEnded(const Layout& layout, const Screen& before, const Screen& now, c
   if (length > layout.width) fuzz::fail("the text is longer than the field", &now);
   if (result.exit != "" && result.exit != "F" && result.exit != "P") fuzz::fail("an unknown exit", &now);
   for (char c : result.text) {
-    if (layout.numericOnly && !((c >= '0' && c <= '9') || c == '.')) fuzz::fail("a numeric field returned a non-digit", &now);
+    if (layout.numericOnly && !((c >= '0' && c <= '9') || c == '.'))
+      fuzz::fail("a numeric field returned a non-digit", &now);
     if (layout.upperCase && c >= 'a' && c <= 'z') fuzz::fail("an upper-case field returned a small letter", &now);
   }
   for (int i = 0; i <= layout.width; ++i) {
     const int column = layout.column + i;
     if (column > screenColumns) break;
     const Cell& cell = now.cell(layout.row, column);
-    const unsigned char expected = i < length ? static_cast<unsigned char>(result.text[static_cast<std::size_t>(i)]) : ' ';
+    const unsigned char expected =
+        i < length ? static_cast<unsigned char>(result.text[static_cast<std::size_t>(i)]) : ' ';
     if (cell.code != expected || cell.foreground != lightGreen || cell.background != black)
       fuzz::fail("the ended field does not show its text in light green with blanks after it", &now);
   }
-  if (now.foreground() != lightGreen || now.background() != black) fuzz::fail("the colours after the edit are not 10 on 0", &now);
+  if (now.foreground() != lightGreen || now.background() != black)
+    fuzz::fail("the colours after the edit are not 10 on 0", &now);
   if (now.rawCursorRow() != layout.row || now.rawCursorColumn() != layout.column + length || !now.cursorVisible())
     fuzz::fail("the cursor is not just after the text", &now);
 }
@@ -125,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::KeyReader bytes(data, size);
   const Layout layout = readLayout(bytes);
   fuzz::WatchedTerminal terminal;
-  while (!bytes.done()) terminal.press(bytes.next());
+  while (!bytes.done()) terminal.feed(bytes.next());
 
   Console console(terminal);
   FieldEditor editor(console);

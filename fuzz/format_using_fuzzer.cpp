@@ -43,8 +43,9 @@ struct Failure {
   const std::string& text;
   [[noreturn]] void operator()(std::string_view what) const {
     char detail[200];
-    std::snprintf(detail, sizeof detail, "formatUsing(\"%.*s\", %.9g) gave [%s]: ",
-                  static_cast<int>(picture.text.size()), picture.text.data(), static_cast<double>(value), text.c_str());
+    std::snprintf(detail, sizeof detail,
+                  "formatUsing(\"%.*s\", %.9g) gave [%s]: ", static_cast<int>(picture.text.size()), picture.text.data(),
+                  static_cast<double>(value), text.c_str());
     fuzz::fail(std::string(detail) + std::string(what));
   }
 };
@@ -73,9 +74,7 @@ bool wellGrouped(std::string_view digits, bool commas) {
 }
 
 // Integer positions that the shown integer digits need: digits and commas.
-int integerNeed(std::string_view digits) {
-  return digits == "0" ? 0 : static_cast<int>(digits.size());
-}
+int integerNeed(std::string_view digits) { return digits == "0" ? 0 : static_cast<int>(digits.size()); }
 
 // "[-]digits[.decimals]" with nothing else; reads the value and the parts.
 struct PlainNumber {
@@ -154,7 +153,8 @@ void check(const Picture& picture, float value) {
     const int need = integerNeed(shown.integer) + (negative ? 1 : 0);
     if (need <= picture.positions || need > picture.positions + 4)
       failure("the \"%\" form without an exponent is for numbers 1 to 4 positions too wide");
-    if (std::fabs(shown.value - v) > unit / 2 + slack) failure("the digits are not the value rounded at the last place");
+    if (std::fabs(shown.value - v) > unit / 2 + slack)
+      failure("the digits are not the value rounded at the last place");
     return;
   }
 

@@ -59,8 +59,13 @@ void WatchedTerminal::present(const Screen& screen) {
 }
 
 std::optional<KeyString> WatchedTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {
+  const bool waits = !timeout || timeout->count() > 0;
+  if (waits && keysLeft() == 0 && !fed_.empty()) {
+    press(std::move(fed_.front()));
+    fed_.pop_front();
+  }
   auto key = ScriptedTerminal::readKey(timeout);
-  if (key || (timeout && timeout->count() > 0)) {
+  if (key || waits) {
     emptyPolls_ = 0;
   } else if (++emptyPolls_ > spinLimit) {
     fail("the program polls for keys without ever waiting");

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,16 +37,21 @@ class KeyReader {
 // The byte that KeyReader reads as the named key, for writing seeds.
 std::string namedKeyByte(std::string_view name);
 
-// A scripted terminal that hands every presented screen to a check and fails
-// when the program keeps polling an empty queue without ever waiting.
+// A scripted terminal that hands every presented screen to a check, gives
+// the fed keys one at a time, each only when the program waits (so that every
+// key is typed at a presented, checked screen), and fails when the program
+// keeps polling an empty queue without ever waiting.
 class WatchedTerminal : public ScriptedTerminal {
  public:
   std::function<void(const Screen&)> onPresent;
+
+  void feed(KeyString key) { fed_.push_back(std::move(key)); }
 
   void present(const Screen& screen) override;
   std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds> timeout) override;
 
  private:
+  std::deque<KeyString> fed_;
   long emptyPolls_ = 0;
 };
 
@@ -53,6 +60,13 @@ class WatchedTerminal : public ScriptedTerminal {
 
 // The screen's rows as text, CP437 codes above 127 and below 32 shown as '?'.
 std::string screenDump(const Screen& screen);
+
+// Whether `count` cells from `a` and from `b` are alike. A byte compare: the
+// element-wise one, instrumented for the fuzzer, cost most of each run.
+inline bool sameCells(const Cell* a, const Cell* b, std::ptrdiff_t count) {
+  static_assert(sizeof(Cell) == 4, "a cell is its four one-byte members");
+  return std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof(Cell)) == 0;
+}
 
 // The row's 80 cells as CP437 text.
 std::string rowCodes(const Screen& screen, int row);

@@ -44,11 +44,12 @@ class DrivenTerminal : public ScriptedTerminal {
   long emptyPolls_ = 0;
 };
 
-// The main menu waiting for a selection: its caption, and the cursor on the
-// empty selection field.
-inline bool atMainMenuPrompt(const Screen& screen) {
+// The main menu waiting for a selection: its caption, and the cursor in the
+// selection field (on its first cell when nothing is typed yet).
+inline bool atMainMenuPrompt(const Screen& screen, bool fieldEmpty = false) {
+  const int column = screen.rawCursorColumn();
   return screen.rowText(7).substr(4, 9) == "MAIN MENU" && screen.rowText(20).substr(4, 16) == "Your Selection [" &&
-         screen.rawCursorRow() == 20 && screen.rawCursorColumn() == 26;
+         screen.rawCursorRow() == 20 && (fieldEmpty ? column == 26 : column >= 26 && column <= 28);
 }
 
 }  // namespace pvns::test

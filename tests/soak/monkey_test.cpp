@@ -1,10 +1,13 @@
 // The whole program under random keys from the title screen on: each run
 // ends waiting for a key or in the farewell, never in a crash, an escaped
-// exception or a program that spins without waiting. A failing run prints
+// exception or a program that spins without waiting; and the main menu is
+// the same screen every time it is come back to. A failing run prints
 // its keys, which replay it in a ProgramHarness test.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,11 +29,12 @@ struct WeightedKey {
 // Mostly what reaches into the calculators (digits, Enter, points, answers),
 // with every key the field editor knows and some it does not.
 constexpr WeightedKey alphabet[] = {
-    {"0", 3}, {"1", 6}, {"2", 5}, {"3", 4}, {"4", 3}, {"5", 4}, {"6", 2}, {"7", 3}, {"8", 2}, {"9", 3},
-    {"\r", 24}, {".", 3}, {" ", 2}, {"-", 2}, {"+", 1}, {"/", 3}, {"y", 1}, {"n", 1}, {"N", 1}, {"e", 1},
-    {"E", 1}, {"&", 1}, {"H", 1}, {",", 1}, {"x", 1}, {"{F1}", 2}, {"{Down}", 2}, {"{Up}", 1}, {"{Left}", 1},
-    {"{Right}", 1}, {"{Home}", 1}, {"{End}", 1}, {"{Ins}", 1}, {"{Del}", 1}, {"{BS}", 2}, {"{PgUp}", 1},
-    {"{PgDn}", 1}, {"{F5}", 1}, {"{CtrlLeft}", 1}, {"{AltX}", 1}, {"{Tab}", 1},
+    {"0", 3},      {"1", 6},       {"2", 5},      {"3", 4},          {"4", 3},      {"5", 4},      {"6", 2},
+    {"7", 3},      {"8", 2},       {"9", 3},      {"\r", 24},        {".", 3},      {" ", 2},      {"-", 2},
+    {"+", 1},      {"/", 3},       {"y", 1},      {"n", 1},          {"N", 1},      {"e", 1},      {"E", 1},
+    {"&", 1},      {"H", 1},       {",", 1},      {"x", 1},          {"{F1}", 2},   {"{Down}", 2}, {"{Up}", 1},
+    {"{Left}", 1}, {"{Right}", 1}, {"{Home}", 1}, {"{End}", 1},      {"{Ins}", 1},  {"{Del}", 1},  {"{BS}", 2},
+    {"{PgUp}", 1}, {"{PgDn}", 1},  {"{F5}", 1},   {"{CtrlLeft}", 1}, {"{AltX}", 1}, {"{Tab}", 1},
 };
 
 class Monkey {
@@ -76,6 +80,27 @@ std::string escaped(const std::string& keys) {
   return out;
 }
 
+// Where the main menu, back at its prompt, differs from its first drawing
+// (but for the selection field and what row 25 keeps around the version);
+// empty when it does not.
+std::string menuDifference(const Screen& first, const Screen& now) {
+  // Cells are stored row by row: the runs around the field and row 25's
+  // version text are compared at once (this runs at every wait in the menu).
+  const auto same = [&](int fromRow, int fromColumn, int toRow, int toColumn) {
+    const Cell* a = &first.cell(fromRow, fromColumn);
+    return std::equal(a, &first.cell(toRow, toColumn) + 1, &now.cell(fromRow, fromColumn));
+  };
+  if (same(1, 1, 20, 25) && same(20, 29, 24, 80) && same(25, 2, 25, 14)) return "";
+  for (int row = 1; row <= screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column) {
+      const bool field = row == 20 && column >= 26 && column <= 28;
+      const bool keptOnRow25 = row == 25 && (column < 2 || column > 14);
+      if (!field && !keptOnRow25 && !(first.cell(row, column) == now.cell(row, column)))
+        return "row " + std::to_string(row) + ", column " + std::to_string(column);
+    }
+  return "";
+}
+
 TEST(Monkey, RandomKeysEndInAKeyWaitOrTheFarewell) {
   constexpr unsigned runs = 400;
   constexpr int keysPerRun = 300;
@@ -86,7 +111,18 @@ TEST(Monkey, RandomKeysEndInAKeyWaitOrTheFarewell) {
     DrivenTerminal terminal;
     terminal.setIdleLimit(3);
     int keys = 0;
-    terminal.driver = [&](const Screen&) -> std::optional<KeyString> {
+    std::optional<Screen> firstMenu;
+    terminal.driver = [&](const Screen& screen) -> std::optional<KeyString> {
+      if (atMainMenuPrompt(screen)) {
+        if (!firstMenu) firstMenu = screen;
+        const std::string difference = menuDifference(*firstMenu, screen);
+        if (!difference.empty()) {
+          ADD_FAILURE() << "seed " << seed << ": the main menu differs from its first drawing at " << difference
+                        << "\nkeys \"" << escaped(typed) << "\"\n"
+                        << dump(screen);
+          return std::nullopt;
+        }
+      }
       if (keys++ == keysPerRun) return std::nullopt;
       const std::string key = monkey.next();
       typed += key;
@@ -101,7 +137,8 @@ TEST(Monkey, RandomKeysEndInAKeyWaitOrTheFarewell) {
     } catch (const ProgramEnd&) {
       ++farewells;
       EXPECT_EQ(rowText(console.screen(), 13), "        Thank you for using Parvensa by Voskel")
-          << "seed " << seed << ", keys \"" << escaped(typed) << "\"\n" << dump(console.screen());
+          << "seed " << seed << ", keys \"" << escaped(typed) << "\"\n"
+          << dump(console.screen());
     } catch (const std::exception& error) {
       ADD_FAILURE() << "seed " << seed << ": " << error.what() << "\nkeys \"" << escaped(typed) << "\"\n"
                     << dump(console.screen());

@@ -62,8 +62,8 @@ TEST(Soak, TenThousandRoundTripsLeaveMemoryAsItWas) {
   Console console(terminal);
   int trips = 0;
   std::size_t script = 0;
-  std::size_t next = 0;    // the next key of the current script
-  int extraEnters = 0;     // Enter keys given after the script, to get back
+  std::size_t next = 0;  // the next key of the current script
+  int extraEnters = 0;   // Enter keys given after the script, to get back
   bool titleDismissed = false;
   bool inTrip = false;
   std::size_t afterWarmUp = 0;
@@ -79,7 +79,7 @@ TEST(Soak, TenThousandRoundTripsLeaveMemoryAsItWas) {
       titleDismissed = true;
       return " ";
     }
-    if (atMainMenuPrompt(screen)) {
+    if (atMainMenuPrompt(screen, true)) {
       terminal.clearTones();  // the test terminal's record, not the program's memory
       if (inTrip) {
         if (next < scripts[script].size()) ++cutShort[script];
