@@ -17,6 +17,7 @@ import fcntl
 import os
 import pty
 import select
+import shutil
 import signal
 import statistics
 import struct
@@ -139,6 +140,16 @@ def measure(binary, idle_seconds, runs):
         starts.append(last * 1000)
     figures["title"] = statistics.median(starts)
     figures["title_bytes"] = len(title)
+    # What starting any program in the pty costs here (the fork of this
+    # Python among it): the floor under the start-up figure.
+    echo = shutil.which("echo") or "/bin/echo"
+    floor = []
+    for _ in range(runs):
+        p = Program(echo)
+        _, last, _ = p.burst(until=b"\n", quiet=TITLE_QUIET)
+        p.kill()
+        floor.append(last * 1000)
+    figures["start_floor"] = statistics.median(floor)
 
     p = Program(binary)
     try:
@@ -187,7 +198,8 @@ def report(figures, idle_seconds, markdown):
         return "not reached" if n is None else f"{n} bytes"
 
     rows = [
-        ("Start to drawn title screen", f"{figures['title']:.1f} ms", "20 ms",
+        ("Start to drawn title screen",
+         f"{figures['title']:.1f} ms (starting echo the same way: {figures['start_floor']:.1f} ms)", "20 ms",
          figures["title"] <= 20),
         ("One typed digit in a field", bytes_text(figures["digit_bytes"]), "32 bytes",
          figures["digit_bytes"] is not None and figures["digit_bytes"] <= 32),
