@@ -2,7 +2,7 @@
 // drawing the title screen, the main menu, one typed digit, the farewell,
 // and a 40-year monthly loan schedule computed and drawn through the screens.
 // The terminal's side (bytes sent, idle CPU, start-up, memory) is measured by
-// bench/pty_bench.py on the real binary.
+// bench/pty_bench.py on the real binary; terminal_bench.cpp has its pure part.
 
 #include <benchmark/benchmark.h>
 
