@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -102,7 +103,9 @@ std::string menuDifference(const Screen& first, const Screen& now) {
 }
 
 TEST(Monkey, RandomKeysEndInAKeyWaitOrTheFarewell) {
-  constexpr unsigned runs = 400;
+  // PVNS_MONKEY_RUNS asks for a longer run (seeds 1 to N) by hand.
+  const char* asked = std::getenv("PVNS_MONKEY_RUNS");
+  const unsigned runs = asked ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) : 400;
   constexpr int keysPerRun = 300;
   int farewells = 0;
   for (unsigned seed = 1; seed <= runs; ++seed) {
