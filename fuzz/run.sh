@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then fuzzes each for a bounded time, starting
-# from its committed corpus (fuzz/corpus/<target>/, never written to).
+# UndefinedBehaviorSanitizer, then fuzzes them all at once for a bounded
+# time, each from its committed corpus (fuzz/corpus/<target>/, never written
+# to but with --merge).
 #
 #   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [--merge] [target...]
 #
@@ -47,34 +48,49 @@ if [[ $mode != run ]]; then
 fi
 [[ $mode != build ]] || exit 0
 
-status=0
 for target in "${targets[@]}"; do
-  binary="$build/${target}_fuzzer"
-  if [[ ! -x $binary ]]; then
-    echo "fuzz: $binary is not built" >&2
+  if [[ ! -x $build/${target}_fuzzer ]]; then
+    echo "fuzz: $build/${target}_fuzzer is not built" >&2
     exit 1
   fi
-  work="$build/work/$target"
-  artifacts="$build/artifacts"
+done
+
+# One target: its report on standard output, its status as the exit status.
+fuzz_one() {
+  local target="$1"
+  local binary="$build/${target}_fuzzer"
+  local work="$build/work/$target"
+  local artifacts="$build/artifacts"
   mkdir -p "$work" "$artifacts" "$here/corpus/$target"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-           -artifact_prefix="$artifacts/$target-")
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                 -artifact_prefix="$artifacts/$target-")
   [[ -f $here/dict/$target.dict ]] && options+=(-dict="$here/dict/$target.dict")
   [[ $target == program || $target == field_editor ]] && options+=(-max_len=2048)
   echo "fuzz: $target for ${seconds}s"
   # New inputs go to the work folder; the committed corpus is only read.
   if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
        "$binary" "${options[@]}" "$work" "$here/corpus/$target" 2>"$build/$target.log"; then
-    echo "fuzz: $target FAILED; its log:" >&2
-    grep -v '^#[0-9]*.*\(NEW\|REDUCE\|pulse\)' "$build/$target.log" | tail -n 80 >&2
-    status=1
-  else
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|^Done' "$build/$target.log" || true
-    if [[ $merge == yes ]]; then
-      # Edges only, not hit counts: a small corpus that keeps the coverage.
-      "$binary" -merge=1 -use_counters=0 "$here/corpus/$target" "$work" 2>"$build/$target-merge.log"
-      echo "fuzz: $target corpus now $(ls "$here/corpus/$target" | wc -l) inputs"
-    fi
+    echo "fuzz: $target FAILED; its log:"
+    grep -v '^#[0-9]*.*\(NEW\|REDUCE\|pulse\)' "$build/$target.log" | tail -n 80
+    return 1
   fi
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|^Done' "$build/$target.log" || true
+  if [[ $merge == yes ]]; then
+    # Edges only, not hit counts: a small corpus that keeps the coverage.
+    "$binary" -merge=1 -use_counters=0 "$here/corpus/$target" "$work" 2>"$build/$target-merge.log"
+    echo "fuzz: $target corpus now $(ls "$here/corpus/$target" | wc -l) inputs"
+  fi
+}
+
+# All targets at once: the run takes the given seconds, not five times them.
+pids=()
+for target in "${targets[@]}"; do
+  fuzz_one "$target" >"$build/$target.report" 2>&1 &
+  pids+=($!)
+done
+status=0
+for i in "${!targets[@]}"; do
+  wait "${pids[$i]}" || status=1
+  cat "$build/${targets[$i]}.report"
 done
 exit $status
