@@ -64,8 +64,8 @@ Real parseNumber(std::string_view raw) {
     ++at;
   }
 
-  std::string digits;   // significant digits that count, at most 19
-  long scale = 0;       // power of ten that the digits are multiplied by
+  std::string digits;  // significant digits that count, at most 19
+  long scale = 0;      // power of ten that the digits are multiplied by
   bool seenPoint = false;
   for (;; ++at) {
     const char c = peek();

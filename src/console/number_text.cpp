@@ -96,9 +96,7 @@ Picture parsePicture(std::string_view text) {
   Picture picture;
   std::size_t at = 0;
   // The field opens at its first '#', or at a point that a '#' follows.
-  while (at < text.size() && text[at] != '#' &&
-         !(text[at] == '.' && at + 1 < text.size() && text[at + 1] == '#'))
-    ++at;
+  while (at < text.size() && text[at] != '#' && !(text[at] == '.' && at + 1 < text.size() && text[at + 1] == '#')) ++at;
   picture.before = text.substr(0, at);
   if (at == text.size()) return picture;
   picture.hasField = true;

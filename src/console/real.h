@@ -101,9 +101,7 @@ consteval Real operator""_r(long double literal) {
     throw "constant lies halfway between two binary32 values: write it with fewer digits";
   return Real::fromFloat(nearest);
 }
-consteval Real operator""_r(unsigned long long literal) {
-  return Real::fromFloat(static_cast<float>(literal));
-}
+consteval Real operator""_r(unsigned long long literal) { return Real::fromFloat(static_cast<float>(literal)); }
 
 // To the nearest integer, ties to even; outside -32768..32767 raises.
 int roundToInt(Extended value);

@@ -17,8 +17,22 @@ inline constexpr int screenColumns = 80;
 inline constexpr int textRegionRows = 24;
 
 enum Colour : int {
-  black = 0, blue, green, cyan, red, magenta, brown, lightGrey,
-  darkGrey, lightBlue, lightGreen, lightCyan, lightRed, lightMagenta, yellow, white,
+  black = 0,
+  blue,
+  green,
+  cyan,
+  red,
+  magenta,
+  brown,
+  lightGrey,
+  darkGrey,
+  lightBlue,
+  lightGreen,
+  lightCyan,
+  lightRed,
+  lightMagenta,
+  yellow,
+  white,
 };
 // Added to a foreground colour for blinking (30 is blinking yellow).
 inline constexpr int blinking = 16;

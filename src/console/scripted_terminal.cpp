@@ -22,15 +22,24 @@ ScriptedTerminal& ScriptedTerminal::press(KeyString key) {
 
 ScriptedTerminal& ScriptedTerminal::type(std::string_view keys) {
   static const std::map<std::string_view, KeyString> named = {
-      {"F1", extendedKey(scanCode::f1)},        {"F2", extendedKey(scanCode::f2)},
-      {"F5", extendedKey(scanCode::f5)},        {"Up", extendedKey(scanCode::up)},
-      {"Down", extendedKey(scanCode::down)},    {"Left", extendedKey(scanCode::left)},
-      {"Right", extendedKey(scanCode::right)},  {"Home", extendedKey(scanCode::home)},
-      {"End", extendedKey(scanCode::end)},      {"Ins", extendedKey(scanCode::insert)},
-      {"Del", extendedKey(scanCode::del)},      {"PgUp", extendedKey(scanCode::pageUp)},
-      {"PgDn", extendedKey(scanCode::pageDown)}, {"CtrlLeft", extendedKey(scanCode::ctrlLeft)},
-      {"AltX", extendedKey(scanCode::altX)},    {"Esc", KeyString(1, keyCode::escape)},
-      {"Enter", KeyString(1, keyCode::enter)},  {"BS", KeyString(1, keyCode::backspace)},
+      {"F1", extendedKey(scanCode::f1)},
+      {"F2", extendedKey(scanCode::f2)},
+      {"F5", extendedKey(scanCode::f5)},
+      {"Up", extendedKey(scanCode::up)},
+      {"Down", extendedKey(scanCode::down)},
+      {"Left", extendedKey(scanCode::left)},
+      {"Right", extendedKey(scanCode::right)},
+      {"Home", extendedKey(scanCode::home)},
+      {"End", extendedKey(scanCode::end)},
+      {"Ins", extendedKey(scanCode::insert)},
+      {"Del", extendedKey(scanCode::del)},
+      {"PgUp", extendedKey(scanCode::pageUp)},
+      {"PgDn", extendedKey(scanCode::pageDown)},
+      {"CtrlLeft", extendedKey(scanCode::ctrlLeft)},
+      {"AltX", extendedKey(scanCode::altX)},
+      {"Esc", KeyString(1, keyCode::escape)},
+      {"Enter", KeyString(1, keyCode::enter)},
+      {"BS", KeyString(1, keyCode::backspace)},
       {"Tab", KeyString(1, '\t')},
   };
   for (std::size_t i = 0; i < keys.size(); ++i) {

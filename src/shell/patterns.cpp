@@ -58,8 +58,7 @@ Real askNumber(Ui& ui, int row, std::string_view prompt, int width, std::optiona
   return parseNumber(typed.text);
 }
 
-void showResultAndWait(Ui& ui, int row, std::string_view label, std::string_view picture, Real value,
-                       int valueColour) {
+void showResultAndWait(Ui& ui, int row, std::string_view label, std::string_view picture, Real value, int valueColour) {
   Console& c = ui.console;
   c.moveCursor(row, 2);
   c.setForeground(white);

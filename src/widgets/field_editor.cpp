@@ -106,7 +106,8 @@ class Field {
     const int after = column_ + static_cast<int>(length());
     if (after <= screenColumns) {
       console_.moveCursor(row_, after);
-      console_.writeText(std::string(std::min<std::size_t>(blanks, static_cast<std::size_t>(screenColumns - after + 1)), ' '));
+      console_.writeText(
+          std::string(std::min<std::size_t>(blanks, static_cast<std::size_t>(screenColumns - after + 1)), ' '));
     }
     console_.moveCursor(row_, column_);
     console_.writeText(text_);

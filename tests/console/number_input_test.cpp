@@ -53,7 +53,9 @@ TEST(ParseNumber, ReadsTheNumberTheTextBeginsWith) {
       {"--5", 0.0f},
       {"$5", 0.0f},
       {"5%", 5.0f},
-      {"1\x82" "5", 1.0f},  // a CP437 letter is as foreign as any other
+      {"1\x82"
+       "5",
+       1.0f},  // a CP437 letter is as foreign as any other
       {"\x82", 0.0f},
       {"3.4028235e38", 3.4028235e38f},  // the largest Real
       // Integers after an ampersand: &H hexadecimal, &O or &digit octal.
@@ -92,16 +94,23 @@ TEST(ParseNumber, FormsTheValueInDoubleFromNineteenDigitsThenRoundsToReal) {
 
 TEST(ParseNumber, RaisesForAMagnitudeBeyondTheRealRange) {
   const std::vector<std::string> texts = {
-      "3.40282357e38", "-3.40282357e38", "1e39", "-1D39", "1e400", "1e99999999999",
-      std::string(40, '9'), "&H" + std::string(33, 'F'), "&" + std::string(45, '7'),
+      "3.40282357e38",
+      "-3.40282357e38",
+      "1e39",
+      "-1D39",
+      "1e400",
+      "1e99999999999",
+      std::string(40, '9'),
+      "&H" + std::string(33, 'F'),
+      "&" + std::string(45, '7'),
   };
   for (const auto& text : texts) EXPECT_THROW(parseNumber(text), CalculationError) << "text [" << text << "]";
 }
 
 // Whatever is typed, the result is a finite Real or CalculationError.
 TEST(ParseNumber, NeverFailsOtherwiseOnAnyText) {
-  static constexpr std::string_view pieces[] = {"0", "1", "9", "7", ".", "-", "+", "e", "E", "d", "D", "&",
-                                                "H", "h", "O", "F", " ", "\t", "99999", "e38", "e-45", "\xff"};
+  static constexpr std::string_view pieces[] = {"0", "1", "9", "7", ".", "-", "+",  "e",     "E",   "d",    "D",
+                                                "&", "H", "h", "O", "F", " ", "\t", "99999", "e38", "e-45", "\xff"};
   std::mt19937 random(20240305);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
   std::uniform_int_distribution<int> length(0, 30);

@@ -66,9 +66,9 @@ TEST(FormatUsing, ShowsEveryValueAsThePictureLaysItOut) {
       {" ##.####", 1.23456_r, "  1.2346"},
       {" #,###,###.##", 0.125_r, "         0.13"},
       // Rounding at the shown digit, half away from zero.
-      {" ###.###%", 99.9995_r, "  99.999%"},  // just below the tie as binary32
+      {" ###.###%", 99.9995_r, "  99.999%"},     // just below the tie as binary32
       {" ###.###%", 999.9996_r, " %1000.000%"},  // the carry widens it past the picture
-      {" ###.###%", 9.9995_r, "  10.000%"},     // just above the tie: a carry into a new digit
+      {" ###.###%", 9.9995_r, "  10.000%"},      // just above the tie: a carry into a new digit
       {"#######", 2.5_r, "      3"},
       {"#######", 3.5_r, "      4"},
       {"#######", -2.5_r, "     -3"},
@@ -84,8 +84,7 @@ TEST(FormatUsing, ShowsEveryValueAsThePictureLaysItOut) {
       {"#", 123456_r, "% 1E+05"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(formatUsing(c.picture, c.value), c.expected)
-        << "picture [" << c.picture << "] value " << c.value.value();
+    EXPECT_EQ(formatUsing(c.picture, c.value), c.expected) << "picture [" << c.picture << "] value " << c.value.value();
 }
 
 // Pictures are read, not looked up: any literals around any field.
@@ -95,15 +94,14 @@ TEST(FormatUsing, ReadsAnyPicture) {
       {"$#,###,###", 1234567_r, "$1,234,567"},
       {"$###,###", 1234567_r, "$%1,234,567"},
       {"###.", 7_r, "  7."},
-      {".##", 0.5_r, ".50"},      // no position free for a "0"
-      {".##", -0.5_r, "%-.50"},   // the sign needs a position the picture lacks
+      {".##", 0.5_r, ".50"},     // no position free for a "0"
+      {".##", -0.5_r, "%-.50"},  // the sign needs a position the picture lacks
       {"#.#", 0.25_r, "0.3"},
       {"no field", 1_r, "no field"},
       {"", 1_r, ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(formatUsing(c.picture, c.value), c.expected)
-        << "picture [" << c.picture << "] value " << c.value.value();
+    EXPECT_EQ(formatUsing(c.picture, c.value), c.expected) << "picture [" << c.picture << "] value " << c.value.value();
 }
 
 struct TextCase {
@@ -221,26 +219,19 @@ struct PowerCase {
 
 TEST(PowReal, RaisesPositiveZeroAndNegativeBases) {
   const std::vector<PowerCase> cases = {
-      {2, 10, 1024.0f},
-      {1.1_r, 2, 1.21000004f},
-      {4, 0.5_r, 2.0f},
-      {10, -2, 0.00999999978f},
-      {2, -149, 1e-45f},    // down to the smallest denormal, silently
-      {2, -16383, 0.0f},    // underflows to zero
-      {2, -20000, 0.0f},    // a product past -16384 gives zero outright
-      {1, 1e30_r, 1.0f},
-      {0, 0, 1.0f},
-      {0, 3, 0.0f},
-      {0, 0.5_r, 0.0f},
-      {-2, 0, 1.0f},
-      {-2, 3, -8.0f},
-      {-2, 2, 4.0f},
-      {-2, -1, -0.5f},
+      {2, 10, 1024.0f},       {1.1_r, 2, 1.21000004f},
+      {4, 0.5_r, 2.0f},       {10, -2, 0.00999999978f},
+      {2, -149, 1e-45f},  // down to the smallest denormal, silently
+      {2, -16383, 0.0f},  // underflows to zero
+      {2, -20000, 0.0f},  // a product past -16384 gives zero outright
+      {1, 1e30_r, 1.0f},      {0, 0, 1.0f},
+      {0, 3, 0.0f},           {0, 0.5_r, 0.0f},
+      {-2, 0, 1.0f},          {-2, 3, -8.0f},
+      {-2, 2, 4.0f},          {-2, -1, -0.5f},
       {-0.5_r, 1e10_r, 0.0f},  // a large whole exponent is even
   };
   for (const auto& c : cases)
-    EXPECT_EQ(powReal(c.base, c.exponent).value(), c.expected)
-        << c.base.value() << " ^ " << c.exponent.value();
+    EXPECT_EQ(powReal(c.base, c.exponent).value(), c.expected) << c.base.value() << " ^ " << c.exponent.value();
 }
 
 TEST(PowReal, RaisesCalculationErrorForInvalidPowersAndOverflow) {
@@ -248,9 +239,9 @@ TEST(PowReal, RaisesCalculationErrorForInvalidPowersAndOverflow) {
       {-8, Extended(1_r) / 3},  // no real root of a negative base
       {-2, 0.5_r},
       {0, -1},
-      {2, 128},           // beyond the Real range when stored
+      {2, 128},  // beyond the Real range when stored
       {10, 39},
-      {2, 16384},         // the product's own limit
+      {2, 16384},  // the product's own limit
       {2, 20000},
       {-2, 129},
       {1.0001_r, 1e30_r},

@@ -87,10 +87,19 @@ struct RoundCase {
 
 TEST(RoundToInt, RoundsToNearestWithTiesToEven) {
   const std::vector<RoundCase> cases = {
-      {0.5_r, 0},   {1.5_r, 2},        {2.5_r, 2},        {3.5_r, 4},
-      {-2.5_r, -2}, {-0.5_r, 0},       {-1.5_r, -2},      {2.4999998_r, 2},
-      {0, 0},       {32767, 32767},    {32767.4_r, 32767}, {-32768, -32768},
-      {-32768.5_r, -32768},  // ties to the even -32768, which is in range
+      {0.5_r, 0},
+      {1.5_r, 2},
+      {2.5_r, 2},
+      {3.5_r, 4},
+      {-2.5_r, -2},
+      {-0.5_r, 0},
+      {-1.5_r, -2},
+      {2.4999998_r, 2},
+      {0, 0},
+      {32767, 32767},
+      {32767.4_r, 32767},
+      {-32768, -32768},
+      {-32768.5_r, -32768},    // ties to the even -32768, which is in range
       {Extended(1_r) / 2, 0},  // an unrounded intermediate
       {Extended(5_r) / 2, 2},
   };
@@ -100,11 +109,7 @@ TEST(RoundToInt, RoundsToNearestWithTiesToEven) {
 TEST(RoundToInt, RaisesOutsideTheSixteenBitRange) {
   const std::vector<Extended> values = {
       32767.5_r,  // ties to 32768
-      32768,
-      -32768.51_r,
-      -32769,
-      1e30_r,
-      Extended(0x1p128L),
+      32768,     -32768.51_r, -32769, 1e30_r, Extended(0x1p128L),
   };
   for (const auto value : values) EXPECT_THROW(roundToInt(value), CalculationError) << "value " << value.value();
 }

@@ -29,7 +29,10 @@ TEST(Dispatch, RepeatedCalculationErrorsEachReturnToTheMenu) {
   ProgramHarness h;
   // Trade discounts with the discount period equal to the days to pay divide
   // by zero; a loan at 99999 % a year compounded monthly overflows.
-  ASSERT_EQ(h.run(" 11\r3\r30\r30\r2\r" "11\r3\r30\r30\r2\r" "7\r5\r10000\r40\r99999\r"), Ending::waitingForKey);
+  ASSERT_EQ(h.run(" 11\r3\r30\r30\r2\r"
+                  "11\r3\r30\r30\r2\r"
+                  "7\r5\r10000\r40\r99999\r"),
+            Ending::waitingForKey);
   EXPECT_EQ(h.text(7, 3, 13), "╡ MAIN MENU ╞") << h.dump();
   EXPECT_EQ(h.row(20), "    Your Selection [#] : ░░");
 }

@@ -48,7 +48,9 @@ TEST(MainMenu, IsDrawnAsDesigned) {
   EXPECT_EQ(foregrounds(s, 7, 1, 16), "7777aaaaaaaaa777");
   EXPECT_EQ(foregrounds(s, 3, 28, 10), "bbbbbbbbbb");
   EXPECT_EQ(foregrounds(s, 4, 22, 8), "77777777");
-  EXPECT_EQ(foregrounds(s, 10, 3, 8), "ffeffff" "f");
+  EXPECT_EQ(foregrounds(s, 10, 3, 8),
+            "ffeffff"
+            "f");
   EXPECT_EQ(foregrounds(s, 14, 40, 5), "feeff");
   EXPECT_EQ(foregrounds(s, 23, 3, 10), "faaf777777");
   EXPECT_EQ(foregrounds(s, 20, 5, 20), "ffffffffffffffffefff");
@@ -82,9 +84,9 @@ TEST(MainMenuSelection, ComparesTheParsedNumberExactly) {
     std::vector<int> ran;
   };
   const Case cases[] = {
-      {"1\r", {1}},        {"01\r", {1}},   {"1.\r", {1}},     {"12\r", {12}},  {"\r", {}},
-      {"0\r", {}},         {"13\r", {}},    {"99\r", {}},      {".5\r", {}},    {"{F1}", {100}},
-      {"34{F1}", {100}},   {"7{Down}", {7}}, {"0\r5\r", {5}},  {"1.5\r", {1}},  {"2\r3\r", {2, 3}},
+      {"1\r", {1}},      {"01\r", {1}},    {"1.\r", {1}},   {"12\r", {12}}, {"\r", {}},
+      {"0\r", {}},       {"13\r", {}},     {"99\r", {}},    {".5\r", {}},   {"{F1}", {100}},
+      {"34{F1}", {100}}, {"7{Down}", {7}}, {"0\r5\r", {5}}, {"1.5\r", {1}}, {"2\r3\r", {2, 3}},
   };
   for (const Case& c : cases) {
     MenuFixture f;

@@ -46,7 +46,8 @@ TEST(TitleScreen, IsDrawnCellForCell) {
       inner8 + std::string(19, ' ') + "by: Voskel" + std::string(25, ' ') + outer8,
       inner8 + std::string(54, ' ') + outer8,
   };
-  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rowText(s, static_cast<int>(i) + 1), rows[i]) << "row " << i + 1;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rowText(s, static_cast<int>(i) + 1), rows[i]) << "row " << i + 1;
   for (int row = 13; row <= 15; ++row) {
     EXPECT_EQ(textAt(s, row, 1, 13), inner8) << "row " << row;
     EXPECT_EQ(textAt(s, row, 68, 13), outer8) << "row " << row;
@@ -69,7 +70,8 @@ TEST(TitleScreen, ColoursCarryTheBoxAndItsShadow) {
   EXPECT_EQ(backgrounds(s, 3), std::string(80, '0'));
   EXPECT_EQ(foregrounds(s, 5), frame + std::string(78, '0') + frame);
   EXPECT_EQ(backgrounds(s, 5), "0" + std::string(78, '1') + "0");
-  EXPECT_EQ(foregrounds(s, 7), "9" + std::string(11, '0') + "eee" + "fffff" + std::string(48, 'e') + std::string(11, '0') + "9");
+  EXPECT_EQ(foregrounds(s, 7),
+            "9" + std::string(11, '0') + "eee" + "fffff" + std::string(48, 'e') + std::string(11, '0') + "9");
   EXPECT_EQ(backgrounds(s, 7), "0" + std::string(11, '1') + std::string(56, '0') + std::string(11, '1') + "0");
   EXPECT_EQ(foregrounds(s, 8, 55, 13), "eeeeeeeeeffff") << "Version: in yellow, the number in white";
   EXPECT_EQ(backgrounds(s, 8), "0" + std::string(9, '1') + std::string(58, '0') + std::string(11, '1') + "0")

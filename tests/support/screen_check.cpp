@@ -23,13 +23,15 @@ char hexDigit(int value) { return "0123456789abcdef"[value & 15]; }
 
 std::string foregrounds(const Screen& screen, int row, int column, int length) {
   std::string out;
-  for (int c = column; c < column + length && c <= screenColumns; ++c) out.push_back(hexDigit(screen.cell(row, c).foreground));
+  for (int c = column; c < column + length && c <= screenColumns; ++c)
+    out.push_back(hexDigit(screen.cell(row, c).foreground));
   return out;
 }
 
 std::string backgrounds(const Screen& screen, int row, int column, int length) {
   std::string out;
-  for (int c = column; c < column + length && c <= screenColumns; ++c) out.push_back(hexDigit(screen.cell(row, c).background));
+  for (int c = column; c < column + length && c <= screenColumns; ++c)
+    out.push_back(hexDigit(screen.cell(row, c).background));
   return out;
 }
 
