@@ -70,7 +70,7 @@ void MainMenu::draw() {
 
   c.moveCursor(4, 22);
   c.setColour(lightGrey, blue);
-  c.writeText("Personal and business finance, by Voskel");
+  c.writeText("Parvensa: personal and business finance, by Voskel");
 
   for (int number = 1; number <= 12; ++number) {
     c.moveCursor(10 + (number - 1) / 2, number % 2 == 1 ? 3 : 40);

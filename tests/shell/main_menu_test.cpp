@@ -38,7 +38,8 @@ TEST(MainMenu, IsDrawnAsDesigned) {
       {25, " Version: 2.00"},
   };
   for (const auto& [row, text] : rows) EXPECT_EQ(h.row(row), text) << "row " << row << "\n" << h.dump();
-  EXPECT_EQ(h.text(4, 22, 8), "Personal");
+  EXPECT_EQ(h.row(4), std::string(21, ' ') + "Parvensa: personal and business finance, by Voskel")
+      << "the attribution names the product and its author";
 
   const Screen& s = h.screen();
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(backgrounds(s, row).substr(0, 20), std::string(20, '1')) << row;
@@ -47,7 +48,7 @@ TEST(MainMenu, IsDrawnAsDesigned) {
   EXPECT_EQ(foregrounds(s, 23, 65, 9), "777777777");
   EXPECT_EQ(foregrounds(s, 7, 1, 16), "7777aaaaaaaaa777");
   EXPECT_EQ(foregrounds(s, 3, 28, 10), "bbbbbbbbbb");
-  EXPECT_EQ(foregrounds(s, 4, 22, 8), "77777777");
+  EXPECT_EQ(foregrounds(s, 4, 22, 50), std::string(50, '7'));
   EXPECT_EQ(foregrounds(s, 10, 3, 8),
             "ffeffff"
             "f");
