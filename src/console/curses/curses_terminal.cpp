@@ -19,6 +19,7 @@
 #include <cwchar>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "console/curses/colours.h"
@@ -136,6 +137,7 @@ struct CursesTerminal::State {
   void discardQueuedStart();
   void setModes();
   void chooseGlyphs(bool utf8);
+  void shortenResets();
   void prepareResets();
   bool updateSize();
   void handleEvents();
@@ -199,6 +201,7 @@ void CursesTerminal::State::start() {
     pairs = ColourPairs(std::min(COLOR_PAIRS, 32767));
   }
   chooseGlyphs(utf8);
+  if (utf8 && depth == ColourDepth::palette256) shortenResets();
 
   const std::string termName = term;
   linuxConsole = toneModeFor(termName) == ToneMode::console;
@@ -251,6 +254,24 @@ void CursesTerminal::State::discardQueuedStart() {
   }
   if (nowhere >= 0) ::close(nowhere);
   if (saved >= 0) ::close(saved);
+}
+
+// Curses ends every update by resetting colours and attributes, with the
+// xterm family's "ESC[39;49m ESC(B ESC[m": more than a typed digit itself
+// costs. With 256 colours every cell of the screen has a colour pair of its
+// own, so the default pair is only ever wanted with no attribute on; and with
+// UTF-8 no cell uses the line-drawing character set. A plain "ESC[m" then does
+// the work of both resets.
+void CursesTerminal::State::shortenResets() {
+  struct Shortening {
+    const char* name;
+    std::string_view usual;
+  };
+  for (const Shortening& s : {Shortening{"op", "\033[39;49m"}, Shortening{"sgr0", "\033(B\033[m"}}) {
+    char* value = tigetstr(s.name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1) || std::string_view(value) != s.usual) continue;
+    std::strcpy(value, "\033[m");  // shorter, so it fits where the old one stood
+  }
 }
 
 // Every key reaches the program, Ctrl+S and Ctrl+Q included; the terminal's
