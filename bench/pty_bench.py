@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real pvns in a pseudo-terminal, measured as a user's terminal meets it.
 
-    bench/pty_bench.py [--binary build/release/src/pvns] [--idle SECONDS] [--runs N] [--markdown]
+    bench/pty_bench.py [--binary build/release/pvns] [--idle SECONDS] [--runs N] [--markdown]
 
 It starts the program in an 80 x 25 pty with TERM=xterm-256color and measures:
 the time from start to the drawn title screen (median of --runs starts), the
@@ -234,7 +234,7 @@ def report(figures, idle_seconds, markdown):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser.add_argument("--binary", default=os.path.join(root, "build", "release", "src", "pvns"))
+    parser.add_argument("--binary", default=os.path.join(root, "build", "release", "pvns"))
     parser.add_argument("--idle", type=float, default=10.0, help="seconds of each idle measurement")
     parser.add_argument("--runs", type=int, default=9, help="starts for the start-up time")
     parser.add_argument("--markdown", action="store_true")

@@ -15,4 +15,4 @@ else
   cmake --build --preset release --target pvns pvns_bench
 fi
 "$build/bench/pvns_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-python3 bench/pty_bench.py --binary "$build/src/pvns" "$@"
+python3 bench/pty_bench.py --binary "$build/pvns" "$@"
