@@ -5,13 +5,14 @@
 
 namespace pvns {
 
-void drawScreenTitle(Ui& ui, std::string_view title) {
+void drawScreenTitle(Ui& ui, std::string_view title, std::optional<int> nextForeground) {
   Console& c = ui.console;
   c.clearScreen();
   c.moveCursor(2, 2);
   c.setColour(yellow, blue);
   c.writeLine(title);
   c.setBackground(black);
+  if (nextForeground) c.setForeground(*nextForeground);
 }
 
 Real showSubmenu(Ui& ui, std::string_view title, std::initializer_list<std::string_view> items, int textColour,

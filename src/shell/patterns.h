@@ -23,8 +23,9 @@ class BackToMainMenu : public std::exception {
 };
 
 // Clears rows 1-24, writes the title at row 2, column 2 in 14 on 1 with a line
-// end, then sets the background to black.
-void drawScreenTitle(Ui& ui, std::string_view title);
+// end, then sets the background to black and, if given, the foreground the
+// screen goes on in.
+void drawScreenTitle(Ui& ui, std::string_view title, std::optional<int> nextForeground = std::nullopt);
 
 // Items are the texts after the number, each starting with "]  ". Yields the
 // typed number; an empty field gives 0.

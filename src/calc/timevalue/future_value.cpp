@@ -8,13 +8,8 @@ namespace pvns {
 
 namespace {
 
-void startScreen(Ui& ui, std::string_view title) {
-  drawScreenTitle(ui, title);
-  ui.console.setColour(yellow, black);
-}
-
 void futureValueOfSum(Ui& ui) {
-  startScreen(ui, " Future Value ");
+  drawScreenTitle(ui, " Future Value ", yellow);
   Real P = askNumber(ui, 5, "Principle Amount   : ", 6);
   Real r = askNumber(ui, 6, "Interest Rate (%)  : ", 5);
   Real n = askNumber(ui, 7, "Number of years    : ", 2);
@@ -26,7 +21,7 @@ void futureValueOfSum(Ui& ui) {
 }
 
 void futureValueOfAnnuity(Ui& ui) {
-  startScreen(ui, " Compound an Annuity ");
+  drawScreenTitle(ui, " Compound an Annuity ", yellow);
   Real A = askNumber(ui, 5, "Annuity Value      : ", 6);
   Real r = askNumber(ui, 6, "Interest Rate (%)  : ", 5);
   Real n = askNumber(ui, 7, "Number of years    : ", 2);
@@ -37,7 +32,7 @@ void futureValueOfAnnuity(Ui& ui) {
 }
 
 void futureValueOfSavingsAccount(Ui& ui) {
-  startScreen(ui, " Future Value of a savings account with (annuity) deposits  (ie: IRA) ");
+  drawScreenTitle(ui, " Future Value of a savings account with (annuity) deposits  (ie: IRA) ", yellow);
   Real B = askNumber(ui, 5, "Balance in account : ", 7);
   if (B < 1) returnToMenu();
   Real mb = askNumber(ui, 6, "Compounds per year : ", 2, Hint{"(on retirement account)", lightBlue});

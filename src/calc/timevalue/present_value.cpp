@@ -8,13 +8,8 @@ namespace pvns {
 
 namespace {
 
-void startScreen(Ui& ui, std::string_view title) {
-  drawScreenTitle(ui, title);
-  ui.console.setForeground(yellow);
-}
-
 void presentValueOfSum(Ui& ui) {
-  startScreen(ui, " Present Value ");
+  drawScreenTitle(ui, " Present Value ", yellow);
   Real future = askNumber(ui, 5, "Future Value       : ", 6);
   Real rate = askNumber(ui, 6, "Discount Rate (%)  : ", 5);
   Real years = askNumber(ui, 7, "Number of years    : ", 2);
@@ -25,7 +20,7 @@ void presentValueOfSum(Ui& ui) {
 }
 
 void presentValueOfAnnuity(Ui& ui) {
-  startScreen(ui, " Present Value of an Annuity ");
+  drawScreenTitle(ui, " Present Value of an Annuity ", yellow);
   Real payment = askNumber(ui, 5, "Annuity Value      : ", 6);
   Real rate = askNumber(ui, 6, "Discount Rate (%)  : ", 5);
   Real years = askNumber(ui, 7, "Number of years    : ", 2);
@@ -37,7 +32,7 @@ void presentValueOfAnnuity(Ui& ui) {
 
 void presentValueOfUnevenStream(Ui& ui) {
   Console& c = ui.console;
-  startScreen(ui, " Present Value of an Uneven Stream");
+  drawScreenTitle(ui, " Present Value of an Uneven Stream", yellow);
   Real years = askNumber(ui, 5, "Cashflow period   : ", 2, Hint{"in Years  [20 Maximum]", lightCyan});
   if (years < 1) return;
   if (years > maximumCashFlowYears) years = maximumCashFlowYears;
@@ -67,7 +62,7 @@ void presentValueOfUnevenStream(Ui& ui) {
 }  // namespace
 
 void perpetuityScreen(Ui& ui) {
-  startScreen(ui, " Perpetuity Value ");
+  drawScreenTitle(ui, " Perpetuity Value ", yellow);
   const Real payment = askNumber(ui, 5, "Perpetuity Amount  : ", 6);
   if (payment < 1) return;
   Real rate = askNumber(ui, 6, "Interest Rate (%)  : ", 5);

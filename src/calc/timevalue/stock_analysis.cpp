@@ -11,13 +11,8 @@ namespace {
 // The least spread between required return and growth, one percentage point.
 constexpr Real minimumSpread = 0.01_r;
 
-void startScreen(Ui& ui, std::string_view title) {
-  drawScreenTitle(ui, title);
-  ui.console.setForeground(yellow);
-}
-
 void singleHoldingPeriod(Ui& ui) {
-  startScreen(ui, " Stock Value [Single Holding Period] ");
+  drawScreenTitle(ui, " Stock Value [Single Holding Period] ", yellow);
   const Real price =
       askNumber(ui, 5, "Stock Price            : ", 5, Hint{"(enter expected year-end market price)", lightRed});
   if (price < 1) return;
@@ -32,7 +27,7 @@ void singleHoldingPeriod(Ui& ui) {
 }
 
 void multipleHoldingPeriods(Ui& ui) {
-  startScreen(ui, " Stock Value [Multiple Holding Periods] ");
+  drawScreenTitle(ui, " Stock Value [Multiple Holding Periods] ", yellow);
   Real growth = askNumber(ui, 5, "Firm's growth rate (%) : ", 5, Hint{"(expected rate of growth per year)", lightRed});
   const Real lastDividend =
       askNumber(ui, 6, "Dividend Amount        : ", 4, Hint{"(amount of firm's last dividend)", lightCyan});
@@ -51,7 +46,7 @@ void multipleHoldingPeriods(Ui& ui) {
 
 void expectedRatesOfReturn(Ui& ui) {
   Console& c = ui.console;
-  startScreen(ui, " Expected Rates of Return ");
+  drawScreenTitle(ui, " Expected Rates of Return ", yellow);
   c.moveCursor(7, 35);
   c.setForeground(lightCyan);
   c.writeText("(");
