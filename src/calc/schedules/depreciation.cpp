@@ -1,5 +1,6 @@
 #include "calc/schedules/depreciation.h"
 
+#include "calc/schedules/column_headings.h"
 #include "console/number_text.h"
 #include "shell/patterns.h"
 
@@ -77,17 +78,7 @@ void DepreciationSchedule::drawHeading(std::string_view title, Real cost, Real r
   c.writeNumber(life);
   c.writeLine(" Years");
 
-  c.setColour(blue, cyan);
-  c.moveCursor(4, 1);
-  c.writeText(std::string(80, ' '));
-  c.moveCursor(4, 3);
-  c.writeText("Years");
-  c.moveCursor(4, 15);
-  c.writeText("Acc. Depreciation");
-  c.moveCursor(4, 38);
-  c.writeText("Residual Value");
-  c.moveCursor(4, 58);
-  c.writeText("Depr. for Year");
+  drawColumnHeadings(c, 4, {{3, "Years"}, {15, "Acc. Depreciation"}, {38, "Residual Value"}, {58, "Depr. for Year"}});
 
   c.setColour(lightGreen, black);
 }

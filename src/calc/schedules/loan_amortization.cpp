@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/schedules/column_headings.h"
 #include "calc/timevalue/core_routines.h"
 #include "console/number_text.h"
 #include "console/screen.h"
@@ -93,19 +94,7 @@ void drawHeader(Console& c, Real P, Real n, Real displayedRate, Real effectiveRa
   c.setForeground(green);
   c.writeLine(formatUsing(totalPicture, payment));
 
-  c.setColour(blue, cyan);
-  c.moveCursor(4, 1);
-  c.writeText(std::string(80, ' '));
-  c.moveCursor(4, 1);
-  c.writeText("Years");
-  c.moveCursor(4, 14);
-  c.writeText("Annuity");
-  c.moveCursor(4, 30);
-  c.writeText("Interest");
-  c.moveCursor(4, 46);
-  c.writeText("Principle");
-  c.moveCursor(4, 61);
-  c.writeText("Outstanding");
+  drawColumnHeadings(c, 4, {{1, "Years"}, {14, "Annuity"}, {30, "Interest"}, {46, "Principle"}, {61, "Outstanding"}});
   c.setColour(yellow, black);
 }
 
