@@ -8,8 +8,8 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
-#include "shell/main_menu.h"
-#include "shell/program.h"
+#include "app/main_menu.h"
+#include "app/program.h"
 #include "widgets/farewell.h"
 #include "widgets/field_editor.h"
 

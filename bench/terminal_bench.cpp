@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "console/curses/colours.h"
+#include "terminal/colours.h"
 #include "console/screen.h"
 
 namespace pvns {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "calc/business/date_value.h"
-#include "console/real.h"
+#include "finance/date_value.h"
+#include "numbers/real.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace pvns;

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace pvns;

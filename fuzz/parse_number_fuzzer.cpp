@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "console/number_input.h"
+#include "numbers/number_input.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace pvns;

@@ -15,7 +15,7 @@
 
 #include "console/console.h"
 #include "fuzz/fuzz_support.h"
-#include "shell/program.h"
+#include "app/program.h"
 #include "widgets/farewell.h"
 
 using namespace pvns;

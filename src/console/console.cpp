@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/number_text.h"
+#include "numbers/number_text.h"
 
 namespace pvns {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console/key_string.h"
-#include "console/real.h"
+#include "numbers/real.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 

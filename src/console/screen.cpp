@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/real.h"
+#include "numbers/real.h"
 
 namespace pvns {
 

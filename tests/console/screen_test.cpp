@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
-#include "console/real.h"
+#include "numbers/real.h"
 #include "support/screen_check.h"
 
 namespace pvns {

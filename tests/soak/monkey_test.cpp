@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "shell/program.h"
+#include "app/program.h"
 #include "soak/driven_terminal.h"
 #include "support/screen_check.h"
 #include "widgets/farewell.h"

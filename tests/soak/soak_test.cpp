@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "shell/program.h"
+#include "app/program.h"
 #include "soak/driven_terminal.h"
 #include "soak/round_trips.h"
 #include "widgets/farewell.h"

@@ -1,6 +1,6 @@
 #include "support/program_harness.h"
 
-#include "shell/program.h"
+#include "app/program.h"
 #include "widgets/farewell.h"
 
 namespace pvns::test {

@@ -1,4 +1,4 @@
-#include "console/curses/colours.h"
+#include "terminal/colours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/curses/glyphs.h"
+#include "terminal/glyphs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/curses/screen_fit.h"
+#include "terminal/screen_fit.h"
 
 #include <gtest/gtest.h>
 

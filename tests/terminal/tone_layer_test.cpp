@@ -1,4 +1,4 @@
-#include "console/curses/tone_layer.h"
+#include "terminal/tone_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/curses/curses_terminal.h"
+#include "terminal/curses_terminal.h"
 
 int main(int argc, char** argv) {
   const std::string_view how = argc > 1 ? argv[1] : "";

@@ -13,7 +13,7 @@
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "screen_svg.h"
-#include "shell/program.h"
+#include "app/program.h"
 #include "widgets/farewell.h"
 
 namespace {

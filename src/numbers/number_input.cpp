@@ -1,0 +1,111 @@
+#include "numbers/number_input.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace pvns {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c) {
+  if (isDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+Real toReal(double value) {
+  // Past the midpoint between FLT_MAX and 2^128 the rounding gives infinity.
+  if (!(std::fabs(value) < 0x1p128 - 0x1p103)) raiseCalculationError();
+  return Real::fromFloat(static_cast<float>(value));
+}
+
+Real parseRadixInteger(std::string_view text, int radix) {
+  double value = 0;
+  for (char c : text) {
+    const int digit = digitValue(c);
+    if (digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return toReal(value);
+}
+
+constexpr int countedDigits = 19;
+// Beyond this an exponent only ever gives zero or an overflow.
+constexpr int exponentLimit = 100000;
+
+}  // namespace
+
+Real parseNumber(std::string_view raw) {
+  std::string text;
+  text.reserve(raw.size());
+  for (char c : raw)
+    if (!isBlank(c)) text.push_back(c);
+
+  std::size_t at = 0;
+  auto peek = [&]() -> char { return at < text.size() ? text[at] : '\0'; };
+
+  if (peek() == '&') {
+    ++at;
+    const char kind = peek();
+    if (kind == 'h' || kind == 'H') return parseRadixInteger(std::string_view(text).substr(at + 1), 16);
+    if (kind == 'o' || kind == 'O') return parseRadixInteger(std::string_view(text).substr(at + 1), 8);
+    return parseRadixInteger(std::string_view(text).substr(at), 8);
+  }
+
+  bool negative = false;
+  if (peek() == '+' || peek() == '-') {
+    negative = peek() == '-';
+    ++at;
+  }
+
+  std::string digits;  // significant digits that count, at most 19
+  long scale = 0;      // power of ten that the digits are multiplied by
+  bool seenPoint = false;
+  for (;; ++at) {
+    const char c = peek();
+    if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else if (isDigit(c)) {
+      if (digits.empty() && c == '0') {
+        if (seenPoint) --scale;
+      } else if (digits.size() < countedDigits) {
+        digits.push_back(c);
+        if (seenPoint) --scale;
+      } else if (!seenPoint) {
+        ++scale;
+      }
+    } else {
+      break;
+    }
+  }
+
+  const char letter = peek();
+  if (letter == 'e' || letter == 'E' || letter == 'd' || letter == 'D') {
+    ++at;
+    bool negativeExponent = false;
+    if (peek() == '+' || peek() == '-') {
+      negativeExponent = peek() == '-';
+      ++at;
+    }
+    long exponent = 0;
+    while (isDigit(peek())) {
+      if (exponent < exponentLimit) exponent = exponent * 10 + (peek() - '0');
+      ++at;
+    }
+    scale += negativeExponent ? -exponent : exponent;
+  }
+
+  if (digits.empty()) return 0;
+  // strtod rounds the decimal value correctly to double.
+  const std::string decimal = digits + "e" + std::to_string(scale);
+  const double magnitude = std::strtod(decimal.c_str(), nullptr);
+  return toReal(negative ? -magnitude : magnitude);
+}
+
+}  // namespace pvns

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "numbers/real.h"
+
+namespace pvns {
+
+// The value that a typed text begins with; a text without a number gives 0.
+// Blanks, tabs and line breaks are skipped anywhere; "&H" / "&O" / "&digit"
+// read hexadecimal or octal integers. A magnitude beyond the Real range raises.
+Real parseNumber(std::string_view text);
+
+}  // namespace pvns

@@ -1,0 +1,71 @@
+#include "terminal/glyphs.h"
+
+#include <string_view>
+
+#include "console/cp437.h"
+
+namespace pvns {
+
+namespace {
+
+// Codes 0-31, then 127, then 128-255; each stand-in printable ASCII.
+constexpr std::string_view controlStandIns = " oo*+**o#o#oodd*><|!PS-|^v><L-^v";
+constexpr std::string_view highStandIns =
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?--%%!<>"
+    "::#|++++++|+++++"
+    "++++-++++++++=++"
+    "+++++++++++#_[]^"
+    "aBGpEsutOOOd8oen"
+    "=+><()/~o..vn2# ";
+static_assert(controlStandIns.size() == 32 && highStandIns.size() == 128);
+
+// VT100 line-drawing keys for the box characters 176-219.
+constexpr std::string_view boxKeys = "aaaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl0";
+static_assert(boxKeys.size() == 219 - 176 + 1);
+
+}  // namespace
+
+char asciiStandIn(unsigned char code) {
+  if (code < 32) return controlStandIns[code];
+  if (code < 127) return static_cast<char>(code);
+  if (code == 127) return '^';
+  return highStandIns[code - 128u];
+}
+
+char lineDrawingKey(unsigned char code) {
+  if (code >= 176 && code <= 219) return boxKeys[code - 176u];
+  switch (code) {
+    case 4: return '`';  // diamond
+    case 7: return '~';  // bullet
+    case 16:
+    case 26: return '+';  // arrows right
+    case 17:
+    case 27: return ',';  // left
+    case 24:
+    case 30: return '-';  // up
+    case 25:
+    case 31: return '.';   // down
+    case 156: return '}';  // pound sign
+    case 227: return '{';  // pi
+    case 241: return 'g';  // plus-minus
+    case 242: return 'z';  // greater or equal
+    case 243: return 'y';  // less or equal
+    case 248: return 'f';  // degree
+    case 249:
+    case 250: return '~';  // middle dots
+    default: return 0;
+  }
+}
+
+Glyph chooseGlyph(unsigned char code, bool utf8Locale, const std::function<bool(char32_t)>& localeShows) {
+  if (code >= 32 && code < 127) return {Glyph::Kind::character, code, 0};
+  const char32_t unicode = cp437ToUnicode[code];
+  if (utf8Locale && localeShows(unicode)) return {Glyph::Kind::character, unicode, 0};
+  if (const char key = lineDrawingKey(code)) return {Glyph::Kind::lineDrawing, ' ', key};
+  if (localeShows(unicode)) return {Glyph::Kind::character, unicode, 0};
+  return {Glyph::Kind::character, static_cast<char32_t>(asciiStandIn(code)), 0};
+}
+
+}  // namespace pvns

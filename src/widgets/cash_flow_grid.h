@@ -1,0 +1,46 @@
+#pragma once
+
+// The twenty yearly amounts shared by the uneven-stream, net-present-value and
+// accounting-rate-of-return screens, and the grid that fills them.
+
+#include <array>
+
+#include "numbers/real.h"
+#include "widgets/ui.h"
+
+namespace pvns {
+
+// Amounts by year number, years 1-20; element 0 is unused.
+using CashFlows = std::array<Real, 21>;
+inline constexpr int maximumCashFlowYears = 20;
+
+// The program's one stream of yearly amounts; each grid run starts it afresh.
+extern CashFlows cashFlows;
+
+// The element of a year counted by a whole-numbered Real.
+inline std::size_t yearIndex(Real year) { return static_cast<std::size_t>(roundToInt(year)); }
+
+// The lower half of the screen (rows 12-22) with a field per year and the
+// confirmation on row 10.
+class CashFlowGrid {
+ public:
+  explicit CashFlowGrid(Ui& ui) : ui_(ui) {}
+
+  // Clears `flows`, then edits the whole years 1, 2, ... up to `years` (1-20;
+  // 3.7 edits three) until the user confirms. On return those years hold the
+  // last pass's amounts and the rest are 0; the grid is left on screen.
+  void run(const Real& years, CashFlows& flows);
+
+ private:
+  void drawFrame();
+  void drawLabels();
+  void editPass(const Real& years, CashFlows& flows);
+  bool confirmed();
+
+  Ui& ui_;
+};
+
+// Blanks row 10 from column 2 (the confirmation line) for the caller's results.
+void eraseConfirmationLine(Console& console);
+
+}  // namespace pvns

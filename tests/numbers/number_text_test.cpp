@@ -1,0 +1,274 @@
+#include "numbers/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "numbers/number_input.h"
+#include "numbers/real.h"
+
+namespace pvns {
+namespace {
+
+struct PictureCase {
+  std::string_view picture;
+  Real value;
+  std::string_view expected;
+};
+
+// The program's six pictures with the values its screens print, each value the
+// binary32 nearest to the decimal written.
+TEST(FormatUsing, ShowsEveryValueAsThePictureLaysItOut) {
+  const std::vector<PictureCase> cases = {
+      // A value in each of four pictures.
+      {" ###.###%", 12.5_r, "  12.500%"},
+      {" #,###,###.###", 12.5_r, "        12.500"},
+      {"#,###,###.##", 12.5_r, "       12.50"},
+      {"#######", 12.5_r, "     13"},
+      {" ###.###%", 0.5_r, "   0.500%"},
+      {" #,###,###.###", 0.5_r, "         0.500"},
+      {"#,###,###.##", 0.5_r, "        0.50"},
+      {"#######", 0.5_r, "      1"},
+      {" ###.###%", 0_r, "   0.000%"},
+      {" #,###,###.###", 0_r, "         0.000"},
+      {"#,###,###.##", 0_r, "        0.00"},
+      {"#######", 0_r, "      0"},
+      {" ###.###%", -3.25_r, "  -3.250%"},
+      {" #,###,###.###", -3.25_r, "        -3.250"},
+      {"#,###,###.##", -3.25_r, "       -3.25"},
+      {"#######", -3.25_r, "     -3"},
+      {" ###.###%", -0.0004_r, "  -0.000%"},
+      {" #,###,###.###", -0.0004_r, "        -0.000"},
+      {"#,###,###.##", -0.0004_r, "       -0.00"},
+      {"#######", -0.0004_r, "     -0"},
+      {" ###.###%", 1234.5_r, " %1234.500%"},
+      {" #,###,###.###", 1234.5_r, "     1,234.500"},
+      {"#,###,###.##", 1234.5_r, "    1,234.50"},
+      {"#######", 1234.5_r, "   1235"},
+      {" ###.###%", 1234567.891_r, " %1234567.875%"},
+      {" #,###,###.###", 1234567.891_r, " 1,234,567.875"},
+      {"#,###,###.##", 1234567.891_r, "1,234,567.88"},
+      {"#######", 1234567.891_r, "1234568"},
+      {" ###.###%", -1234567.891_r, " %-12.346E+05%"},
+      {" #,###,###.###", -1234567.891_r, " %-1,234,567.875"},
+      {"#,###,###.##", -1234567.891_r, "%-1,234,567.88"},
+      {"#######", -1234567.891_r, "%-1234568"},
+      {" ###.###%", 12345678_r, " % 12.346E+06%"},
+      {" #,###,###.###", 12345678_r, " %12,345,678.000"},
+      {"#,###,###.##", 12345678_r, "%12,345,678.00"},
+      {"#######", 12345678_r, "%12345678"},
+      // The other two pictures.
+      {" ##.####", 1.23456_r, "  1.2346"},
+      {" #,###,###.##", 0.125_r, "         0.13"},
+      // Rounding at the shown digit, half away from zero.
+      {" ###.###%", 99.9995_r, "  99.999%"},     // just below the tie as binary32
+      {" ###.###%", 999.9996_r, " %1000.000%"},  // the carry widens it past the picture
+      {" ###.###%", 9.9995_r, "  10.000%"},      // just above the tie: a carry into a new digit
+      {"#######", 2.5_r, "      3"},
+      {"#######", 3.5_r, "      4"},
+      {"#######", -2.5_r, "     -3"},
+      {" ###.###%", 0.0005_r, "   0.001%"},  // binary32 is just above 0.0005
+      {" ###.###%", 0.00004_r, "   0.000%"},
+      // Commas, and the widest value that still fits the money picture.
+      {" #,###,###.###", 1000_r, "     1,000.000"},
+      {" #,###,###.###", 9999999_r, " 9,999,999.000"},
+      {" #,###,###.###", -999999_r, "  -999,999.000"},
+      // Far too wide: the leading digits with a power of ten, no commas.
+      {" #,###,###.##", 1e20_r, " % 10000000.20E+13"},
+      {"#######", -3e38_r, "%-300000E+33"},
+      {"#", 123456_r, "% 1E+05"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatUsing(c.picture, c.value), c.expected) << "picture [" << c.picture << "] value " << c.value.value();
+}
+
+// Pictures are read, not looked up: any literals around any field.
+TEST(FormatUsing, ReadsAnyPicture) {
+  const std::vector<PictureCase> cases = {
+      {"Total: ##.## units", 12.5_r, "Total: 12.50 units"},
+      {"$#,###,###", 1234567_r, "$1,234,567"},
+      {"$###,###", 1234567_r, "$%1,234,567"},
+      {"###.", 7_r, "  7."},
+      {".##", 0.5_r, ".50"},     // no position free for a "0"
+      {".##", -0.5_r, "%-.50"},  // the sign needs a position the picture lacks
+      {"#.#", 0.25_r, "0.3"},
+      {"no field", 1_r, "no field"},
+      {"", 1_r, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatUsing(c.picture, c.value), c.expected) << "picture [" << c.picture << "] value " << c.value.value();
+}
+
+struct TextCase {
+  Real value;
+  std::string_view expected;
+};
+
+TEST(NumberText, GivesSevenSignificantDigitsPlainOrWithAnExponent) {
+  const std::vector<TextCase> cases = {
+      {100_r, " 100"},
+      {-7_r, "-7"},
+      {0_r, " 0"},
+      {0.5_r, " .5"},
+      {-0.5_r, "-.5"},
+      {0.0000001_r, " .0000001"},
+      {1234567.875_r, " 1234568"},
+      {123.456_r, " 123.456"},
+      {Real(1_r / 3), " .3333333"},
+      {0.1_r, " .1"},
+      {9999999_r, " 9999999"},
+      {12345678_r, " 1.234568E+07"},
+      {-12345678_r, "-1.234568E+07"},
+      {10000000_r, " 1E+07"},
+      {0.00000001_r, " 1E-08"},
+      {0.00000012_r, " 1.2E-07"},
+      {0.099999994_r, " 9.999999E-02"},  // seven digits after the point are too many
+      {0.01_r, " .01"},                  // 0.0099999998 rounds up through its nines
+      {2.5_r, " 2.5"},
+      {3.4028235e38_r, " 3.402823E+38"},
+      {Real::fromFloat(1e-45f), " 1.401298E-45"},  // the smallest denormal
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.expected) << "value " << c.value.value();
+}
+
+TEST(NumberText, WritesIntegersWithABlankOrMinusSign) {
+  EXPECT_EQ(numberText(100), " 100");
+  EXPECT_EQ(numberText(-7), "-7");
+  EXPECT_EQ(numberText(0), " 0");
+  EXPECT_EQ(numberText(-2147483647 - 1), "-2147483648");
+}
+
+TEST(NumberText, TreatsNegativeZeroAsZero) {
+  const Real negativeZero = Real(-0.0L);
+  EXPECT_EQ(numberText(negativeZero), " 0");
+  EXPECT_EQ(formatUsing(" ###.###%", negativeZero), "   0.000%");
+}
+
+// Finite binary32 values spread over the whole range, both signs.
+std::vector<Real> valuesAcrossTheRange() {
+  std::vector<Real> values;
+  for (std::uint32_t bits = 0; bits < 0x7f800000u; bits += 0x7ff01u) {
+    values.push_back(Real::fromFloat(std::bit_cast<float>(bits)));
+    values.push_back(Real::fromFloat(-std::bit_cast<float>(bits)));
+  }
+  return values;
+}
+
+TEST(NumberText, ReadsBackAsTheSameValueToSevenDigits) {
+  for (const Real value : valuesAcrossTheRange()) {
+    const std::string text = numberText(value);
+    const float back = parseNumber(text).value();
+    const float v = value.value();
+    EXPECT_LE(std::fabs(back - v), std::fabs(v) * 6e-7f) << "value " << v << " text [" << text << "]";
+    EXPECT_EQ(text[0], v < 0 ? '-' : ' ') << text;
+  }
+}
+
+TEST(FormatUsing, FillsThePictureExactlyOrMarksTheOverflow) {
+  const std::vector<std::string_view> pictures = {" ###.###%",    " #,###,###.###", " #,###,###.##",
+                                                  "#,###,###.##", " ##.####",       "#######"};
+  for (const Real value : valuesAcrossTheRange())
+    for (const auto picture : pictures) {
+      const std::string text = formatUsing(picture, value);
+      const bool marked = text[picture[0] == ' ' ? 1 : 0] == '%';
+      if (marked) {
+        EXPECT_GT(text.size(), picture.size()) << "[" << picture << "] " << value.value();
+        EXPECT_GE(std::fabs(value.value()), 9.99995f) << "[" << picture << "] " << value.value();
+      } else {
+        EXPECT_EQ(text.size(), picture.size()) << "[" << picture << "] " << value.value();
+      }
+    }
+  // Where the money picture shows a value, it is the value to the shown decimal.
+  for (const Real value : valuesAcrossTheRange()) {
+    const float v = value.value();
+    if (!(std::fabs(v) < 1e6f)) continue;
+    std::string text = formatUsing(" #,###,###.###", value);
+    std::erase(text, ',');
+    const float shown = parseNumber(text).value();
+    EXPECT_LE(std::fabs(shown - v), 0.0005f + std::fabs(v) * 1e-7f) << "value " << v << " [" << text << "]";
+  }
+}
+
+// The terminal may switch the process to the user's locale; numbers keep
+// their point (a two-byte one in ps_AF and fa_IR, a comma in de_DE).
+TEST(NumberText, IgnoresTheLocalesDecimalPoint) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* found = nullptr;
+  for (const char* name : {"ps_AF.UTF-8", "fa_IR.UTF-8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    if ((found = std::setlocale(LC_NUMERIC, name))) break;
+  if (!found) GTEST_SKIP() << "no locale with another decimal point is installed";
+  const std::string percent = formatUsing(" ###.###%", 12.5_r);
+  const std::string plain = numberText(0.5_r);
+  const float parsed = parseNumber("2.5").value();
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(percent, "  12.500%");
+  EXPECT_EQ(plain, " .5");
+  EXPECT_EQ(parsed, 2.5f);
+}
+
+struct PowerCase {
+  Extended base;
+  Extended exponent;
+  float expected;
+};
+
+TEST(PowReal, RaisesPositiveZeroAndNegativeBases) {
+  const std::vector<PowerCase> cases = {
+      {2, 10, 1024.0f},       {1.1_r, 2, 1.21000004f},
+      {4, 0.5_r, 2.0f},       {10, -2, 0.00999999978f},
+      {2, -149, 1e-45f},  // down to the smallest denormal, silently
+      {2, -16383, 0.0f},  // underflows to zero
+      {2, -20000, 0.0f},  // a product past -16384 gives zero outright
+      {1, 1e30_r, 1.0f},      {0, 0, 1.0f},
+      {0, 3, 0.0f},           {0, 0.5_r, 0.0f},
+      {-2, 0, 1.0f},          {-2, 3, -8.0f},
+      {-2, 2, 4.0f},          {-2, -1, -0.5f},
+      {-0.5_r, 1e10_r, 0.0f},  // a large whole exponent is even
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(powReal(c.base, c.exponent).value(), c.expected) << c.base.value() << " ^ " << c.exponent.value();
+}
+
+TEST(PowReal, RaisesCalculationErrorForInvalidPowersAndOverflow) {
+  const std::vector<std::pair<Extended, Extended>> cases = {
+      {-8, Extended(1_r) / 3},  // no real root of a negative base
+      {-2, 0.5_r},
+      {0, -1},
+      {2, 128},  // beyond the Real range when stored
+      {10, 39},
+      {2, 16384},  // the product's own limit
+      {2, 20000},
+      {-2, 129},
+      {1.0001_r, 1e30_r},
+  };
+  for (const auto& [base, exponent] : cases)
+    EXPECT_THROW(powReal(base, exponent), CalculationError) << base.value() << " ^ " << exponent.value();
+}
+
+TEST(PowReal, RoundsAnUnroundedBaseOnlyOnce) {
+  // 1 + 2^-30 has no binary32 form; rounded first it would be 1 and give 1.
+  const Extended base = 1 + Extended(Real::fromFloat(0x1p-30f));
+  EXPECT_EQ(powReal(base, 1048576).value(), 1.00097704f);
+}
+
+TEST(PowUnrounded, LeavesThePowerUnroundedForTheRestOfTheChain) {
+  // Twelve monthly compounds of 12 %: (0.12 / 12 + 1)^12 - 1.
+  const Real rate = 12 * 0.01_r;
+  const Extended base = rate / 12 + 1;
+  const Real chained = powUnrounded(base, 12) - 1;
+  const Real stored = powReal(base, 12);
+  const Real stepwise = stored - 1;
+  EXPECT_EQ(formatUsing(" ###.###%", Real(chained * 100)), "  12.683%");
+  EXPECT_EQ(formatUsing(" ###.###%", Real(stepwise * 100)), "  12.682%");
+  EXPECT_THROW(powUnrounded(-8, Extended(1_r) / 3), CalculationError);
+  EXPECT_THROW(powUnrounded(2, 16384), CalculationError);
+  EXPECT_EQ(powUnrounded(2, 200).value(), 0x1p200L);  // beyond the Real range until stored
+}
+
+}  // namespace
+}  // namespace pvns
