@@ -87,9 +87,6 @@ void tradeDiscounts(Ui& ui) {
   Real discountDays =
       askNumber(ui, 6, "Discount Period     : ", 3, Hint{"(in days, 360 Max., ie:2/10 = 10)", lightRed});
   if (discountDays < 1 || discountDays > 90) return;
-  // A discount period past the payment term makes the terms meaningless and
-  // every rate negative, so such terms are refused like any other bad input.
-  if (discountDays > daysToPay) return;
   Real discount = askNumber(ui, 7, "Discount Rate       : ", 5, Hint{"(ie 2/10 = 2)", lightGrey});
   if (discount < 1 || discount > 90) return;
 
@@ -97,6 +94,8 @@ void tradeDiscounts(Ui& ui) {
   Real netShare = 1 - discount;
   Real costPerPeriod = discount / netShare;
   // Equal periods divide by zero: a calculation error, back to the main menu.
+  // A discount period past the payment term gives negative rates, shown as
+  // computed: the formula's answer for terms that make little business sense.
   Real creditDays = daysToPay - discountDays;
   Real periods360 = 360 / creditDays;
   Real periods365 = 365 / creditDays;

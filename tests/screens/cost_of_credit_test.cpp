@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                    " Cost-of-Credit  :    5.069% (365 day basis)"},
         ResultCase{"TradeOn360", "3\r30\r10\r2\r", 10, " Effective Rate      :   36.735% (360 day basis)"},
         ResultCase{"TradeOn365", "3\r30\r10\r2\r", 12, " Effecitive Rate     :   37.245% (365 day basis)"},
+        // A discount period past the payment term: negative rates, as computed.
+        ResultCase{"TradeLongerDiscountOn360", "3\r10\r30\r2\r", 10,
+                   " Effective Rate      :  -36.735% (360 day basis)"},
+        ResultCase{"TradeLongerDiscountOn365", "3\r10\r30\r2\r", 12,
+                   " Effecitive Rate     :  -37.245% (365 day basis)"},
         ResultCase{"TradeWidestTerms", "3\r300\r90\r90\r", 10, " Effective Rate      :  %1542.857% (360 day basis)"}),
     [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
 
@@ -133,7 +138,6 @@ TEST(CostOfCredit, RefusedInputs) {
            Refused{"3\r30\r0\r", true, "discount period 0"},
            Refused{"3\r30\r10\r.5\r", true, "discount below 1"},
            Refused{"3\r30\r10\r91\r", true, "discount above 90"},
-           Refused{"3\r30\r60\r", true, "discount period past the payment term"},
            Refused{"3\r30\r30\r2\r", false, "equal periods divide by zero"},
        }) {
     ProgramHarness h;
