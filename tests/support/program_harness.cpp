@@ -1,5 +1,7 @@
 #include "support/program_harness.h"
 
+#include <gtest/gtest.h>
+
 #include "app/program.h"
 #include "widgets/farewell.h"
 
@@ -15,5 +17,12 @@ Ending ProgramHarness::run(std::string_view keys) {
     return Ending::farewell;
   }
 }
+
+void ProgramHarness::runToKeyWait(std::string_view keys) {
+  const Ending ending = run(keys);
+  EXPECT_EQ(ending, Ending::waitingForKey) << "keys: " << keys << "\n" << dump();
+}
+
+bool ProgramHarness::onMainMenu() const { return text(7, 3, 13) == "╡ MAIN MENU ╞"; }
 
 }  // namespace pvns::test

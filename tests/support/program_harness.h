@@ -8,19 +8,21 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
+#include "support/screen_cases.h"
 #include "support/screen_check.h"
 
 namespace pvns::test {
 
-enum class Ending {
-  waitingForKey,  // the script ran out where the program waits
-  farewell,       // Escape in a field ended the program
-};
-
 class ProgramHarness {
  public:
   // Keys in ScriptedTerminal::type notation; the first dismisses the title.
+  // Ends waitingForKey or farewell.
   Ending run(std::string_view keys);
+  // run, failing the test unless the program is left waiting for a key.
+  void runToKeyWait(std::string_view keys);
+
+  // The main menu is on screen, drawn afresh.
+  bool onMainMenu() const;
 
   const Screen& screen() const { return console.screen(); }
   std::string row(int r) const { return rowText(screen(), r); }
