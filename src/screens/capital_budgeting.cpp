@@ -1,88 +1,75 @@
 #include "screens/capital_budgeting.h"
 
-#include "widgets/cash_flow_grid.h"
-#include "finance/core_routines.h"
+#include <vector>
+
+#include "finance/capital_budgeting.h"
 #include "numbers/number_text.h"
 #include "screens/screen_kit.h"
+#include "widgets/cash_flow_grid.h"
 
 namespace pvns {
 
 namespace {
 
-constexpr Real smallestOutlay = 10;
 constexpr std::string_view indexPicture = " ##.####";
-// A net present value this little below zero still counts as break-even.
-constexpr Real breakEvenTolerance = 0.0001_r;
 constexpr Hint lifeHint{"in Years  [20 Maximum]", lightCyan};
+
+// The grid's years 1-20, year 1 first.
+std::vector<Real> gridAmounts() { return {cashFlows.begin() + 1, cashFlows.end()}; }
 
 void netPresentValue(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Net Present Value and Profitability Index");
-  const Real outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
-  if (outlay < smallestOutlay) return;
-  Real life = askNumber(ui, 6, "Estimated life    : ", 2, lifeHint);
-  if (life < 1) return;
-  if (life > maximumCashFlowYears) life = maximumCashFlowYears;
-  Real rate = askNumber(ui, 7, "Discount Rate (%) : ", 5);
-  if (!(rate > 0)) rate = 1;
+  NpvInputs in;
+  in.outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
+  if (refuseBudgetOutlay(in.outlay)) return;
+  in.life = askNumber(ui, 6, "Estimated life    : ", 2, lifeHint);
+  if (refuseBudgetLife(in.life)) return;
+  in.life = clampBudgetLife(in.life, nullptr);
+  in.ratePercent = defaultNpvRate(askNumber(ui, 7, "Discount Rate (%) : ", 5), nullptr);
 
-  CashFlowGrid(ui).run(life, cashFlows);
-
-  const Real ratePercent = rate;  // pvOfSum leaves a fraction in its rate
-  Real presentSum = 0;
-  for (Real year = 1; year <= life; year = year + 1) {
-    rate = ratePercent;
-    Real oncePerYear = 1;
-    Real present = 0;
-    pvOfSum(cashFlows[yearIndex(year)], rate, oncePerYear, year, present);
-    presentSum = present + presentSum;
-  }
-  const Real profitabilityIndex = presentSum / outlay;
-  const Real netValue = presentSum - outlay;
+  CashFlowGrid(ui).run(in.life, cashFlows);
+  in.cashFlows = gridAmounts();
+  const NpvResult r = computeNpv(in);
 
   eraseConfirmationLine(c);
   c.moveCursor(10, 2);
   c.setForeground(white);
   c.writeText("Net Present Value :");
   c.setForeground(lightCyan);
-  c.writeText(formatUsing(moneyPicture, netValue));
+  c.writeText(formatUsing(moneyPicture, r.netPresentValue));
   c.moveCursor(11, 2);
   c.setForeground(lightGrey);
   c.writeText("Profitability Idx.:      ");
   c.setForeground(cyan);
-  c.writeLine(formatUsing(indexPicture, profitabilityIndex));
+  c.writeLine(formatUsing(indexPicture, r.profitabilityIndex));
   c.moveCursor(10, 40);
   c.setForeground(lightRed);
-  c.writeLine(netValue >= -breakEvenTolerance ? "(Accept Proposal)" : "(Reject Proposal)");
+  c.writeLine(r.accepted ? "(Accept Proposal)" : "(Reject Proposal)");
   waitAndReturnToMenu(ui);
 }
 
 void accountingRateOfReturn(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Accounting Rate of Return ");
-  const Real outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
-  if (outlay < smallestOutlay) return;
-  const Real residual = askNumber(ui, 6, "Residual value    : ", 6);
-  Real life = askNumber(ui, 7, "Estimated life    : ", 2, lifeHint);
-  if (life < 1) return;
-  if (life > maximumCashFlowYears) life = maximumCashFlowYears;
+  ArrInputs in;
+  in.outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
+  if (refuseBudgetOutlay(in.outlay)) return;
+  in.residual = askNumber(ui, 6, "Residual value    : ", 6);
+  in.life = askNumber(ui, 7, "Estimated life    : ", 2, lifeHint);
+  if (refuseBudgetLife(in.life)) return;
+  in.life = clampBudgetLife(in.life, nullptr);
 
-  CashFlowGrid(ui).run(life, cashFlows);
-
-  Real total = 0;
-  for (Real year = 1; year <= life; year = year + 1) total = cashFlows[yearIndex(year)] + total;
-  const Real averageIncome = total / life;
-  const Real investment = outlay + residual;
-  const Real averageInvestment = investment / 2;
-  const Real ratio = averageIncome / averageInvestment;
-  const Real rateOfReturn = ratio * 100;
+  CashFlowGrid(ui).run(in.life, cashFlows);
+  in.cashFlows = gridAmounts();
+  const ArrResult r = computeArr(in);
 
   eraseConfirmationLine(c);
   c.moveCursor(10, 2);
   c.setForeground(white);
   c.writeText("AROR              :");
   c.setForeground(lightCyan);
-  c.writeText(formatUsing(percentPicture, rateOfReturn));
+  c.writeText(formatUsing(percentPicture, r.rateOfReturnPercent));
   waitAndReturnToMenu(ui);
 }
 
