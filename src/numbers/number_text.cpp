@@ -113,9 +113,10 @@ Picture parsePicture(std::string_view text) {
 }
 
 // Sign, integer digits (grouped by commas when asked), point and decimals;
-// no fill and no lone "0".
-std::string plainNumber(const Digits& digits, bool negative, const Picture& picture) {
+// no fill, and a lone "0" only when asked.
+std::string plainNumber(const Digits& digits, bool negative, const Picture& picture, bool leadingZero = false) {
   std::string text = negative ? "-" : "";
+  if (leadingZero) text.push_back('0');
   for (int i = 0; i < digits.exponent; ++i) {
     if (picture.commas && i > 0 && (digits.exponent - i) % 3 == 0) text.push_back(',');
     text.push_back(digits.at(i));
@@ -152,15 +153,17 @@ std::string formatField(const Picture& picture, Real value) {
 
   if (need <= picture.positions) {
     int fill = picture.positions - need;
-    std::string number = plainNumber(digits, negative, picture);
-    if (integerDigits == 0 && fill > 0) {
-      number.insert(negative ? 1 : 0, "0");
-      --fill;
-    }
-    return std::string(static_cast<std::size_t>(fill), ' ') + number;
+    const bool leadingZero = integerDigits == 0 && fill > 0;
+    if (leadingZero) --fill;
+    std::string text(static_cast<std::size_t>(fill), ' ');
+    return text.append(plainNumber(digits, negative, picture, leadingZero));
   }
-  if (need - picture.positions <= 4) return "%" + plainNumber(digits, negative, picture);
-  return "%" + exponentNumber(exact, negative, picture);
+  // Built front to back, never by inserting at the front ("%" + text):
+  // GCC 12 at -O3 takes such an insertion for an overlapping copy and warns
+  // (-Wrestrict).
+  std::string text = "%";
+  if (need - picture.positions <= 4) return text.append(plainNumber(digits, negative, picture));
+  return text.append(exponentNumber(exact, negative, picture));
 }
 
 // |b| ^ x for b > 0, as 2 ^ (x * log2 b) in extended precision.
@@ -186,7 +189,7 @@ std::string numberText(Real value) {
   // value = D x 10^(k - count), D the digits as an integer.
   if (k > 7 || k - count < -7) {
     text.push_back(d[0]);
-    if (count > 1) text += "." + d.substr(1);
+    if (count > 1) text.append(".").append(d, 1);
     return text + exponentText(k - 1);
   }
   if (k >= count) return text + d + std::string(static_cast<std::size_t>(k - count), '0');
@@ -196,7 +199,8 @@ std::string numberText(Real value) {
 
 std::string numberText(int value) {
   const long long wide = value;
-  return (wide < 0 ? "-" : " ") + std::to_string(wide < 0 ? -wide : wide);
+  std::string text = wide < 0 ? "-" : " ";
+  return text.append(std::to_string(wide < 0 ? -wide : wide));
 }
 
 std::string formatUsing(std::string_view pictureText, Real value) {
