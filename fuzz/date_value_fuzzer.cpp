@@ -8,8 +8,8 @@
 #include <string>
 
 #include "finance/date_value.h"
-#include "numbers/real.h"
 #include "fuzz/fuzz_support.h"
+#include "numbers/real.h"
 
 using namespace pvns;
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "numbers/number_text.h"
 #include "fuzz/fuzz_support.h"
+#include "numbers/number_text.h"
 
 using namespace pvns;
 
@@ -112,7 +112,7 @@ bool readPlain(std::string_view text, const Picture& picture, PlainNumber& out) 
 void check(const Picture& picture, float value) {
   const std::string text = formatUsing(picture.text, Real::fromFloat(value));
   const Failure failure{picture, value, text};
-  const long double v = value;
+  const long double v = static_cast<long double>(value);
   const bool negative = value < 0;
   const int width = picture.positions + (picture.decimals < 0 ? 0 : 1 + picture.decimals);
   const long double unit = std::pow(10.0L, -std::max(picture.decimals, 0));

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "numbers/number_input.h"
 #include "fuzz/fuzz_support.h"
+#include "numbers/number_input.h"
 
 using namespace pvns;
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!reference) return 0;
   const long double exact = std::strtold(reference->c_str(), nullptr);
   const long double magnitude = std::fabs(exact);
-  const long double largest = FLT_MAX;
+  const long double largest = static_cast<long double>(FLT_MAX);
   if (magnitude > largest * (1 + 0x1p-23L)) {
     if (value) fuzz::fail("a magnitude beyond the Real range did not raise");
     return 0;

@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "app/program.h"
 #include "console/console.h"
 #include "fuzz/fuzz_support.h"
-#include "app/program.h"
 #include "widgets/farewell.h"
 
 using namespace pvns;

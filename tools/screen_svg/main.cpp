@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/scripted_terminal.h"
 #include "screen_svg.h"
-#include "app/program.h"
 #include "widgets/farewell.h"
 
 namespace {
