@@ -1,0 +1,47 @@
+# What every one of our own targets is built with, applied in one place so
+# that a new folder gets it without its CMakeLists asking.
+
+# Our warning set. Users' and packagers' builds see the warnings but are never
+# failed by them (a newer compiler may add one); our presets and CI turn them
+# into errors with PVNS_WERROR.
+set(pvns_warnings
+    -Wall -Wextra -Wpedantic -Wconversion -Wdouble-promotion -Wshadow -Wold-style-cast -Wnon-virtual-dtor
+    -Wno-missing-field-initializers)
+
+# Every stored number is rounded exactly once from extended precision; the
+# compiler must not fuse, reorder or shorten any of that arithmetic, whatever
+# flags a user adds.
+set(pvns_arithmetic -ffp-contract=off -fno-fast-math)
+
+set(pvns_sanitizers -fsanitize=address,undefined,float-divide-by-zero,float-cast-overflow -fno-sanitize-recover=all
+                    -fno-omit-frame-pointer)
+
+function(pvns_apply_build_rules target)
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
+  target_compile_options(${target} PRIVATE ${pvns_warnings} ${pvns_arithmetic})
+  if(PVNS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(PVNS_SANITIZE)
+    target_compile_options(${target} PRIVATE ${pvns_sanitizers})
+    if(NOT type MATCHES "LIBRARY$")
+      target_link_options(${target} PRIVATE ${pvns_sanitizers})
+    endif()
+  endif()
+endfunction()
+
+# Every target defined in `directory` and in the folders below it.
+function(pvns_apply_build_rules_below directory)
+  get_directory_property(targets DIRECTORY ${directory} BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    pvns_apply_build_rules(${target})
+  endforeach()
+  get_directory_property(subdirectories DIRECTORY ${directory} SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    pvns_apply_build_rules_below(${subdirectory})
+  endforeach()
+endfunction()
