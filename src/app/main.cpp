@@ -4,10 +4,10 @@
 #include <exception>
 #include <string_view>
 
-#include "console/console.h"
-#include "terminal/curses_terminal.h"
 #include "app/program.h"
 #include "app/title_screen.h"
+#include "console/console.h"
+#include "terminal/curses_terminal.h"
 #include "widgets/farewell.h"
 
 namespace {

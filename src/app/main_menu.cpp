@@ -2,31 +2,12 @@
 
 #include <string>
 
+#include "app/title_screen.h"
 #include "console/cp437.h"
 #include "numbers/number_input.h"
 #include "screens/screen_kit.h"
-#include "app/title_screen.h"
 
 namespace pvns {
-
-namespace {
-
-constexpr std::string_view menuTexts[12] = {
-    "]  Future Value Functions",
-    "]  Present Value Functions",
-    "]  Stock Analysis",
-    "]  Bond Valuation",
-    "]  Capital Budgeting",
-    "]  Measuring Required Rate of Return",
-    "]  Loan Amortizatin Schedules",
-    "]  Depreciation Schedules",
-    "]  Inventory-Management (EOQ)",
-    "]  Savings Planning (by annuity)",
-    "]  Cost of Credit and Money",
-    "]  Calendar Functions",
-};
-
-}  // namespace
 
 void MainMenu::draw() {
   Console& c = ui_.console;
@@ -38,16 +19,8 @@ void MainMenu::draw() {
   c.writeText(concat("Version: ", versionText));
 
   // Written a row low: the line end after "(anytime)" scrolls it into place.
-  c.moveCursor(23, 60);
-  c.setColour(yellow, blue);
-  c.writeText("Press [");
-  c.setForeground(lightRed);
-  c.writeText("ESC");
-  c.setForeground(yellow);
-  c.writeText("] to Quit");
-  c.moveCursor(24, 65);
-  c.setForeground(lightGrey);
-  c.writeLine("(anytime)");
+  writeColoured(c, 23, 60, {{"Press [", yellow}, {"ESC", lightRed}, {"] to Quit", yellow}});
+  writeColoured(c, 24, 65, {{"(anytime)", lightGrey}}, true);
 
   const std::string doubleLine(80, static_cast<char>(205));
   c.setColour(lightGrey, blue);
@@ -56,13 +29,7 @@ void MainMenu::draw() {
   c.moveCursor(18, 1);
   c.writeText(doubleLine);
 
-  c.moveCursor(7, 3);
-  c.setForeground(lightGrey);
-  c.writeText("╡ "_cp);
-  c.setForeground(lightGreen);
-  c.writeText("MAIN MENU");
-  c.setForeground(lightGrey);
-  c.writeText(" ╞"_cp);
+  writeColoured(c, 7, 3, {{"╡ "_cp, lightGrey}, {"MAIN MENU", lightGreen}, {" ╞"_cp, lightGrey}});
 
   c.moveCursor(3, 28);
   c.setColour(lightCyan, blue);
@@ -72,25 +39,18 @@ void MainMenu::draw() {
   c.setColour(lightGrey, blue);
   c.writeText("Parvensa: personal and business finance, by Voskel");
 
-  for (int number = 1; number <= 12; ++number) {
-    c.moveCursor(10 + (number - 1) / 2, number % 2 == 1 ? 3 : 40);
-    c.setForeground(white);
-    c.writeText(number <= 9 ? "[ " : "[");
-    c.setForeground(yellow);
-    c.writeText(std::to_string(number));
-    c.setForeground(white);
-    c.writeText(menuTexts[number - 1]);
+  for (const MenuEntry& entry : entries_) {
+    if (entry.selection == referenceCardSelection) {
+      writeColoured(c, 23, 3,
+                    {{"[", white}, {"F1", lightGreen}, {"]", white}, {"  ", lightGrey}, {entry.label, lightGrey}});
+      continue;
+    }
+    const int number = roundToInt(entry.selection);
+    // "[ " before one digit and "[" before two keep the "]" in one column.
+    writeColoured(
+        c, 10 + (number - 1) / 2, number % 2 == 1 ? 3 : 40,
+        {{number <= 9 ? "[ " : "[", white}, {std::to_string(number), yellow}, {"]  ", white}, {entry.label, white}});
   }
-
-  c.moveCursor(23, 3);
-  c.setForeground(white);
-  c.writeText("[");
-  c.setForeground(lightGreen);
-  c.writeText("F1");
-  c.setForeground(white);
-  c.writeText("]");
-  c.setForeground(lightGrey);
-  c.writeText("  Accounting Ratio Reference Card");
 }
 
 const MenuEntry& MainMenu::readSelection() {

@@ -50,11 +50,11 @@ constexpr CardText cardTexts[] = {
     {19, 44, yellow, "Turnover"},
     {19, 64, blue, "Fixed Assets"},
     {21, 19, blue, "Total Liabilities"},
-    {21, 61, blue, "Current Liabilities"},
+    {21, 63, blue, "Current Assets"},
     {22, 2, yellow, "Debt Ratio"},
     {22, 44, yellow, "Current Ratio"},
     {23, 22, blue, "Total Assets"},
-    {23, 63, blue, "Current Assets"},
+    {23, 61, blue, "Current Liabilities"},
 };
 
 constexpr int barRows[] = {6, 10, 14, 18, 22};

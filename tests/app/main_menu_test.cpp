@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menu_table.h"
 #include "console/scripted_terminal.h"
 #include "screens/screen_kit.h"
 #include "support/program_harness.h"
@@ -69,10 +70,12 @@ struct MenuFixture {
   std::vector<int> ran;
 
   void run(std::string_view keys, std::function<void(Ui&)> first = {}) {
-    std::vector<MenuEntry> entries;
-    for (int n = 1; n <= 12; ++n)
-      entries.push_back({n, n == 1 && first ? first : [this, n](Ui&) { ran.push_back(n); }});
-    entries.push_back({referenceCardSelection, [this](Ui&) { ran.push_back(100); }});
+    // The program's own entries, each screen replaced by a recorder.
+    std::vector<MenuEntry> entries = menuTable();
+    for (MenuEntry& entry : entries) {
+      const int n = roundToInt(entry.selection);
+      entry.screen = n == 1 && first ? first : [this, n](Ui&) { ran.push_back(n); };
+    }
     MainMenu menu(ui, std::move(entries));
     terminal.type(keys);
     EXPECT_THROW(menu.run(), ScriptExhausted);
@@ -157,9 +160,10 @@ TEST(ReferenceCard, IsDrawnOnCyanAndAnyKeyReturns) {
       {18, " Accounts Rec. = " + bar + "      Fixed Asset   = " + bar},
       {19, " Turnover         Accounts Receivable      Turnover            Fixed Assets"},
       {20, ""},
-      {21, "                  Total Liabilities                         Current Liabilities"},
+      // Current assets over current liabilities, as every accounting text has it.
+      {21, "                  Total Liabilities                           Current Assets"},
       {22, " Debt Ratio    = " + bar + "      Current Ratio = " + bar},
-      {23, "                     Total Assets                             Current Assets"},
+      {23, "                     Total Assets                           Current Liabilities"},
       {24, ""},
       {25, " Version: 2.00"},
   };
@@ -174,7 +178,8 @@ TEST(ReferenceCard, IsDrawnOnCyanAndAnyKeyReturns) {
   EXPECT_EQ(foregrounds(s, 5, 18, 20), std::string(20, '1'));
   EXPECT_EQ(foregrounds(s, 6, 2, 9), std::string(9, 'e'));
   EXPECT_EQ(foregrounds(s, 6, 16, 22), std::string(22, '0'));
-  EXPECT_EQ(foregrounds(s, 23, 63, 14), std::string(14, '1'));
+  EXPECT_EQ(foregrounds(s, 21, 63, 14), std::string(14, '1'));
+  EXPECT_EQ(foregrounds(s, 23, 61, 19), std::string(19, '1'));
 
   for (const char* key : {"{Esc}", "{Down}", "{F5}", "x"}) {
     ProgramHarness again;
