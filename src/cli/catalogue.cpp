@@ -1,0 +1,26 @@
+#include "cli/catalogue.h"
+
+#include <array>
+
+namespace pvns::cli {
+
+namespace {
+
+// A new calculator is one line here, its entry in its group's file, and the
+// function that computes it.
+const auto all = std::to_array<const Calculator*>({
+    &fvSumCommand,
+    &daysBetweenCommand,
+});
+
+}  // namespace
+
+std::span<const Calculator* const> calculators() { return all; }
+
+const Calculator* findCalculator(std::string_view name) {
+  for (const Calculator* calculator : all)
+    if (calculator->name == name) return calculator;
+  return nullptr;
+}
+
+}  // namespace pvns::cli

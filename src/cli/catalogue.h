@@ -1,0 +1,20 @@
+#pragma once
+
+// Every calculator of the command line, in the order `pvns list` shows them.
+
+#include <span>
+#include <string_view>
+
+#include "cli/calculator.h"
+
+namespace pvns::cli {
+
+std::span<const Calculator* const> calculators();
+// nullptr when no calculator has that name.
+const Calculator* findCalculator(std::string_view name);
+
+// One per calculator, each defined in the file of its group.
+extern const Calculator fvSumCommand;
+extern const Calculator daysBetweenCommand;
+
+}  // namespace pvns::cli

@@ -1,0 +1,156 @@
+// The command line as a script meets it: exit status, what it prints and
+// what it says on stderr.
+
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pvns::cli {
+namespace {
+
+struct Printed {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Printed run(std::vector<std::string_view> arguments) {
+  Printed r;
+  r.status = runCommandLine(arguments, r.out, r.err);
+  return r;
+}
+
+std::vector<std::string> lines(const std::string& text, std::string_view end = "\n") {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = text.find(end, at);
+    out.push_back(text.substr(at, next - at));
+    at = next == std::string::npos ? text.size() : next + end.size();
+  }
+  return out;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  const auto all = lines(text);
+  return std::find(all.begin(), all.end(), line) != all.end();
+}
+
+TEST(Subcommands, PrintsTheScreensResultLineAtItsColumns) {
+  const Printed r = run({"fv-sum", "1000", "10", "1", "1"});
+  EXPECT_EQ(r.status, exitOk);
+  EXPECT_TRUE(hasLine(r.out, " Future Value       :     1,100.000")) << r.out;
+  EXPECT_TRUE(hasLine(r.out, " Principle Amount   : 1000")) << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Subcommands, IsForCalculatorNamesAndListOnly) {
+  const std::vector<std::string_view> none;
+  EXPECT_FALSE(isCommandLine(none));
+  for (std::string_view name : {"fv-sum", "days-between", "list"}) {
+    const std::vector<std::string_view> arguments{name};
+    EXPECT_TRUE(isCommandLine(arguments)) << name;
+  }
+  for (std::string_view other : {"--help", "--version", "-V", "fv", "--bogus"}) {
+    const std::vector<std::string_view> arguments{other};
+    EXPECT_FALSE(isCommandLine(arguments)) << other;
+  }
+}
+
+TEST(Subcommands, ListNamesEveryCalculatorWithADescription) {
+  const Printed r = run({"list"});
+  EXPECT_EQ(r.status, exitOk);
+  EXPECT_NE(r.out.find("fv-sum        Future value of a sum invested now\n"), std::string::npos) << r.out;
+  EXPECT_EQ(run({"list", "x"}).status, exitUsage);
+}
+
+TEST(Subcommands, HelpGivesTheInputsAndAnExample) {
+  const Printed r = run({"fv-sum", "--help"});
+  EXPECT_EQ(r.status, exitOk);
+  EXPECT_NE(r.out.find("--compounds-per-year"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("below 1: taken as 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pvns fv-sum 1000 10 1 1\n"), std::string::npos) << r.out;
+}
+
+TEST(Subcommands, NamedOptionsGiveTheSameResultAsValuesInOrder) {
+  const Printed inOrder = run({"fv-sum", "1000", "10", "1", "12", "--format", "json"});
+  const Printed named = run(
+      {"fv-sum", "--years=1", "--principal", "1000", "--compounds-per-year", "12", "--rate", "10", "--format=json"});
+  EXPECT_EQ(named.status, exitOk) << named.err;
+  EXPECT_EQ(named.out, inOrder.out);
+}
+
+TEST(Subcommands, DatesAlsoReadAsIso8601) {
+  const Printed iso = run({"days-between", "1992-01-01", "1992-12-25", "--format", "csv"});
+  EXPECT_EQ(iso.status, exitOk) << iso.err;
+  EXPECT_EQ(iso.out, "days\r\n359\r\n");
+}
+
+struct Mistake {
+  std::string name;
+  std::vector<std::string_view> arguments;
+  int status;
+  std::string err;  // the first line on stderr
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) { *os << m.name; }
+
+class Mistakes : public testing::TestWithParam<Mistake> {};
+
+TEST_P(Mistakes, AreNamedOnStderrWithTheirStatus) {
+  const Mistake& m = GetParam();
+  const Printed r = run(m.arguments);
+  EXPECT_EQ(r.status, m.status);
+  EXPECT_EQ(lines(r.err).at(0), m.err);
+  EXPECT_EQ(r.out, "");
+}
+
+const std::vector<Mistake> mistakes = {
+    {"UnknownOption", {"fv-sum", "--bogus", "1"}, exitUsage, "pvns: fv-sum: unrecognized option '--bogus'"},
+    {"UnknownFormat",
+     {"fv-sum", "--format", "xml"},
+     exitUsage,
+     "pvns: fv-sum: unknown format 'xml' (text, csv or json)"},
+    {"OptionWithoutValue", {"fv-sum", "--rate"}, exitUsage, "pvns: fv-sum: option '--rate' requires a value"},
+    {"TooManyValues",
+     {"fv-sum", "1", "2", "3", "4", "5"},
+     exitUsage,
+     "pvns: fv-sum: 5 values given; with these the screen reads 4"},
+    {"BothForms",
+     {"fv-sum", "1000", "--rate", "10"},
+     exitUsage,
+     "pvns: fv-sum: give the values either in order or by name, not both"},
+    {"MissingOption",
+     {"fv-sum", "--principal", "1", "--rate", "1", "--years", "1"},
+     exitUsage,
+     "pvns: fv-sum: missing --compounds-per-year"},
+    {"RepeatedOption",
+     {"fv-sum", "--rate", "1", "--rate", "2"},
+     exitUsage,
+     "pvns: fv-sum: --rate is given more than once"},
+    {"SignInADigitsField",
+     {"fv-sum", "-5"},
+     exitUsage,
+     "pvns: fv-sum: principal '-5': the field takes only digits and a point"},
+    {"LongerThanTheField",
+     {"fv-sum", "1234567"},
+     exitUsage,
+     "pvns: fv-sum: principal '1234567': longer than the field's 6 characters"},
+    {"EscapeInAValue",
+     {"days-between", "1/1/1992\x1b"},
+     exitUsage,
+     "pvns: days-between: start: a control character cannot be typed into a field"},
+    {"NotADate",
+     {"days-between", "2/29/1991", "1/1/1992"},
+     exitRefused,
+     "pvns: days-between: start 2/29/1991 is no date between 1/1/1753 and 12/31/2078"},
+    {"UnknownCalculator", {"fv-summ"}, exitUsage, "pvns: unknown calculator 'fv-summ'; 'pvns list' names them"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Subcommands, Mistakes, testing::ValuesIn(mistakes),
+                         [](const testing::TestParamInfo<Mistake>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace pvns::cli
