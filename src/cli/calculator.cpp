@@ -81,13 +81,17 @@ Value pictured(std::string_view key, Real value, std::string_view picture) {
   return {std::string(key), jsonNumber(value), trimmed(formatUsing(picture, value)), plainDigits(picture, value)};
 }
 
-Value plainNumber(std::string_view key, Real value) {
+Value consoleNumber(std::string_view key, Real value) {
   std::string text = trimmed(numberText(value));
   return {std::string(key), jsonNumber(value), text, text};
 }
 
 Value words(std::string_view key, std::string_view text) {
   return {std::string(key), jsonString(text), std::string(text), std::string(text)};
+}
+
+Value verdict(std::string_view key, bool yes, std::string_view text) {
+  return {std::string(key), yes ? "true" : "false", std::string(text), std::string(text)};
 }
 
 Value dateValueOf(std::string_view key, int month, int day, int year) {

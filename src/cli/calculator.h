@@ -82,9 +82,11 @@ std::string jsonNumber(Real value);
 // A number shown in one of the screen's pictures (" #,###,###.###").
 Value pictured(std::string_view key, Real value, std::string_view picture);
 // A number written as the console writes one (" 359").
-Value plainNumber(std::string_view key, Real value);
+Value consoleNumber(std::string_view key, Real value);
 // Words, such as "Accept Proposal".
 Value words(std::string_view key, std::string_view text);
+// A yes or no that the screen shows in words: "(Accept Proposal)".
+Value verdict(std::string_view key, bool yes, std::string_view text);
 // A date, shown as the screen shows it and given to JSON as ISO 8601.
 Value dateValueOf(std::string_view key, int month, int day, int year);
 // A binary64 number with a fixed number of decimals, for calculators that have

@@ -22,7 +22,7 @@ Outcome daysBetween(const Entries& e, Adjustments&) {
   const Real start = dayNumberOf(e, "start");
   const Real end = dayNumberOf(e, "end");
   const Real days = end - start;
-  return {.results = {plainNumber("days", days)}};
+  return {.results = {consoleNumber("days", days)}};
 }
 
 }  // namespace

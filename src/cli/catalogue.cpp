@@ -10,6 +10,8 @@ namespace {
 // function that computes it.
 const auto all = std::to_array<const Calculator*>({
     &fvSumCommand,
+    &npvCommand,
+    &arrCommand,
     &daysBetweenCommand,
 });
 

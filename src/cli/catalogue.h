@@ -15,6 +15,8 @@ const Calculator* findCalculator(std::string_view name);
 
 // One per calculator, each defined in the file of its group.
 extern const Calculator fvSumCommand;
+extern const Calculator npvCommand;
+extern const Calculator arrCommand;
 extern const Calculator daysBetweenCommand;
 
 }  // namespace pvns::cli
