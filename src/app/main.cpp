@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/options.h"
 #include "app/program.h"
 #include "app/title_screen.h"
 #include "cli/command_line.h"
@@ -14,16 +17,6 @@
 #include "widgets/farewell.h"
 
 namespace {
-
-constexpr std::string_view usage =
-    "Usage: pvns [--help | --version]\n"
-    "       pvns list                       the calculators, one line each\n"
-    "       pvns NAME [VALUE...] [--format text|csv|json]\n"
-    "       pvns NAME --OPTION VALUE... [--format text|csv|json]\n"
-    "       pvns NAME --help                a calculator's inputs and an example\n"
-    "Parvensa, a full-screen finance calculator for an 80 x 25 terminal.\n"
-    "Started without arguments it runs full screen; Escape in any field ends it.\n"
-    "F1 (or Alt+1) on the main menu shows the accounting ratio reference card.\n";
 
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
@@ -47,8 +40,7 @@ int run() {
 }
 
 // `pvns NAME ...` and `pvns list`: printed results, no terminal touched.
-int runCommandLine(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+int runCommandLine(std::span<const std::string_view> arguments) {
   std::string out;
   std::string err;
   const int status = pvns::cli::runCommandLine(arguments, out, err);
@@ -64,20 +56,8 @@ int runCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && pvns::cli::isCommandLine(std::vector<std::string_view>(argv + 1, argv + argc)))
-    return runCommandLine(argc, argv);
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    print(stdout, usage);
-    return 0;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    print(stdout, pvns::versionText);
-    print(stdout, "\n");
-    return 0;
-  }
-  if (argc > 1) {
-    print(stderr, usage);
-    return 2;
-  }
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const pvns::CommandLine commandLine{.runCommands = runCommandLine, .commandUsage = pvns::cli::commandLineUsage()};
+  if (const std::optional<int> status = pvns::handleArguments(arguments, commandLine)) return *status;
   return run();
 }

@@ -7,25 +7,43 @@ namespace {
 
 // None of these touches a terminal: the program's standard input is empty.
 TEST(CommandLine, VersionPrintsTheVersion) {
-  const Ran ran = runCommand({TmuxSession::programPath(), "--version"});
-  EXPECT_EQ(ran.status, 0);
-  EXPECT_EQ(ran.output, "2.00\n");
+  for (const char* option : {"--version", "-V"}) {
+    const Ran ran = runCommand({TmuxSession::programPath(), option});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_TRUE(ran.output.starts_with("pvns 2.00\nCopyright (c) 2026 the Parvensa authors\n")) << ran.output;
+  }
 }
 
 TEST(CommandLine, HelpPrintsAShortUsage) {
-  const Ran ran = runCommand({TmuxSession::programPath(), "--help"});
-  EXPECT_EQ(ran.status, 0);
-  EXPECT_TRUE(ran.output.starts_with("Usage: pvns [--help | --version]\n")) << ran.output;
-  EXPECT_EQ(ran.output.find('\x1b'), std::string::npos) << "no terminal codes";
+  for (const char* option : {"--help", "-h"}) {
+    const Ran ran = runCommand({TmuxSession::programPath(), option});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_TRUE(ran.output.starts_with("Usage: pvns [OPTION]\n")) << ran.output;
+    EXPECT_EQ(ran.output.find('\x1b'), std::string::npos) << "no terminal codes";
+  }
 }
 
-TEST(CommandLine, AnUnknownArgumentIsRefused) {
-  for (const char* argument : {"--colour", "-h", "1"}) {
-    const Ran ran = runCommand({TmuxSession::programPath(), argument});
-    EXPECT_EQ(ran.status, 2) << argument;
-    EXPECT_TRUE(ran.output.starts_with("Usage: pvns")) << ran.output;
+TEST(CommandLine, AnUnknownOptionIsNamed) {
+  const Ran ran = runCommand({TmuxSession::programPath(), "--bogus"});
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.output, "pvns: unrecognized option '--bogus'\nTry 'pvns --help' for more information.\n");
+  EXPECT_EQ(runCommand({TmuxSession::programPath(), "-x"}).status, 2);
+}
+
+// A full disk or a closed standard output is an error, not a silent success.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
+  const struct {
+    const char* redirect;
+    const char* error;
+  } cases[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+  for (const auto& c : cases) {
+    for (const char* option : {"--help", "--version"}) {
+      const std::string script = std::string("exec \"$0\" ") + option + " " + c.redirect;
+      const Ran ran = runCommand({"/bin/sh", "-c", script, TmuxSession::programPath()});
+      EXPECT_EQ(ran.status, 1) << script;
+      EXPECT_EQ(ran.output, std::string("pvns: write error: ") + c.error + "\n") << script;
+    }
   }
-  EXPECT_EQ(runCommand({TmuxSession::programPath(), "--version", "--help"}).status, 2);
 }
 
 TEST(CommandLine, WithoutATerminalItSaysSoAndEnds) {
