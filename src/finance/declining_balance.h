@@ -1,0 +1,37 @@
+#pragma once
+
+// Declining-balance depreciation that switches to straight line, in binary64
+// with every amount in cents.
+
+#include <vector>
+
+namespace pvns {
+
+struct DecliningBalanceTerms {
+  double cost = 0;
+  double salvage = 0;
+  double life = 0;  // whole years
+  double factor = 2;
+  bool switchToStraightLine = true;
+  double firstYearMonths = 12;  // 1-12: a first year of M months takes M/12 of a year's charge
+};
+
+struct DepreciationRow {
+  int year;
+  double depreciation;
+  double accumulated;
+  double bookValue;
+  bool straightLine;  // charged on the straight line
+};
+
+// One row a year: the book value times factor / life (times M / 12 in a short
+// first year), or, from the first year where it gives more, the book value
+// above salvage spread evenly over the life remaining; never below salvage.
+// A short first year leaves the rest of its last year to a last row. Each
+// charge is rounded to cents, ties away from zero, and the book value and
+// accumulated depreciation follow from the rounded charges. Raises
+// InputRefused for inputs outside their limits (a life of 1 to 1,000 whole
+// years, a salvage of 0 up to the cost, a factor above 0, 1 to 12 months).
+std::vector<DepreciationRow> decliningBalanceSchedule(const DecliningBalanceTerms& terms);
+
+}  // namespace pvns

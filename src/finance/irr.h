@@ -1,0 +1,28 @@
+#pragma once
+
+// Internal and modified internal rates of return of a list of cash flows, in
+// binary64. Flow k falls at the end of period k; flow 0 is now.
+
+#include <span>
+#include <vector>
+
+namespace pvns {
+
+// The net present value of the flows at a rate per period (a fraction);
+// NaN at a rate of -100 % or less.
+double netPresentValue(std::span<const double> flows, double rate);
+
+// Every rate per period, in percent and ascending, between -99.99 % and
+// 10,000 % at which the flows' NPV is 0: one for the usual investment, more
+// when the flows change sign more than once. Raises NoSolution when the flows
+// never change sign or no rate in that range makes the NPV 0.
+std::vector<double> irrPercents(std::span<const double> flows);
+
+// The modified internal rate of return per period, in percent: the negative
+// flows discounted to now at the finance rate, the positive ones compounded
+// to the last period at the reinvestment rate (both per period, in percent).
+// Raises InputRefused for a rate of -100 % or less and NoSolution without both
+// a positive and a negative flow.
+double mirrPercent(std::span<const double> flows, double financePercent, double reinvestPercent);
+
+}  // namespace pvns

@@ -1,0 +1,61 @@
+#include "finance/rate_search.h"
+
+#include <cmath>
+
+#include "finance/binary64.h"
+
+namespace pvns {
+
+namespace {
+
+constexpr int gridSteps = 20000;
+// Halving a bracket of the grid's widest step down to the tolerance takes
+// about 30 steps; far more means the function is not what it claims.
+constexpr int bisectionLimit = 200;
+
+int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+
+double bisect(const std::function<double(double)>& f, double low, double high, int lowSign) {
+  for (int step = 0; step < bisectionLimit; ++step) {
+    const double middle = low + (high - low) / 2;
+    if (high - low <= rateTolerance || middle <= low || middle >= high) return middle;
+    const int middleSign = signOf(f(middle));
+    if (middleSign == 0) return middle;
+    if (middleSign == lowSign) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  throw NoConvergence("the rate did not settle within 1e-10 a period in 200 halvings");
+}
+
+}  // namespace
+
+std::vector<double> ratesWhereZero(const std::function<double(double)>& f, double lowest, double highest) {
+  std::vector<double> rates;
+  const double lowLog = std::log1p(lowest);
+  const double highLog = std::log1p(highest);
+  double previousRate = 0;
+  int previousSign = 0;  // 0: none yet, or a zero found exactly at the previous point
+  for (int step = 0; step <= gridSteps; ++step) {
+    const double rate =
+        step == gridSteps ? highest : (step == 0 ? lowest : std::expm1(lowLog + (highLog - lowLog) * step / gridSteps));
+    const double value = f(rate);
+    if (!std::isfinite(value)) {
+      previousSign = 0;
+      continue;
+    }
+    const int sign = signOf(value);
+    if (sign == 0) {
+      rates.push_back(rate);
+    } else if (previousSign != 0 && sign != previousSign) {
+      rates.push_back(bisect(f, previousRate, rate, previousSign));
+    }
+    previousRate = rate;
+    previousSign = sign;
+  }
+  return rates;
+}
+
+}  // namespace pvns

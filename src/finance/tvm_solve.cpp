@@ -1,0 +1,176 @@
+#include "finance/tvm_solve.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "finance/binary64.h"
+#include "finance/rate_search.h"
+
+namespace pvns {
+
+namespace {
+
+constexpr std::array<std::pair<TvmVariable, std::string_view>, 5> variableNames{{
+    {TvmVariable::n, "n"},
+    {TvmVariable::rate, "rate"},
+    {TvmVariable::pv, "pv"},
+    {TvmVariable::pmt, "pmt"},
+    {TvmVariable::fv, "fv"},
+}};
+
+// (1 - (1 + i)^-n) / i, the present value of 1 a period, without losing digits
+// near i = 0.
+double annuityFactor(double i, double n) {
+  if (i == 0) return n;
+  return -std::expm1(-n * std::log1p(i)) / i;
+}
+
+double discountFactor(double i, double n) { return std::exp(-n * std::log1p(i)); }
+
+double timingFactor(double i, const TvmTerms& terms) { return terms.begin ? 1 + i : 1; }
+
+// The left side of the equation, or that times (1 + i)^n below a rate of 0, so
+// that rates near -100 % cannot overflow; the sign is the same either way.
+double balanceAt(double i, const TvmValues& v, const TvmTerms& terms) {
+  const double a = timingFactor(i, terms);
+  if (i >= 0) return v.pv + v.pmt * a * annuityFactor(i, v.n) + v.fv * discountFactor(i, v.n);
+  const double growth = std::exp(v.n * std::log1p(i));
+  return v.pv * growth + v.pmt * a * std::expm1(v.n * std::log1p(i)) / i + v.fv;
+}
+
+int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+
+// The amounts can only balance if some are received and some paid.
+void requireOppositeSigns(const TvmValues& v) {
+  const int signs[] = {signOf(v.pv), signOf(v.pmt), signOf(v.fv)};
+  bool positive = false;
+  bool negative = false;
+  for (const int s : signs) {
+    positive = positive || s > 0;
+    negative = negative || s < 0;
+  }
+  if (positive && negative) return;
+  if (!positive && !negative) throw NoSolution("pv, pmt and fv are all 0");
+  if (v.pmt == 0) {
+    if (v.pv == 0 || v.fv == 0) throw NoSolution("pmt is 0 and only one of pv and fv is not");
+    throw NoSolution("pv and fv have the same sign and pmt is 0");
+  }
+  throw NoSolution("pv, pmt and fv all have the same sign");
+}
+
+double solveN(const TvmValues& v, const TvmTerms& terms, double i) {
+  requireOppositeSigns(v);
+  double n = 0;
+  if (i == 0) {
+    if (v.pmt == 0) throw NoSolution("at a rate of 0 with pmt 0, pv and fv balance at every n or none");
+    n = -(v.pv + v.fv) / v.pmt;
+  } else {
+    const double paid = v.pmt * timingFactor(i, terms);
+    const double remaining = paid + v.pv * i;
+    if (remaining == 0) throw NoSolution("pmt only pays the interest on pv, so no n balances them");
+    const double ratio = (paid - v.fv * i) / remaining;
+    if (!(ratio > 0) || !std::isfinite(ratio)) throw NoSolution("no number of periods balances pv, pmt and fv");
+    n = std::log(ratio) / std::log1p(i);
+  }
+  if (!std::isfinite(n)) throw NoSolution("no number of periods balances pv, pmt and fv");
+  if (n < 0) throw NoSolution("pv, pmt and fv balance only at a negative n (" + numberWords(n) + ")");
+  return n;
+}
+
+double solveRate(const TvmValues& v, const TvmTerms& terms) {
+  if (v.n == 0) throw NoSolution("n is 0, so no rate changes the balance");
+  requireOppositeSigns(v);
+  const auto rates = ratesWhereZero([&](double i) { return balanceAt(i, v, terms); });
+  if (rates.empty()) throw NoSolution("no rate between -99.99 % and 10,000 % a period balances pv, pmt and fv");
+  double nearest = rates.front();
+  for (const double r : rates) {
+    if (std::fabs(r) < std::fabs(nearest)) nearest = r;
+  }
+  return nominalPercent(nearest, terms);
+}
+
+double solvePmt(const TvmValues& v, const TvmTerms& terms, double i) {
+  const double perPayment = timingFactor(i, terms) * annuityFactor(i, v.n);
+  if (perPayment == 0) throw NoSolution("n is 0, so no payment is made");
+  return -(v.pv + v.fv * discountFactor(i, v.n)) / perPayment;
+}
+
+void checkTerms(const TvmTerms& terms) {
+  requireFinite("per-year", terms.perYear);
+  if (terms.perYear <= 0) refuseInput("per-year", terms.perYear, "is not above 0");
+  requireFinite("compound-per-year", terms.compoundPerYear);
+  if (terms.compoundPerYear <= 0) refuseInput("compound-per-year", terms.compoundPerYear, "is not above 0");
+}
+
+void checkKnown(TvmVariable unknown, const TvmValues& v, const TvmTerms& terms) {
+  const std::pair<TvmVariable, double> values[] = {{TvmVariable::n, v.n},
+                                                   {TvmVariable::rate, v.rate},
+                                                   {TvmVariable::pv, v.pv},
+                                                   {TvmVariable::pmt, v.pmt},
+                                                   {TvmVariable::fv, v.fv}};
+  for (const auto& [variable, value] : values) {
+    if (variable != unknown) requireFinite(std::string(tvmVariableName(variable)), value);
+  }
+  if (unknown != TvmVariable::n && v.n < 0) refuseInput("n", v.n, "is below 0");
+  if (unknown != TvmVariable::rate && v.rate <= -100 * terms.compoundPerYear) {
+    refuseInput("rate", v.rate, "is -100 % or less a compounding period");
+  }
+}
+
+double finite(double value) {
+  if (!std::isfinite(value)) throw NoSolution("the result is too large for a number");
+  return value;
+}
+
+}  // namespace
+
+std::string_view tvmVariableName(TvmVariable variable) {
+  for (const auto& [v, name] : variableNames) {
+    if (v == variable) return name;
+  }
+  return "?";
+}
+
+std::optional<TvmVariable> tvmVariableNamed(std::string_view name) {
+  for (const auto& [v, n] : variableNames) {
+    if (n == name) return v;
+  }
+  return std::nullopt;
+}
+
+double periodicRate(double nominal, const TvmTerms& terms) {
+  const double perCompounding = nominal / 100 / terms.compoundPerYear;
+  if (terms.compoundPerYear == terms.perYear) return perCompounding;
+  return std::expm1(terms.compoundPerYear / terms.perYear * std::log1p(perCompounding));
+}
+
+double nominalPercent(double i, const TvmTerms& terms) {
+  if (terms.compoundPerYear == terms.perYear) return i * 100 * terms.perYear;
+  return std::expm1(terms.perYear / terms.compoundPerYear * std::log1p(i)) * terms.compoundPerYear * 100;
+}
+
+TvmValues solveTvm(TvmVariable unknown, TvmValues known, const TvmTerms& terms) {
+  checkTerms(terms);
+  checkKnown(unknown, known, terms);
+  TvmValues v = known;
+  const double i = unknown == TvmVariable::rate ? 0 : periodicRate(v.rate, terms);
+  switch (unknown) {
+    case TvmVariable::n: v.n = solveN(v, terms, i); break;
+    case TvmVariable::rate: v.rate = solveRate(v, terms); break;
+    case TvmVariable::pv:
+      v.pv = finite(-(v.pmt * timingFactor(i, terms) * annuityFactor(i, v.n) + v.fv * discountFactor(i, v.n)));
+      break;
+    case TvmVariable::pmt: v.pmt = finite(solvePmt(v, terms, i)); break;
+    case TvmVariable::fv: {
+      const double growth = std::exp(v.n * std::log1p(i));
+      const double accumulated = i == 0 ? v.n : std::expm1(v.n * std::log1p(i)) / i;
+      v.fv = finite(-(v.pv * growth + v.pmt * timingFactor(i, terms) * accumulated));
+      break;
+    }
+  }
+  return v;
+}
+
+}  // namespace pvns

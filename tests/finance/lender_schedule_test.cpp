@@ -1,0 +1,135 @@
+#include "finance/lender_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "finance/binary64.h"
+#include "finance/refusal.h"
+
+namespace pvns {
+namespace {
+
+constexpr LenderTerms mortgage{200000, 6, 30, 12, false};
+
+TEST(LenderSchedule, TheFirstYearOfAMortgage) {
+  const LenderSchedule schedule = lenderSchedule(mortgage);
+  EXPECT_EQ(schedule.payment, 1199.10);
+  ASSERT_EQ(schedule.rows.size(), 360u);
+  const LenderRow& first = schedule.rows[0];
+  EXPECT_EQ(first.interest, 1000.00);
+  EXPECT_EQ(first.principal, 199.10);
+  EXPECT_EQ(first.balance, 199800.90);
+  const LenderTotals year = lenderTotals(schedule, 1, 12);
+  EXPECT_EQ(year.payments, 14389.20);
+  EXPECT_EQ(year.interest, 11933.19);
+  EXPECT_EQ(year.principal, 2456.01);
+  EXPECT_EQ(year.balance, 197543.99);
+}
+
+TEST(LenderSchedule, EveryRowIsInCentsAndTheLastPaymentClearsTheBalance) {
+  const LenderSchedule schedule = lenderSchedule(mortgage);
+  double balance = 200000;
+  for (const LenderRow& row : schedule.rows) {
+    SCOPED_TRACE(row.number);
+    EXPECT_EQ(row.interest, roundToCents(balance * 0.005));
+    EXPECT_EQ(roundToCents(row.payment - row.interest), row.principal);
+    balance = roundToCents(balance - row.principal);
+    EXPECT_EQ(row.balance, balance);
+  }
+  EXPECT_EQ(schedule.rows.back().balance, 0);
+  EXPECT_NE(schedule.rows.back().payment, schedule.payment);
+  const LenderTotals all = lenderTotals(schedule);
+  EXPECT_EQ(all.principal, 200000);
+  EXPECT_EQ(all.balance, 0);
+  EXPECT_EQ(all.payments, roundToCents(all.interest + all.principal));
+}
+
+TEST(LenderSchedule, ExactKeepsEveryValueUnrounded) {
+  LenderTerms terms = mortgage;
+  terms.exact = true;
+  const LenderSchedule schedule = lenderSchedule(terms);
+  EXPECT_NEAR(schedule.payment, 1199.1010503055138, 1e-9);
+  EXPECT_EQ(schedule.rows[0].interest, 1000);
+  EXPECT_NEAR(schedule.rows[0].principal, 199.1010503055138, 1e-9);
+  EXPECT_EQ(schedule.rows.back().balance, 0);
+  EXPECT_NEAR(schedule.rows.back().payment, schedule.payment, 1e-6);
+  EXPECT_NEAR(lenderTotals(schedule).payments, 360 * schedule.payment, 1e-6);
+}
+
+TEST(LenderSchedule, AtNoInterestThePrincipalIsSharedEvenly) {
+  const LenderSchedule schedule = lenderSchedule({1000, 0, 1, 3, false});
+  EXPECT_EQ(schedule.payment, 333.33);
+  ASSERT_EQ(schedule.rows.size(), 3u);
+  EXPECT_EQ(schedule.rows[2].payment, 333.34);
+  EXPECT_EQ(schedule.rows[2].interest, 0);
+  EXPECT_EQ(schedule.rows[2].balance, 0);
+}
+
+TEST(LenderSchedule, APaymentRoundedUpCanEndTheLoanEarly) {
+  // At 4 % a month the 0.6 of a cent that 8,000.0059 is rounded up by each
+  // month compounds for 30 years, until it pays the loan off 11 months early.
+  const LenderSchedule schedule = lenderSchedule({200000, 48, 30, 12, false});
+  EXPECT_EQ(schedule.payment, 8000.01);
+  ASSERT_EQ(schedule.rows.size(), 349u);
+  EXPECT_EQ(schedule.rows.back().balance, 0);
+  EXPECT_EQ(schedule.rows.back().payment, 3922.44);
+  for (std::size_t k = 0; k + 1 < schedule.rows.size(); ++k) EXPECT_GT(schedule.rows[k].balance, 0);
+}
+
+TEST(LenderSchedule, RefusesInputsOutsideTheirLimits) {
+  struct Case {
+    LenderTerms terms;
+    const char* field;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{0, 6, 30, 12, false}, "principal", "0 is not above 0"},
+      {{0.001, 6, 30, 12, false}, "principal", "0.001 gives a payment of 0"},
+      {{1000, -1, 30, 12, false}, "rate", "-1 is below 0"},
+      {{1000, 6, 0, 12, false}, "years", "0 is not above 0"},
+      {{1000, 6, 2.55, 12, false}, "years", "2.55 is not a whole number of payments"},
+      {{1000, 6, 10000, 12, false}, "years", "10000 is more than 100,000 payments"},
+      {{1000, 6, 30, 0, false}, "per-year", "0 is not a whole number of payments a year"},
+      {{1000, 6, 30, 1.5, false}, "per-year", "1.5 is not a whole number of payments a year"},
+  };
+  for (const auto& c : cases) {
+    try {
+      lenderSchedule(c.terms);
+      ADD_FAILURE() << "no refusal: " << c.reason;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.field, c.field);
+      EXPECT_EQ(e.refusal.reason, c.reason);
+    }
+  }
+}
+
+TEST(LenderTotals, RefusesARangeOutsideTheSchedule) {
+  const LenderSchedule schedule = lenderSchedule({1000, 6, 1, 12, false});
+  const struct {
+    int from;
+    int to;
+    const char* field;
+    const char* reason;
+  } cases[] = {
+      {0, 5, "from", "0 is below 1"},
+      {13, 13, "from", "13 is after the last payment, 12"},
+      {5, 4, "to", "4 is before from, 5"},
+      {1, 13, "to", "13 is after the last payment, 12"},
+  };
+  for (const auto& c : cases) {
+    try {
+      lenderTotals(schedule, c.from, c.to);
+      ADD_FAILURE() << "no refusal: " << c.reason;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.field, c.field);
+      EXPECT_EQ(e.refusal.reason, c.reason);
+    }
+  }
+  const LenderTotals one = lenderTotals(schedule, 12, 12);
+  EXPECT_EQ(one.balance, 0);
+  EXPECT_EQ(one.payments, schedule.rows.back().payment);
+}
+
+}  // namespace
+}  // namespace pvns
