@@ -12,6 +12,10 @@ const auto all = std::to_array<const Calculator*>({
     &fvSumCommand,
     &npvCommand,
     &arrCommand,
+    &loanCommand,
+    &aprCommand,
+    &creditCostCommand,
+    &tradeDiscountCommand,
     &daysBetweenCommand,
 });
 

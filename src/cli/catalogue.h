@@ -17,6 +17,10 @@ const Calculator* findCalculator(std::string_view name);
 extern const Calculator fvSumCommand;
 extern const Calculator npvCommand;
 extern const Calculator arrCommand;
+extern const Calculator loanCommand;
+extern const Calculator aprCommand;
+extern const Calculator creditCostCommand;
+extern const Calculator tradeDiscountCommand;
 extern const Calculator daysBetweenCommand;
 
 }  // namespace pvns::cli
