@@ -3,6 +3,8 @@
 
 #include "cli/command_line.h"
 
+#include "cli/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,10 +61,17 @@ TEST(Subcommands, IsForCalculatorNamesAndListOnly) {
   }
 }
 
-TEST(Subcommands, ListNamesEveryCalculatorWithADescription) {
+TEST(Subcommands, ListNamesEveryCalculatorWithADescriptionInOneColumn) {
   const Printed r = run({"list"});
   EXPECT_EQ(r.status, exitOk);
-  EXPECT_NE(r.out.find("fv-sum        Future value of a sum invested now\n"), std::string::npos) << r.out;
+  const auto listed = lines(r.out);
+  ASSERT_EQ(listed.size(), calculators().size());
+  const std::size_t column = listed.front().find(calculators().front()->description);
+  for (std::size_t i = 0; i < calculators().size(); ++i) {
+    const Calculator& c = *calculators()[i];
+    const std::string name(c.name);
+    EXPECT_EQ(listed[i], name + std::string(column - name.size(), ' ') + std::string(c.description));
+  }
   EXPECT_EQ(run({"list", "x"}).status, exitUsage);
 }
 
