@@ -9,14 +9,10 @@ namespace {
 // A new calculator is one line here, its entry in its group's file, and the
 // function that computes it.
 const auto all = std::to_array<const Calculator*>({
-    &fvSumCommand,
-    &npvCommand,
-    &arrCommand,
-    &loanCommand,
-    &aprCommand,
-    &creditCostCommand,
-    &tradeDiscountCommand,
-    &daysBetweenCommand,
+    &fvSumCommand,      &fvAnnuityCommand,      &fvAccountCommand,     &pvSumCommand,       &pvAnnuityCommand,
+    &perpetuityCommand, &pvStreamCommand,       &savingsPlanCommand,   &bondCommand,        &stockSingleCommand,
+    &stockMultiCommand, &expectedReturnCommand, &npvCommand,           &arrCommand,         &loanCommand,
+    &aprCommand,        &creditCostCommand,     &tradeDiscountCommand, &daysBetweenCommand,
 });
 
 }  // namespace

@@ -15,6 +15,17 @@ const Calculator* findCalculator(std::string_view name);
 
 // One per calculator, each defined in the file of its group.
 extern const Calculator fvSumCommand;
+extern const Calculator fvAnnuityCommand;
+extern const Calculator fvAccountCommand;
+extern const Calculator pvSumCommand;
+extern const Calculator pvAnnuityCommand;
+extern const Calculator perpetuityCommand;
+extern const Calculator pvStreamCommand;
+extern const Calculator savingsPlanCommand;
+extern const Calculator bondCommand;
+extern const Calculator stockSingleCommand;
+extern const Calculator stockMultiCommand;
+extern const Calculator expectedReturnCommand;
 extern const Calculator npvCommand;
 extern const Calculator arrCommand;
 extern const Calculator loanCommand;
