@@ -4,58 +4,48 @@
 
 #include <string>
 
-#include "support/program_harness.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
 
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
-
-struct ResultCase {
-  const char* name;
-  const char* keys;  // after main-menu selection 1
-  int row;
-  const char* expected;
-};
-
-void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
-
-class FutureValueResults : public testing::TestWithParam<ResultCase> {};
+class FutureValueResults : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(FutureValueResults, PrintTheResultInTheMoneyPicture) {
-  const ResultCase& c = GetParam();
-  ProgramHarness h;
-  h.run(std::string(" 1\r") + c.keys);
+  const ScreenCase& c = GetParam();
+  ScreenHarness h;
+  h.runToKeyWait(futureValueScreen, c.keys);
   EXPECT_EQ(h.row(c.row), c.expected) << h.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FutureValueResults,
     testing::Values(
-        ResultCase{"SumYearly", "1\r1000\r10\r1\r1\r", 11, " Future Value       :     1,100.000"},
-        ResultCase{"SumContinuous", "1\r1000\r10\r1\r99\r", 11, " Future Value       :     1,105.171"},
-        ResultCase{"SumMonthly", "1\r1000\r10\r1\r12\r", 11, " Future Value       :     1,104.713"},
-        ResultCase{"SumEmptyPeriodsIsOne", "1\r1000\r10\r1\r\r", 11, " Future Value       :     1,100.000"},
-        ResultCase{"SumZeroPeriodsIsOne", "1\r1000\r10\r1\r0\r", 11, " Future Value       :     1,100.000"},
+        ScreenCase{"SumYearly", "1\r1000\r10\r1\r1\r", 11, " Future Value       :     1,100.000"},
+        ScreenCase{"SumContinuous", "1\r1000\r10\r1\r99\r", 11, " Future Value       :     1,105.171"},
+        ScreenCase{"SumMonthly", "1\r1000\r10\r1\r12\r", 11, " Future Value       :     1,104.713"},
+        ScreenCase{"SumEmptyPeriodsIsOne", "1\r1000\r10\r1\r\r", 11, " Future Value       :     1,100.000"},
+        ScreenCase{"SumZeroPeriodsIsOne", "1\r1000\r10\r1\r0\r", 11, " Future Value       :     1,100.000"},
         // Below 1 is raised to 1 here; the core routine alone would use 0.5.
-        ResultCase{"SumFractionalPeriodsIsOne", "1\r1000\r10\r1\r.5\r", 11, " Future Value       :     1,100.000"},
-        ResultCase{"SumZeroYearsIsOne", "1\r1000\r10\r0\r1\r", 11, " Future Value       :     1,100.000"},
-        ResultCase{"AnnuityTenYears", "2\r100\r10\r10\r1\r", 11, " Future Value       :     1,593.743"},
-        ResultCase{"AnnuityOnePaymentEarnsNothing", "2\r100\r10\r1\r1\r", 11, " Future Value       :       100.000"},
-        ResultCase{"AnnuityAtZeroRate", "2\r100\r0\r1\r12\r", 11, " Future Value       :     1,200.000"},
-        ResultCase{"AnnuityZeroCountsAreOne", "2\r100\r10\r0\r0\r", 11, " Future Value       :       100.000"},
+        ScreenCase{"SumFractionalPeriodsIsOne", "1\r1000\r10\r1\r.5\r", 11, " Future Value       :     1,100.000"},
+        ScreenCase{"SumZeroYearsIsOne", "1\r1000\r10\r0\r1\r", 11, " Future Value       :     1,100.000"},
+        ScreenCase{"AnnuityTenYears", "2\r100\r10\r10\r1\r", 11, " Future Value       :     1,593.743"},
+        ScreenCase{"AnnuityOnePaymentEarnsNothing", "2\r100\r10\r1\r1\r", 11, " Future Value       :       100.000"},
+        ScreenCase{"AnnuityAtZeroRate", "2\r100\r0\r1\r12\r", 11, " Future Value       :     1,200.000"},
+        ScreenCase{"AnnuityZeroCountsAreOne", "2\r100\r10\r0\r0\r", 11, " Future Value       :       100.000"},
         // The deposits compound at the rate and years as typed, not as the
         // balance's routine left them.
-        ResultCase{"SavingsAccount", "3\r10000\r12\r8\r2000\r1\r10\r", 12, " Future Value of IRA:    51,169.516"},
+        ScreenCase{"SavingsAccount", "3\r10000\r12\r8\r2000\r1\r10\r", 12, " Future Value of IRA:    51,169.516"},
         // No clamp on this screen: the balance compounds every two years.
-        ResultCase{"SavingsAccountFractionalCompounding", "3\r10000\r.5\r8\r2000\r1\r10\r", 12,
+        ScreenCase{"SavingsAccountFractionalCompounding", "3\r10000\r.5\r8\r2000\r1\r10\r", 12,
                    " Future Value of IRA:    49,976.543"},
-        ResultCase{"SavingsAccountContinuousBalance", "3\r10000\r99\r8\r0\r1\r10\r", 12,
-                   " Future Value of IRA:    22,255.396"}));
+        ScreenCase{"SavingsAccountContinuousBalance", "3\r10000\r99\r8\r0\r1\r10\r", 12,
+                   " Future Value of IRA:    22,255.396"}),
+    CaseName());
 
 TEST(FutureValueScreens, SubmenuListsTheThreeCalculators) {
-  ProgramHarness h;
-  h.run(" 1\r");
+  ScreenHarness h;
+  h.runToKeyWait(futureValueScreen, "");
   EXPECT_EQ(h.row(2), "  Future Value Functions");
   EXPECT_EQ(h.row(5), "    [1]  Future Value of a Sum");
   EXPECT_EQ(h.row(6), "    [2]  Future Value of an Annuity");
@@ -66,15 +56,14 @@ TEST(FutureValueScreens, SubmenuListsTheThreeCalculators) {
 
 TEST(FutureValueScreens, OtherSelectionsGoStraightBackToTheMainMenu) {
   for (const char* selection : {"\r", "0\r", "4\r", "9\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 1\r") + selection);
-    EXPECT_TRUE(onMainMenu(h)) << "[" << selection << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(futureValueScreen, selection), Ending::mainMenu) << "[" << selection << "]\n" << h.dump();
   }
 }
 
 TEST(FutureValueScreens, SumScreenLayoutAndColours) {
-  ProgramHarness h;
-  h.run(" 1\r1\r1000\r10\r1\r1\r");
+  ScreenHarness h;
+  h.runToKeyWait(futureValueScreen, "1\r1000\r10\r1\r1\r");
   EXPECT_EQ(h.row(2), "  Future Value");
   EXPECT_EQ(h.colour(2, 2), "14/1");
   EXPECT_EQ(h.row(5), " Principle Amount   : 1000");
@@ -88,8 +77,8 @@ TEST(FutureValueScreens, SumScreenLayoutAndColours) {
 }
 
 TEST(FutureValueScreens, AnnuityScreenLayout) {
-  ProgramHarness h;
-  h.run(" 1\r2\r100\r10\r10\r1\r");
+  ScreenHarness h;
+  h.runToKeyWait(futureValueScreen, "2\r100\r10\r10\r1\r");
   EXPECT_EQ(h.row(2), "  Compound an Annuity");
   EXPECT_EQ(h.row(5), " Annuity Value      : 100");
   EXPECT_EQ(h.row(8), " # Payments per year: 1           (of the annuity)");
@@ -97,8 +86,8 @@ TEST(FutureValueScreens, AnnuityScreenLayout) {
 }
 
 TEST(FutureValueScreens, SavingsAccountScreenLayout) {
-  ProgramHarness h;
-  h.run(" 1\r3\r10000\r12\r8\r2000\r1\r10\r");
+  ScreenHarness h;
+  h.runToKeyWait(futureValueScreen, "3\r10000\r12\r8\r2000\r1\r10\r");
   EXPECT_EQ(h.row(2), "  Future Value of a savings account with (annuity) deposits  (ie: IRA)");
   EXPECT_EQ(h.row(5), " Balance in account : 10000");
   EXPECT_EQ(h.row(6), " Compounds per year : 12          (on retirement account)");
@@ -112,31 +101,29 @@ TEST(FutureValueScreens, SavingsAccountScreenLayout) {
 }
 
 TEST(FutureValueScreens, SavingsAccountBalanceFieldIsSevenWide) {
-  ProgramHarness h;
-  h.run(" 1\r3\r12345678");
+  ScreenHarness h;
+  h.runToKeyWait(futureValueScreen, "3\r12345678");
   EXPECT_EQ(h.row(5), " Balance in account : 1234567");
 }
 
 TEST(FutureValueScreens, SavingsAccountBalanceBelowOneLeavesAfterTheFirstField) {
   for (const char* balance : {"\r", "0\r", ".5\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 1\r3\r") + balance);
-    EXPECT_TRUE(onMainMenu(h)) << "[" << balance << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(futureValueScreen, std::string("3\r") + balance), Ending::mainMenu) << "[" << balance << "]\n"
+                                                                                        << h.dump();
   }
 }
 
 TEST(FutureValueScreens, AKeyAfterTheResultReturnsToTheMainMenu) {
-  ProgramHarness h;
-  h.run(" 1\r1\r1000\r10\r1\r1\r{Esc}");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(futureValueScreen, "1\r1000\r10\r1\r1\r{Esc}"), Ending::mainMenu) << h.dump();
 }
 
-TEST(FutureValueScreens, OverflowReturnsToTheMainMenu) {
+TEST(FutureValueScreens, OverflowIsACalculationError) {
   // 99999 % compounded 99 times a year for 99 years leaves the Real range.
   for (const char* keys : {"1\r1\r99999\r99\r99\r", "2\r1\r99999\r99\r99\r", "3\r1\r99\r99999\r1\r99\r99\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 1\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << keys << "\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(futureValueScreen, keys), Ending::calculationError) << keys << "\n" << h.dump();
   }
 }
 

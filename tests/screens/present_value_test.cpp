@@ -4,19 +4,15 @@
 
 #include <string>
 
-#include "support/program_harness.h"
 #include "support/screen_check.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
 
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
-
-std::string enters(int count) { return std::string(static_cast<std::size_t>(count), '\r'); }
-
 TEST(PresentValueMenu, OffersFourCalculators) {
-  ProgramHarness h;
-  h.run(" 2\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "");
   EXPECT_EQ(h.row(2), "  Present Value Functions") << h.dump();
   EXPECT_EQ(h.row(5), "    [1]  Present Value of a Sum");
   EXPECT_EQ(h.row(6), "    [2]  Present Value of an Annuity");
@@ -29,48 +25,40 @@ TEST(PresentValueMenu, OffersFourCalculators) {
 
 TEST(PresentValueMenu, AnyOtherSelectionGoesStraightBack) {
   for (const char* selection : {"\r", "0\r", "5\r", "9\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 2\r") + selection);
-    EXPECT_TRUE(onMainMenu(h)) << "selection [" << selection << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(presentValueScreen, selection), Ending::mainMenu) << "selection [" << selection << "]\n"
+                                                                      << h.dump();
   }
 }
 
-struct ResultCase {
-  const char* name;
-  const char* keys;  // after the main menu's 2
-  int row;
-  const char* expected;
-  friend void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class PresentValueResults : public testing::TestWithParam<ResultCase> {};
+class PresentValueResults : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(PresentValueResults, PrintsTheLabelledValue) {
-  const ResultCase& c = GetParam();
-  ProgramHarness h;
-  h.run(std::string(" 2\r") + c.keys);
+  const ScreenCase& c = GetParam();
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, c.keys);
   EXPECT_EQ(h.row(c.row), c.expected) << h.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PresentValueResults,
     testing::Values(
-        ResultCase{"SumOncePerYear", "1\r1000\r10\r1\r1\r", 11, " Present Value      :       909.091"},
-        ResultCase{"SumContinuous", "1\r1000\r10\r1\r99\r", 11, " Present Value      :       904.837"},
-        ResultCase{"SumNoPeriodsCountsAsOne", "1\r1000\r10\r1\r\r", 11, " Present Value      :       909.091"},
+        ScreenCase{"SumOncePerYear", "1\r1000\r10\r1\r1\r", 11, " Present Value      :       909.091"},
+        ScreenCase{"SumContinuous", "1\r1000\r10\r1\r99\r", 11, " Present Value      :       904.837"},
+        ScreenCase{"SumNoPeriodsCountsAsOne", "1\r1000\r10\r1\r\r", 11, " Present Value      :       909.091"},
         // Unlike the future value screen, half a period a year is used as typed.
-        ResultCase{"SumHalfAPeriodIsNotRaised", "1\r1000\r10\r1\r.5\r", 11, " Present Value      :       912.871"},
-        ResultCase{"SumContinuousOverNoYears", "1\r1000\r10\r0\r99\r", 11, " Present Value      :     1,000.000"},
-        ResultCase{"SumNoYearsCountsAsOne", "1\r1000\r10\r0\r1\r", 11, " Present Value      :       909.091"},
-        ResultCase{"AnnuityYearly", "2\r100\r10\r10\r1\r", 11, " Present Value      :       614.457"},
-        ResultCase{"AnnuityMonthly", "2\r100\r10\r1\r12\r", 11, " Present Value      :     1,137.451"},
-        ResultCase{"Perpetuity", "3\r100\r5\r", 9, " Perpituity Value   :     2,000.000"},
-        ResultCase{"PerpetuityAtOnePercent", "3\r100\r1\r", 9, " Perpituity Value   :    10,000.000"}),
-    [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+        ScreenCase{"SumHalfAPeriodIsNotRaised", "1\r1000\r10\r1\r.5\r", 11, " Present Value      :       912.871"},
+        ScreenCase{"SumContinuousOverNoYears", "1\r1000\r10\r0\r99\r", 11, " Present Value      :     1,000.000"},
+        ScreenCase{"SumNoYearsCountsAsOne", "1\r1000\r10\r0\r1\r", 11, " Present Value      :       909.091"},
+        ScreenCase{"AnnuityYearly", "2\r100\r10\r10\r1\r", 11, " Present Value      :       614.457"},
+        ScreenCase{"AnnuityMonthly", "2\r100\r10\r1\r12\r", 11, " Present Value      :     1,137.451"},
+        ScreenCase{"Perpetuity", "3\r100\r5\r", 9, " Perpituity Value   :     2,000.000"},
+        ScreenCase{"PerpetuityAtOnePercent", "3\r100\r1\r", 9, " Perpituity Value   :    10,000.000"}),
+    CaseName());
 
 TEST(PresentValueOfASum, ShowsItsPromptsHintAndColours) {
-  ProgramHarness h;
-  h.run(" 2\r1\r1000\r10\r1\r1\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "1\r1000\r10\r1\r1\r");
   EXPECT_EQ(h.row(2), "  Present Value") << h.dump();
   EXPECT_EQ(h.row(5), " Future Value       : 1000");
   EXPECT_EQ(h.row(6), " Discount Rate (%)  : 10");
@@ -83,8 +71,8 @@ TEST(PresentValueOfASum, ShowsItsPromptsHintAndColours) {
 }
 
 TEST(PresentValueOfAnAnnuity, ShowsItsPromptsAndHint) {
-  ProgramHarness h;
-  h.run(" 2\r2\r100\r10\r10\r1\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "2\r100\r10\r10\r1\r");
   EXPECT_EQ(h.row(2), "  Present Value of an Annuity") << h.dump();
   EXPECT_EQ(h.row(5), " Annuity Value      : 100");
   EXPECT_EQ(h.row(8), " # Payments per year: 1           (of the annuity)");
@@ -92,8 +80,8 @@ TEST(PresentValueOfAnAnnuity, ShowsItsPromptsAndHint) {
 }
 
 TEST(Perpetuity, ShowsItsTwoPrompts) {
-  ProgramHarness h;
-  h.run(" 2\r3\r100\r5\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "3\r100\r5\r");
   EXPECT_EQ(h.row(2), "  Perpetuity Value") << h.dump();
   EXPECT_EQ(h.row(5), " Perpetuity Amount  : 100");
   EXPECT_EQ(h.row(6), " Interest Rate (%)  : 5");
@@ -101,15 +89,15 @@ TEST(Perpetuity, ShowsItsTwoPrompts) {
 
 TEST(Perpetuity, AnAmountOrRateBelowOneLeavesAtOnce) {
   for (const char* keys : {"0.75\r", "\r", "100\r0.5\r", "100\r\r", "100\r.99\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 2\r3\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << "keys [" << keys << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(presentValueScreen, std::string("3\r") + keys), Ending::mainMenu) << "keys [" << keys << "]\n"
+                                                                                      << h.dump();
   }
 }
 
 TEST(UnevenStream, DiscountsEachYearAndTagsTheResultOverTheGrid) {
-  ProgramHarness h;
-  h.run(" 2\r4\r3\r10\r100\r200\r300\ry\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "4\r3\r10\r100\r200\r300\ry\r");
   EXPECT_EQ(h.row(2), "  Present Value of an Uneven Stream") << h.dump();
   EXPECT_EQ(h.row(5), " Cashflow period   : 3            in Years  [20 Maximum]");
   EXPECT_EQ(h.row(6), " Discount Rate (%) : 10");
@@ -124,58 +112,56 @@ TEST(UnevenStream, DiscountsEachYearAndTagsTheResultOverTheGrid) {
 }
 
 TEST(UnevenStream, ARepeatedPassCountsOnlyItsOwnAmounts) {
-  ProgramHarness h;
-  h.run(" 2\r4\r2\r10\r5000\r5000\rn\r110\r\ry\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "4\r2\r10\r5000\r5000\rn\r110\r\ry\r");
   EXPECT_EQ(h.text(10, 1, 34), " Present Value     :       100.000") << h.dump();
 }
 
 TEST(UnevenStream, BlanksSeventyCellsOfRowTen) {
-  ProgramHarness h;
-  h.run(" 2\r4\r1\r10\r110\ry\r");
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, "4\r1\r10\r110\ry\r");
   // Everything from the value's end to column 71 is blank but the tag.
   EXPECT_EQ(h.text(10, 35, 3), "   ") << h.dump();
   EXPECT_EQ(h.text(10, 53, 19), std::string(19, ' '));
 }
 
-struct StreamCase {
-  const char* name;
-  std::string keys;  // years, rate and the grid, after selections 2 and 4
-  const char* value;
-  friend void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class UnevenStreamValues : public testing::TestWithParam<StreamCase> {};
+class UnevenStreamValues : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(UnevenStreamValues, PrintsThePresentValue) {
-  const StreamCase& c = GetParam();
-  ProgramHarness h;
-  h.run(" 2\r4\r" + c.keys);
-  EXPECT_EQ(h.text(10, 1, 34), std::string(" Present Value     :") + c.value) << h.dump();
+  const ScreenCase& c = GetParam();
+  ScreenHarness h;
+  h.runToKeyWait(presentValueScreen, std::string("4\r") + c.keys);
+  EXPECT_EQ(h.row(c.row), c.expected) << h.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Streams, UnevenStreamValues,
-    testing::Values(
-        // 101 / 1.01 + 102.01 / 1.01^2: exactly 200 at one percent.
-        StreamCase{"AnEmptyRateDiscountsAtOnePercent", "2\r\r101\r102.01\ry\r", "       200.000"},
-        StreamCase{"NegativeAmountsAreDiscountedToo", "2\r10\r-110\r242\ry\r", "       100.000"},
-        // Only year 20 is typed; 100 / 1.1^20.
-        StreamCase{"MoreThanTwentyYearsCountAsTwenty", "25\r10\r" + enters(19) + "100\ry\r", "        14.864"},
-        StreamCase{"AFractionalCountDiscountsWholeYears", "2.5\r10\r110\r121\ry\r", "       200.000"}),
-    [](const testing::TestParamInfo<StreamCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Streams, UnevenStreamValues,
+                         testing::Values(
+                             // 101 / 1.01 + 102.01 / 1.01^2: exactly 200 at one percent.
+                             ScreenCase{"AnEmptyRateDiscountsAtOnePercent", "2\r\r101\r102.01\ry\r", 10,
+                                        " Present Value     :       200.000   [Uneven Stream]"},
+                             ScreenCase{"NegativeAmountsAreDiscountedToo", "2\r10\r-110\r242\ry\r", 10,
+                                        " Present Value     :       100.000   [Uneven Stream]"},
+                             // Only year 20 is typed; 100 / 1.1^20.
+                             ScreenCase{"MoreThanTwentyYearsCountAsTwenty",
+                                        "25\r10\r"
+                                        "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
+                                        "100\ry\r",
+                                        10, " Present Value     :        14.864   [Uneven Stream]"},
+                             ScreenCase{"AFractionalCountDiscountsWholeYears", "2.5\r10\r110\r121\ry\r", 10,
+                                        " Present Value     :       200.000   [Uneven Stream]"}),
+                         [](const testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.name); });
 
 TEST(UnevenStream, FewerThanOneYearLeavesBeforeTheRate) {
   for (const char* keys : {"0\r", "\r", ".5\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 2\r4\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << "keys [" << keys << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(presentValueScreen, std::string("4\r") + keys), Ending::mainMenu) << "keys [" << keys << "]\n"
+                                                                                      << h.dump();
   }
 }
 
 TEST(UnevenStream, AKeyAfterTheResultGoesBackToTheMainMenu) {
-  ProgramHarness h;
-  h.run(" 2\r4\r1\r10\r110\ry\rx");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(presentValueScreen, "4\r1\r10\r110\ry\rx"), Ending::mainMenu) << h.dump();
 }
 
 }  // namespace

@@ -4,17 +4,16 @@
 
 #include <string>
 
-#include "support/program_harness.h"
+#include "screens/present_value.h"
 #include "support/screen_check.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
 
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
-
 TEST(StockAnalysisMenu, OffersFourCalculators) {
-  ProgramHarness h;
-  h.run(" 3\r");
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, "");
   EXPECT_EQ(h.row(2), "  Stock Analysis") << h.dump();
   EXPECT_EQ(h.row(5), "    [1]  Value of a Stock (SHP)");
   EXPECT_EQ(h.row(6), "    [2]  Value of a Stock (MHP)");
@@ -27,26 +26,18 @@ TEST(StockAnalysisMenu, OffersFourCalculators) {
 
 TEST(StockAnalysisMenu, AnyOtherSelectionGoesStraightBack) {
   for (const char* selection : {"\r", "0\r", "5\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 3\r") + selection);
-    EXPECT_TRUE(onMainMenu(h)) << "selection [" << selection << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(stockAnalysisScreen, selection), Ending::mainMenu) << "selection [" << selection << "]\n"
+                                                                       << h.dump();
   }
 }
 
-struct ResultCase {
-  const char* name;
-  const char* keys;  // after the main menu's 3
-  int row;
-  const char* expected;
-  friend void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class StockResults : public testing::TestWithParam<ResultCase> {};
+class StockResults : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(StockResults, PrintsTheLabelledValue) {
-  const ResultCase& c = GetParam();
-  ProgramHarness h;
-  h.run(std::string(" 3\r") + c.keys);
+  const ScreenCase& c = GetParam();
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, c.keys);
   EXPECT_EQ(h.row(c.row), c.expected) << h.dump();
 }
 
@@ -54,24 +45,24 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, StockResults,
     testing::Values(
         // 5 / 1.1 + 110 / 1.1, discounted apart.
-        ResultCase{"SingleHoldingPeriod", "1\r110\r5\r10\r", 10, " Stock Value (SHP)      :       104.545"},
-        ResultCase{"SingleHoldingPeriodWithoutReturn", "1\r110\r5\r\r", 10, " Stock Value (SHP)      :       115.000"},
-        ResultCase{"ConstantGrowth", "2\r5\r2\r10\r", 10, " Stock Value (MHP)      :        42.000"},
+        ScreenCase{"SingleHoldingPeriod", "1\r110\r5\r10\r", 10, " Stock Value (SHP)      :       104.545"},
+        ScreenCase{"SingleHoldingPeriodWithoutReturn", "1\r110\r5\r\r", 10, " Stock Value (SHP)      :       115.000"},
+        ScreenCase{"ConstantGrowth", "2\r5\r2\r10\r", 10, " Stock Value (MHP)      :        42.000"},
         // Spreads of 0, 0.005 and below zero are all taken as 0.01.
-        ResultCase{"GrowthEqualToTheReturn", "2\r5\r2\r5\r", 10, " Stock Value (MHP)      :       210.000"},
-        ResultCase{"SpreadBelowOnePoint", "2\r10\r2\r10.5\r", 10, " Stock Value (MHP)      :       220.000"},
-        ResultCase{"GrowthAboveTheReturn", "2\r12\r2\r10\r", 10, " Stock Value (MHP)      :       224.000"},
-        ResultCase{"AllFieldsEmpty", "2\r\r2\r\r", 10, " Stock Value (MHP)      :       200.000"},
-        ResultCase{"PreferredByZero", "3\r0\r50\r4\r", 13, " Implicit rate of return:   8.000%"},
-        ResultCase{"PreferredByAnEmptyType", "3\r\r50\r4\r", 13, " Implicit rate of return:   8.000%"},
-        ResultCase{"PreferredByAPoint", "3\r.\r50\r4\r", 13, " Implicit rate of return:   8.000%"},
-        ResultCase{"CommonAddsTheGrowth", "3\r1\r50\r2\r5\r", 13, " Implicit rate of return:   9.000%"},
-        ResultCase{"AnyOtherDigitIsCommon", "3\r7\r50\r2\r5\r", 13, " Implicit rate of return:   9.000%"}),
-    [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+        ScreenCase{"GrowthEqualToTheReturn", "2\r5\r2\r5\r", 10, " Stock Value (MHP)      :       210.000"},
+        ScreenCase{"SpreadBelowOnePoint", "2\r10\r2\r10.5\r", 10, " Stock Value (MHP)      :       220.000"},
+        ScreenCase{"GrowthAboveTheReturn", "2\r12\r2\r10\r", 10, " Stock Value (MHP)      :       224.000"},
+        ScreenCase{"AllFieldsEmpty", "2\r\r2\r\r", 10, " Stock Value (MHP)      :       200.000"},
+        ScreenCase{"PreferredByZero", "3\r0\r50\r4\r", 13, " Implicit rate of return:   8.000%"},
+        ScreenCase{"PreferredByAnEmptyType", "3\r\r50\r4\r", 13, " Implicit rate of return:   8.000%"},
+        ScreenCase{"PreferredByAPoint", "3\r.\r50\r4\r", 13, " Implicit rate of return:   8.000%"},
+        ScreenCase{"CommonAddsTheGrowth", "3\r1\r50\r2\r5\r", 13, " Implicit rate of return:   9.000%"},
+        ScreenCase{"AnyOtherDigitIsCommon", "3\r7\r50\r2\r5\r", 13, " Implicit rate of return:   9.000%"}),
+    CaseName());
 
 TEST(SingleHoldingPeriod, ShowsItsPromptsAndHints) {
-  ProgramHarness h;
-  h.run(" 3\r1\r110\r5\r10\r");
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, "1\r110\r5\r10\r");
   EXPECT_EQ(h.row(2), "  Stock Value [Single Holding Period]") << h.dump();
   EXPECT_EQ(h.row(5), " Stock Price            : 110     (enter expected year-end market price)");
   EXPECT_EQ(h.row(6), " Dividend Amount        : 5       (enter expected year-end dividend)");
@@ -84,15 +75,15 @@ TEST(SingleHoldingPeriod, ShowsItsPromptsAndHints) {
 
 TEST(SingleHoldingPeriod, APriceBelowOneLeavesBeforeTheDividend) {
   for (const char* keys : {".5\r", "\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 3\r1\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << "keys [" << keys << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(stockAnalysisScreen, std::string("1\r") + keys), Ending::mainMenu) << "keys [" << keys << "]\n"
+                                                                                       << h.dump();
   }
 }
 
 TEST(MultipleHoldingPeriods, ShowsItsPromptsAndHints) {
-  ProgramHarness h;
-  h.run(" 3\r2\r5\r2\r10\r");
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, "2\r5\r2\r10\r");
   EXPECT_EQ(h.row(2), "  Stock Value [Multiple Holding Periods]") << h.dump();
   EXPECT_EQ(h.row(5), " Firm's growth rate (%) : 5       (expected rate of growth per year)");
   EXPECT_EQ(h.row(6), " Dividend Amount        : 2       (amount of firm's last dividend)");
@@ -103,16 +94,16 @@ TEST(MultipleHoldingPeriods, ShowsItsPromptsAndHints) {
 }
 
 TEST(ExpectedRatesOfReturn, PrintsTheTypeHintWithNumbersAsTheConsoleDoes) {
-  ProgramHarness h;
-  h.run(" 3\r3\r");
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, "3\r");
   EXPECT_EQ(h.row(2), "  Expected Rates of Return") << h.dump();
   EXPECT_EQ(h.row(7), " Type of security       : ░       ( 0  = Preferred,  1  = Common Stock)");
   EXPECT_EQ(foregrounds(h.screen(), 7, 35, 37), std::string(37, 'b'));
 }
 
 TEST(ExpectedRatesOfReturn, PreferredStockAsksNoGrowth) {
-  ProgramHarness h;
-  h.run(" 3\r3\r0\r50\r4\r");
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, "3\r0\r50\r4\r");
   EXPECT_EQ(h.row(8), " Cost of security       : 50") << h.dump();
   EXPECT_EQ(h.row(9), " Dividend Amount        : 4       (enter expected year-end dividend)");
   EXPECT_EQ(h.row(10), "");
@@ -120,37 +111,34 @@ TEST(ExpectedRatesOfReturn, PreferredStockAsksNoGrowth) {
 }
 
 TEST(ExpectedRatesOfReturn, CommonStockAsksTheGrowthOnRowTen) {
-  ProgramHarness h;
-  h.run(" 3\r3\r1\r50\r2\r5\r");
+  ScreenHarness h;
+  h.runToKeyWait(stockAnalysisScreen, "3\r1\r50\r2\r5\r");
   EXPECT_EQ(h.row(10), " Firm's growth rate (%) : 5       (expected rate of growth per year)") << h.dump();
   EXPECT_EQ(h.colour(10, 35), "12/0");
 }
 
 TEST(ExpectedRatesOfReturn, AZeroDividendLeavesAfterTheLastField) {
-  ProgramHarness preferred;
-  preferred.run(" 3\r3\r0\r50\r0\r");
-  EXPECT_TRUE(onMainMenu(preferred)) << preferred.dump();
+  ScreenHarness preferred;
+  EXPECT_EQ(preferred.run(stockAnalysisScreen, "3\r0\r50\r0\r"), Ending::mainMenu) << preferred.dump();
 
-  ProgramHarness asking;
-  asking.run(" 3\r3\r1\r50\r\r");
+  ScreenHarness asking;
+  asking.runToKeyWait(stockAnalysisScreen, "3\r1\r50\r\r");
   EXPECT_EQ(asking.text(10, 2, 25), "Firm's growth rate (%) : ") << "the growth is still asked\n" << asking.dump();
 
-  ProgramHarness common;
-  common.run(" 3\r3\r1\r50\r\r5\r");
-  EXPECT_TRUE(onMainMenu(common)) << common.dump();
+  ScreenHarness common;
+  EXPECT_EQ(common.run(stockAnalysisScreen, "3\r1\r50\r\r5\r"), Ending::mainMenu) << common.dump();
 }
 
 TEST(ExpectedRatesOfReturn, APriceBelowOneLeavesBeforeTheDividend) {
-  ProgramHarness h;
-  h.run(" 3\r3\r1\r.5\r");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(stockAnalysisScreen, "3\r1\r.5\r"), Ending::mainMenu) << h.dump();
 }
 
 TEST(StockPerpetuity, IsThePresentValuePerpetuityScreen) {
-  ProgramHarness fromStocks;
-  fromStocks.run(" 3\r4\r100\r5\r");
-  ProgramHarness fromPresentValue;
-  fromPresentValue.run(" 2\r3\r100\r5\r");
+  ScreenHarness fromStocks;
+  fromStocks.runToKeyWait(stockAnalysisScreen, "4\r100\r5\r");
+  ScreenHarness fromPresentValue;
+  fromPresentValue.runToKeyWait(presentValueScreen, "3\r100\r5\r");
   EXPECT_EQ(fromStocks.row(2), "  Perpetuity Value") << fromStocks.dump();
   EXPECT_EQ(fromStocks.row(9), " Perpituity Value   :     2,000.000");
   for (int row = 1; row <= 24; ++row) {
@@ -160,9 +148,8 @@ TEST(StockPerpetuity, IsThePresentValuePerpetuityScreen) {
 }
 
 TEST(StockPerpetuity, AKeyAfterTheResultGoesBackToTheMainMenu) {
-  ProgramHarness h;
-  h.run(" 3\r4\r100\r5\rx");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(stockAnalysisScreen, "4\r100\r5\rx"), Ending::mainMenu) << h.dump();
 }
 
 }  // namespace
