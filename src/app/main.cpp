@@ -27,7 +27,8 @@ int run() {
     try {
       pvns::runProgram(console);
     } catch (const pvns::ProgramEnd&) {
-      return 0;  // the farewell; the terminal is restored as `terminal` goes
+      terminal.endWith(pvns::thankYouLine);  // the terminal is restored as `terminal` goes
+      return 0;
     }
   } catch (const pvns::TerminalUnavailable& failure) {
     std::fprintf(stderr, "pvns: %s\n", failure.what());

@@ -73,13 +73,4 @@ TerminalColours terminalColours(ColourDepth depth, int pcForeground, int pcBackg
   return {0, 0, fg >= 8, bg != 0};
 }
 
-std::optional<ColourPairs::Pair> ColourPairs::pairFor(short foreground, short background) {
-  const auto key = std::make_pair(foreground, background);
-  if (const auto found = pairs_.find(key); found != pairs_.end()) return Pair{found->second, false};
-  if (inUse() + 1 >= limit_) return std::nullopt;
-  const auto number = static_cast<short>(inUse() + 1);
-  pairs_.emplace(key, number);
-  return Pair{number, true};
-}
-
 }  // namespace pvns

@@ -1,13 +1,10 @@
 #pragma once
 
 // The PC's sixteen text colours on whatever colours a terminal offers. Pure:
-// the curses side asks, this side decides.
+// the terminal side asks, this side decides.
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <optional>
-#include <utility>
 
 namespace pvns {
 
@@ -45,28 +42,5 @@ int ansiColour(int pcColour);
 // because every terminal theme redefines them.
 int nearestPaletteEntry(std::uint32_t rgb);
 std::uint32_t paletteRgb(int entry);
-
-// Colour pairs handed out as the screen uses them: terminals with eight
-// colours offer only 64 pairs, fewer than the 128 combinations.
-class ColourPairs {
- public:
-  // Pairs 1 .. limit-1 are ours.
-  explicit ColourPairs(int limit) : limit_(limit) {}
-
-  // The pair for a combination, and whether it was newly handed out (so it
-  // must be defined); nullopt when every pair is taken.
-  struct Pair {
-    short number;
-    bool isNew;
-  };
-  std::optional<Pair> pairFor(short foreground, short background);
-  // Forgets every pair, so the next frame hands them out afresh.
-  void reset() { pairs_.clear(); }
-  int inUse() const { return static_cast<int>(pairs_.size()); }
-
- private:
-  int limit_;
-  std::map<std::pair<short, short>, short> pairs_;
-};
 
 }  // namespace pvns

@@ -1,6 +1,5 @@
 #include "terminal/curses_terminal.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <linux/kd.h>
 #include <poll.h>
@@ -9,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -23,37 +21,29 @@
 #include <thread>
 
 #include "terminal/colours.h"
+#include "terminal/frame.h"
 #include "terminal/glyphs.h"
 #include "terminal/key_decoder.h"
 #include "terminal/screen_fit.h"
+#include "terminal/screen_writer.h"
+#include "terminal/terminal_description.h"
 #include "terminal/terminal_restore.h"
-#include "terminal/terminal_type.h"
 #include "terminal/tone_layer.h"
-
-// Last, and without its function-like macros (timeout, move, clear, ...).
-#define NCURSES_NOMACROS
-#include <curses.h>
 
 namespace pvns {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // Reads that fail this many times in a row mean the terminal is gone.
 constexpr int readFailureLimit = 8;
-
-std::string capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
-
-std::string withParameters(const std::string& pattern, int first, int second = 0) {
-  if (pattern.empty()) return {};
-  const char* text = tiparm(pattern.c_str(), first, second);
-  return text ? text : "";
-}
+// A key that came within this of the program starting to wait for it was
+// already on its way (a paste, type-ahead): the program did not wait.
+constexpr auto noticeableWait = 20ms;
+// The notice of a too-small terminal covers at most this much of it.
+constexpr int largestNotice = 512;
 
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -66,28 +56,10 @@ void writeAll(int fd, std::string_view bytes) {
   }
 }
 
-// Key sequences the terminal's description names; the decoder knows the
-// common ones already, these cover the rest.
-std::vector<KeySequence> describedKeys() {
-  struct Named {
-    const char* capability;
-    int scan;  // 0: Enter
-  };
-  static constexpr Named keys[] = {
-      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},    {"kf4", 62},    {"kf5", 63},    {"kf6", 64},    {"kf7", 65},
-      {"kf8", 66},   {"kf9", 67},   {"kf10", 68},   {"kf11", 133},  {"kf12", 134},  {"khome", 71},  {"kcuu1", 72},
-      {"kpp", 73},   {"kcub1", 75}, {"kb2", 76},    {"kcuf1", 77},  {"kend", 79},   {"kcud1", 80},  {"knp", 81},
-      {"kich1", 82}, {"kdch1", 83}, {"kcbt", 15},   {"kLFT5", 115}, {"kRIT5", 116}, {"kHOM5", 119}, {"kEND5", 117},
-      {"kUP5", 141}, {"kDN5", 145}, {"kPRV5", 132}, {"kNXT5", 118}, {"kent", 0},
-  };
-  std::vector<KeySequence> found;
-  for (const Named& key : keys) {
-    std::string bytes = capability(key.capability);
-    if (bytes.empty()) continue;
-    found.push_back(
-        {std::move(bytes), key.scan == 0 ? KeyString(1, keyCode::enter) : extendedKey(static_cast<char>(key.scan))});
-  }
-  return found;
+// Asked of the tty itself: a terminal emulator may call itself "linux".
+bool isVirtualConsole(int fd) {
+  char keyboardType = 0;
+  return ::ioctl(fd, KDGKBTYPE, &keyboardType) == 0;
 }
 
 // The bell, or a Linux console's tone generator.
@@ -95,7 +67,9 @@ class TerminalToneSink : public ToneSink {
  public:
   explicit TerminalToneSink(int fd) : fd_(fd) {}
 
-  void ringBell() override { beep(); }
+  void setBell(std::string bell) { bell_ = std::move(bell); }
+
+  void ringBell() override { writeAll(fd_, bell_); }
 
   void sound(int hertz, std::chrono::milliseconds duration) override {
     const auto milliseconds = static_cast<int>(duration.count());
@@ -116,15 +90,16 @@ class TerminalToneSink : public ToneSink {
 
  private:
   int fd_;
+  std::string bell_ = "\a";
   bool useIoctl_ = true;
 };
 
-struct ShownGlyph {
-  wchar_t character = L' ';
-  attr_t attributes = A_NORMAL;
-};
-
 std::terminate_handler previousTerminate = nullptr;
+
+bool noColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
 
 }  // namespace
 
@@ -134,39 +109,37 @@ struct CursesTerminal::State {
 
   void start();
   void leave();
-  void discardQueuedStart();
+  void enter();
   void setModes();
-  void chooseGlyphs(bool utf8);
-  void shortenResets();
-  void prepareResets();
+  void prepareRestore();
+  std::string farewellBytes() const;
+  void readSize();
   bool updateSize();
   void handleEvents();
   void suspend();
-  void readAvailable();
+  void readAvailable(Clock::time_point now);
   void draw();
-  bool drawRows(int rowsShown, bool lastTry);
-  void drawNotice();
-  void setCursor(bool visible);
+  void send(std::string_view bytes) { writeAll(outFd, bytes); }
 
-  SCREEN* screen = nullptr;
   int inFd = STDIN_FILENO;
   int outFd = STDOUT_FILENO;
+  TerminalDescription description;
+  bool alternateScreen = false;
+  bool virtualConsole = false;
+  PenRule pens;
+  ScreenWriter writer;
   int rows = 0;
   int columns = 0;
-  bool linuxConsole = false;
-  ColourDepth depth = ColourDepth::none;
-  ColourPairs pairs{0};
-  std::array<ShownGlyph, 256> glyphs{};
   KeyDecoder decoder;
   TerminalToneSink toneSink;
   ToneLayer tones;
   Screen lastScreen;
   bool presented = false;
-  bool noticeShown = false;
-  int cursorState = -1;  // as last sent: 0 hidden, 1 shown, -1 unknown
-  std::string cursorShape;
-  std::string cursorShapeReset;
+  bool waited = true;  // since the last key was read
+  bool modesSaved = false;
   int readFailures = 0;
+  std::string farewellLine;
+  termios startModes{};
 };
 
 void CursesTerminal::State::start() {
@@ -176,43 +149,47 @@ void CursesTerminal::State::start() {
   // Only the character set: numbers are the program's own business.
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (!terminalTypeKnown(outFd)) throw TerminalUnavailable(std::string("unknown terminal type ") + term);
+  auto found = readTerminalDescription(outFd);
+  if (!found) throw TerminalUnavailable(std::string("unknown terminal type ") + term);
+  description = std::move(*found);
+  // Refused before anything is drawn: such a terminal would show nothing usable.
+  if (!description.canPosition)
+    throw TerminalUnavailable(std::string("terminal type '") + term + "' cannot position the cursor");
+  if (!description.canClear)
+    throw TerminalUnavailable(std::string("terminal type '") + term + "' cannot clear the screen");
 
-  terminal_restore::saveModes(outFd);
-  // Ours before curses', so curses leaves these signals to us.
-  terminal_restore::installFatalHandlers();
-  terminal_restore::installEventHandlers();
-  previousTerminate = std::set_terminate([] {
-    terminal_restore::restoreNow();
-    std::abort();
-  });
-
-  screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) throw TerminalUnavailable(std::string("unknown terminal type ") + term);
-  discardQueuedStart();
-  setModes();
-
-  if (has_colors()) {
-    start_color();
-    // Pair 0 stays the terminal's own colours; without this curses also
-    // blanks the bottom line as it ends, and that is the version line.
-    use_default_colors();
-    depth = colourDepthFor(COLORS);
-    pairs = ColourPairs(std::min(COLOR_PAIRS, 32767));
+  TerminalCodes codes = description.codes;
+  virtualConsole = isVirtualConsole(outFd);
+  tones.setMode(virtualConsole ? ToneMode::console : ToneMode::bell);
+  if (!description.ring.empty()) toneSink.setBell(description.ring);
+  if (virtualConsole) {
+    description.cursorStyle = "\033[?4c";  // the console's own lower-half block
+    description.cursorStyleReset = "\033[?0c";
   }
-  chooseGlyphs(utf8);
-  if (utf8 && depth == ColourDepth::palette256) shortenResets();
+  codes.showCursor += description.cursorStyle;
+  alternateScreen = !description.enterScreen.empty();
 
-  const std::string termName = term;
-  linuxConsole = toneModeFor(termName) == ToneMode::console;
-  tones.setMode(toneModeFor(termName));
-  if (linuxConsole) {
-    cursorShape = "\033[?4c";  // the console's own lower-half block
-    cursorShapeReset = "\033[?0c";
-  } else if (const std::string style = capability("Ss"); !style.empty()) {
-    cursorShape = withParameters(style, 3);  // a blinking underline, the nearest a terminal offers
-    cursorShapeReset = withParameters(style, 0);
-  }
+  const bool colours = !noColourWanted() && !codes.foreground.empty() && !codes.background.empty();
+  pens.depth = colours ? colourDepthFor(description.colours) : ColourDepth::none;
+  pens.blinks = !codes.blink.empty();
+
+  auto shows = [utf8](char32_t codePoint) {
+    const auto wide = static_cast<wchar_t>(codePoint);
+    if (::wcwidth(wide) != 1) return false;
+    if (utf8) return true;
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1);
+  };
+  auto encode = [utf8](char32_t codePoint) {
+    if (utf8) return utf8Bytes(codePoint);
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(codePoint), &state);
+    return length == static_cast<std::size_t>(-1) ? std::string() : std::string(bytes, length);
+  };
+  const std::array<char, 128> lineDrawing =
+      codes.enterLineDrawing.empty() ? std::array<char, 128>{} : lineDrawingCharacters(description.lineDrawingPairs);
 
   KeyDecoderSettings keys;
   keys.escapeDelay = escapeDelayFrom(std::getenv("ESCDELAY"));
@@ -226,129 +203,103 @@ void CursesTerminal::State::start() {
         keys.highBytes[static_cast<std::size_t>(byte - 128)] = static_cast<char32_t>(wide);
     }
   }
-  keys.extraSequences = describedKeys();
+  keys.extraSequences = description.keys;
   decoder = KeyDecoder(std::move(keys));
 
-  rows = LINES;
-  columns = COLS;
-  updateSize();
-  prepareResets();
+  readSize();
+  writer = ScreenWriter(std::move(codes), glyphTable(utf8, lineDrawing, shows, encode), rows, columns);
+
+  terminal_restore::saveModes(outFd);
+  modesSaved = ::tcgetattr(outFd, &startModes) == 0;
+  prepareRestore();
+  terminal_restore::installFatalHandlers();
+  terminal_restore::installEventHandlers();
+  previousTerminate = std::set_terminate([] {
+    terminal_restore::restoreWithoutWaiting();
+    std::abort();
+  });
+  enter();
 }
 
-// Curses switches to the alternate screen as it starts, and that screen is
-// wiped when the program ends; the farewell must stay visible. So the
-// switch is removed from the terminal's description, and what curses has
-// already queued (the switch among it) goes nowhere; the next update starts
-// the terminal afresh.
-void CursesTerminal::State::discardQueuedStart() {
-  for (const char* name : {"smcup", "rmcup"}) {
-    char* value = tigetstr(name);
-    if (value != nullptr && value != reinterpret_cast<char*>(-1)) *value = '\0';
-  }
-  std::fflush(stdout);
-  const int saved = ::dup(outFd);
-  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved >= 0 && nowhere >= 0 && ::dup2(nowhere, outFd) >= 0) {
-    endwin();
-    ::dup2(saved, outFd);
-  }
-  if (nowhere >= 0) ::close(nowhere);
-  if (saved >= 0) ::close(saved);
-}
-
-// Curses ends every update by resetting colours and attributes, with the
-// xterm family's "ESC[39;49m ESC(B ESC[m": more than a typed digit itself
-// costs. With 256 colours every cell of the screen has a colour pair of its
-// own, so the default pair is only ever wanted with no attribute on; and with
-// UTF-8 no cell uses the line-drawing character set. A plain "ESC[m" then does
-// the work of both resets.
-void CursesTerminal::State::shortenResets() {
-  struct Shortening {
-    const char* name;
-    std::string_view usual;
-  };
-  for (const Shortening& s : {Shortening{"op", "\033[39;49m"}, Shortening{"sgr0", "\033(B\033[m"}}) {
-    char* value = tigetstr(s.name);
-    if (value == nullptr || value == reinterpret_cast<char*>(-1) || std::string_view(value) != s.usual) continue;
-    std::strcpy(value, "\033[m");  // shorter, so it fits where the old one stood
-  }
+// Takes the terminal: its modes, its alternate screen, its line-drawing set.
+void CursesTerminal::State::enter() {
+  setModes();
+  send(description.enterScreen + description.enableLineDrawing);
+  writer.forget();
 }
 
 // Every key reaches the program, Ctrl+S and Ctrl+Q included; the terminal's
 // signal keys (Ctrl+C, Ctrl+Z, Ctrl+\) keep their meaning.
 void CursesTerminal::State::setModes() {
-  raw();
-  noecho();
-  nonl();
-  termios modes{};
-  if (::tcgetattr(outFd, &modes) == 0) {
-    modes.c_lflag |= ISIG;
-    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ISTRIP);
-    ::tcsetattr(outFd, TCSANOW, &modes);
-  }
-  def_prog_mode();
-}
-
-void CursesTerminal::State::chooseGlyphs(bool utf8) {
-  auto shows = [utf8](char32_t codePoint) {
-    const auto wide = static_cast<wchar_t>(codePoint);
-    if (::wcwidth(wide) != 1) return false;
-    if (utf8) return true;
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1);
-  };
-  for (int code = 0; code < 256; ++code) {
-    const auto c = static_cast<unsigned char>(code);
-    const Glyph glyph = chooseGlyph(c, utf8, shows);
-    ShownGlyph& shown = glyphs[c];
-    if (glyph.kind == Glyph::Kind::lineDrawing) {
-      const chtype drawn = acs_map[static_cast<unsigned char>(glyph.lineDrawingKey)];
-      const auto character = static_cast<unsigned char>(drawn & A_CHARTEXT);
-      shown.character = static_cast<wchar_t>(character >= 32 && character < 127 ? character : asciiStandIn(c));
-      shown.attributes = character >= 32 && character < 127 ? (drawn & A_ATTRIBUTES) : A_NORMAL;
-    } else {
-      shown.character = static_cast<wchar_t>(glyph.character);
-      shown.attributes = A_NORMAL;
-    }
-  }
+  if (!modesSaved) return;
+  termios modes = startModes;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ISTRIP | ICRNL | INLCR | IGNCR | BRKINT | PARMRK);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  modes.c_lflag |= ISIG;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  ::tcsetattr(outFd, TCSANOW, &modes);
 }
 
 // What a restore writes: attributes and colours off, the cursor shown and in
-// its usual shape, and the cursor on the line below the screen, so the shell
-// prompt does not cover the last screen.
-void CursesTerminal::State::prepareResets() {
-  std::string resets = capability("sgr0") + capability("op") + cursorShapeReset + capability("cnorm");
-  if (linuxConsole) resets += "\033[10]\033[11]";  // bell pitch and length back to their defaults
-  const ScreenFit fit = screenFit(rows, columns);
-  const bool roomBelow = fit.fits && rows > fit.rowsShown;
-  resets += withParameters(capability("cup"), roomBelow ? fit.rowsShown : std::max(rows - 1, 0), 0);
-  if (!roomBelow) resets += "\r\n";
+// its usual shape, and the user's own screen back; without an alternate
+// screen, the cursor on the line below the last screen instead, so the shell
+// prompt does not cover it.
+void CursesTerminal::State::prepareRestore() {
+  const TerminalCodes& codes = description.codes;
+  std::string resets = codes.exitAttributes;
+  if (!resetsColours(codes.exitAttributes)) resets += codes.originalColours;
+  if (!codes.exitLineDrawing.empty() && codes.exitAttributes.find(codes.exitLineDrawing) == std::string::npos)
+    resets += codes.exitLineDrawing;
+  resets += description.cursorStyleReset + codes.showCursor;
+  if (virtualConsole) resets += "\033[10]\033[11]";  // bell pitch and length back to their defaults
+  if (alternateScreen) {
+    resets += description.exitScreen;
+  } else {
+    const ScreenFit fit = screenFit(rows, columns);
+    const bool roomBelow = fit.fits && rows > fit.rowsShown;
+    resets += withParameters(codes.cursorAddress, codes.padding, roomBelow ? fit.rowsShown : std::max(rows - 1, 0), 0);
+    if (!roomBelow) resets += "\r\n";
+  }
   terminal_restore::prepare(resets);
 }
 
-bool CursesTerminal::State::updateSize() {
+std::string CursesTerminal::State::farewellBytes() const {
+  const TerminalCodes& codes = description.codes;
+  if (pens.depth == ColourDepth::none) return farewellLine + "\r\n";
+  const TerminalColours green = terminalColours(pens.depth, lightGreen, black);
+  std::string bytes = green.bold ? codes.bold : std::string();
+  bytes += withParameters(codes.foreground, codes.padding, green.foreground) + farewellLine + codes.exitAttributes;
+  if (!resetsColours(codes.exitAttributes)) bytes += codes.originalColours;
+  return bytes + "\r\n";
+}
+
+void CursesTerminal::State::readSize() {
   winsize size{};
-  int newRows = rows;
-  int newColumns = columns;
   if (::ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    newRows = size.ws_row;
-    newColumns = size.ws_col;
+    rows = size.ws_row;
+    columns = size.ws_col;
+  } else if (rows == 0) {
+    rows = description.describedRows > 0 ? description.describedRows : 24;
+    columns = description.describedColumns > 0 ? description.describedColumns : 80;
   }
-  if (newRows == rows && newColumns == columns && newRows == LINES && newColumns == COLS) return false;
-  rows = newRows;
-  columns = newColumns;
-  resizeterm(rows, columns);
-  prepareResets();
+}
+
+bool CursesTerminal::State::updateSize() {
+  const int oldRows = rows;
+  const int oldColumns = columns;
+  readSize();
+  if (rows == oldRows && columns == oldColumns) return false;
+  writer.setTerminalSize(rows, columns);
+  prepareRestore();
   return true;
 }
 
 void CursesTerminal::State::suspend() {
-  endwin();
   terminal_restore::restoreNow();
   terminal_restore::stopProcess();
   terminal_restore::rearm();
-  // The next update takes the terminal back (curses resumes after endwin).
+  enter();
 }
 
 void CursesTerminal::State::handleEvents() {
@@ -360,122 +311,52 @@ void CursesTerminal::State::handleEvents() {
   }
   if (terminal_restore::take(terminal_restore::Event::resumed)) {
     // Stopped and continued from outside: whoever had the terminal meanwhile
-    // may have changed its modes.
-    if (!redraw) reset_prog_mode();
+    // may have changed its modes and what it shows.
+    if (!redraw) setModes();
+    writer.forget();
     redraw = true;
   }
-  const bool resized = terminal_restore::take(terminal_restore::Event::resized);
-  if ((resized || redraw) && updateSize()) redraw = true;
-  if (!redraw) return;
-  clearok(curscr, TRUE);
-  cursorState = -1;
-  if (presented) draw();
+  if (terminal_restore::take(terminal_restore::Event::resized) && updateSize()) redraw = true;
+  if (redraw && presented) draw();
 }
 
-void CursesTerminal::State::readAvailable() {
+void CursesTerminal::State::readAvailable(Clock::time_point now) {
   pollfd input{inFd, POLLIN, 0};
   if (::poll(&input, 1, 0) <= 0 || input.revents == 0) return;
   char bytes[4096];
   const ssize_t got = ::read(inFd, bytes, sizeof bytes);
   if (got > 0) {
     readFailures = 0;
-    decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)), Clock::now());
+    decoder.feed(std::string_view(bytes, static_cast<std::size_t>(got)), now);
     return;
   }
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (++readFailures >= readFailureLimit) throw TerminalGone();
 }
 
-void CursesTerminal::State::setCursor(bool visible) {
-  if (cursorState == (visible ? 1 : 0)) return;
-  curs_set(visible ? 1 : 0);
-  // Straight out: curses has nothing queued between updates.
-  if (visible) writeAll(outFd, cursorShape);
-  cursorState = visible ? 1 : 0;
-}
-
-bool CursesTerminal::State::drawRows(int rowsShown, bool lastTry) {
-  std::array<cchar_t, screenColumns> line{};
-  for (int row = 1; row <= rowsShown; ++row) {
-    for (int column = 1; column <= screenColumns; ++column) {
-      const Cell& cell = lastScreen.cell(row, column);
-      const ShownGlyph& glyph = glyphs[cell.code];
-      attr_t attributes = glyph.attributes;
-      short pair = 0;
-      const TerminalColours colours = terminalColours(depth, cell.foreground, cell.background);
-      if (depth != ColourDepth::none) {
-        if (const auto found = pairs.pairFor(colours.foreground, colours.background)) {
-          if (found->isNew) init_pair(found->number, colours.foreground, colours.background);
-          pair = found->number;
-        } else if (!lastTry) {
-          return false;
-        }
-      }
-      if (colours.bold) attributes |= A_BOLD;
-      if (colours.reverse) attributes |= A_REVERSE;
-      if (cell.blink) attributes |= A_BLINK;
-      const wchar_t text[2] = {glyph.character, L'\0'};
-      setcchar(&line[static_cast<std::size_t>(column - 1)], text, attributes, pair, nullptr);
-    }
-    mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), screenColumns);
-  }
-  return true;
-}
-
 void CursesTerminal::State::draw() {
   const ScreenFit fit = screenFit(rows, columns);
-  if (!fit.fits) return drawNotice();
-  if (noticeShown) {
-    werase(stdscr);
-    noticeShown = false;
-  }
-  if (!drawRows(fit.rowsShown, false)) {
-    // Every pair is taken: hand them out afresh for this screen, and repaint
-    // everything, since cells already shown may have changed colour.
-    pairs.reset();
-    clearok(curscr, TRUE);
-    drawRows(fit.rowsShown, true);
-  }
-  const int row = lastScreen.rawCursorRow();
-  const int column = std::min(lastScreen.rawCursorColumn(), screenColumns);
-  const bool visible = lastScreen.cursorVisible() && row <= fit.rowsShown;
-  wmove(stdscr, std::min(row, fit.rowsShown) - 1, column - 1);
-  if (!visible) setCursor(false);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (visible) setCursor(true);
-}
-
-void CursesTerminal::State::drawNotice() {
-  setCursor(false);
-  werase(stdscr);
-  if (rows > 0 && columns > 0) {
-    const std::string notice = tooSmallNotice(rows, columns);
-    wattrset(stdscr, A_NORMAL);
-    mvwaddnstr(stdscr, 0, 0, notice.c_str(), static_cast<int>(notice.size()));
-  }
-  noticeShown = true;
-  wnoutrefresh(stdscr);
-  doupdate();
+  const Frame frame = fit.fits ? frameOf(lastScreen, fit.rowsShown, pens)
+                               : textFrame(std::min(rows, largestNotice), std::min(columns, largestNotice),
+                                           tooSmallNotice(rows, columns));
+  send(writer.update(frame));
 }
 
 void CursesTerminal::State::leave() {
-  if (screen != nullptr) {
-    endwin();
-    terminal_restore::restoreNow();
-    delscreen(screen);
-    screen = nullptr;
-  } else {
-    terminal_restore::restoreNow();
-  }
+  if (!modesSaved) return;
+  terminal_restore::restoreNow();
+  if (alternateScreen && !farewellLine.empty()) send(farewellBytes());
   terminal_restore::uninstallHandlers();
   if (previousTerminate) std::set_terminate(previousTerminate);
   previousTerminate = nullptr;
+  modesSaved = false;
 }
 
 CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) { state_->start(); }
 
 CursesTerminal::~CursesTerminal() = default;
+
+void CursesTerminal::endWith(std::string_view line) { state_->farewellLine = line; }
 
 void CursesTerminal::present(const Screen& screen) {
   state_->lastScreen = screen;
@@ -485,32 +366,49 @@ void CursesTerminal::present(const Screen& screen) {
 
 std::optional<KeyString> CursesTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {
   State& s = *state_;
-  s.tones.keyWait();
   const auto start = Clock::now();
-  const std::optional<Clock::time_point> deadline =
-      timeout ? std::optional<Clock::time_point>(start + *timeout) : std::nullopt;
+  std::optional<Clock::time_point> deadline;
+  if (timeout && *timeout >= 1s) {
+    deadline = start + *timeout;
+  } else if (timeout && timeout->count() > 0) {
+    // A short timed wait is a clock's refresh (the title screen's): nothing
+    // it shows changes before the local clock's next second, so it sleeps
+    // until just after that.
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto intoSecond = sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    deadline = start + std::chrono::ceil<std::chrono::milliseconds>(1s - intoSecond) + 2ms;
+  } else if (timeout) {
+    deadline = start;
+  }
   for (;;) {
     s.handleEvents();
-    s.readAvailable();
     const auto now = Clock::now();
-    // While the terminal is too small the program waits where it is.
+    s.readAvailable(now);
     const bool fits = screenFit(s.rows, s.columns).fits;
     if (fits) {
-      if (auto key = s.decoder.next(now)) return key;
+      if (auto key = s.decoder.next(now)) {
+        s.tones.keyRead(s.waited);
+        s.waited = false;
+        return key;
+      }
+    } else {
+      // Typed while the screen cannot be seen: acting on them would be blind.
+      while (s.decoder.next(now + KeyDecoder::sequenceTimeout + 1s)) {
+      }
     }
     if (deadline && now >= *deadline) return std::nullopt;
 
     std::optional<Clock::time_point> wakeAt = deadline;
-    if (fits) {
-      if (const auto decision = s.decoder.decisionTime()) wakeAt = wakeAt ? std::min(*wakeAt, *decision) : *decision;
-    }
+    if (const auto decision = s.decoder.decisionTime()) wakeAt = wakeAt ? std::min(*wakeAt, *decision) : *decision;
     int waitMilliseconds = -1;
     if (wakeAt) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wakeAt - now).count();
       waitMilliseconds = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
     }
     pollfd watched[2] = {{s.inFd, POLLIN, 0}, {terminal_restore::wakeFd(), POLLIN, 0}};
+    const auto before = Clock::now();
     ::poll(watched, watched[1].fd >= 0 ? 2 : 1, waitMilliseconds);
+    if (Clock::now() - before >= noticeableWait) s.waited = true;
   }
 }
 

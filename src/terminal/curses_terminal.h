@@ -1,17 +1,20 @@
 #pragma once
 
-// The console on a real terminal, through ncursesw. Constructing it takes
-// over the terminal; destroying it (or any signal or crash on the way) gives
-// the terminal back as it was, with the last screen left visible.
+// The console on a real terminal, described by terminfo and written by our
+// own screen writer. Constructing it takes over the terminal (its alternate
+// screen where it has one); destroying it, or any signal or crash on the
+// way, gives the terminal back as it was.
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "console/terminal.h"
 
 namespace pvns {
 
-// There is no terminal to run on (no tty, no TERM, an unknown TERM).
+// There is no terminal to run on, or none the program can drive: no tty, no
+// TERM, an unknown TERM, a terminal without cursor positioning.
 class TerminalUnavailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -34,6 +37,12 @@ class CursesTerminal : public Terminal {
   std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds> timeout) override;
   void playTone(int hertz, double ticks) override;
   std::tm localTime() override;
+
+  // The program ends normally: once the terminal is given back, `line`
+  // (plain ASCII) is written once more on the user's own screen, in light
+  // green where the terminal has colour, so it stays below their earlier
+  // output. Without an alternate screen the last screen shows it already.
+  void endWith(std::string_view line);
 
  private:
   struct State;

@@ -68,4 +68,46 @@ Glyph chooseGlyph(unsigned char code, bool utf8Locale, const std::function<bool(
   return {Glyph::Kind::character, static_cast<char32_t>(asciiStandIn(code)), 0};
 }
 
+std::string utf8Bytes(char32_t c) {
+  std::string out;
+  auto byte = [&out](char32_t value) { out += static_cast<char>(static_cast<unsigned char>(value)); };
+  if (c < 0x80) {
+    byte(c);
+  } else if (c < 0x800) {
+    byte(0xC0 | (c >> 6));
+    byte(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    byte(0xE0 | (c >> 12));
+    byte(0x80 | ((c >> 6) & 0x3F));
+    byte(0x80 | (c & 0x3F));
+  } else {
+    byte(0xF0 | (c >> 18));
+    byte(0x80 | ((c >> 12) & 0x3F));
+    byte(0x80 | ((c >> 6) & 0x3F));
+    byte(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingSet,
+                      const std::function<bool(char32_t)>& localeShows,
+                      const std::function<std::string(char32_t)>& encode) {
+  GlyphTable table;
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<unsigned char>(code);
+    const Glyph glyph = chooseGlyph(c, utf8Locale, localeShows);
+    ShownGlyph& shown = table[c];
+    if (glyph.kind == Glyph::Kind::lineDrawing) {
+      const char drawn = lineDrawingSet[static_cast<unsigned char>(glyph.lineDrawingKey) & 0x7Fu];
+      shown.lineDrawing = drawn != 0;
+      shown.bytes = std::string(1, drawn != 0 ? drawn : asciiStandIn(c));
+    } else {
+      shown.bytes =
+          glyph.character < 0x80 ? std::string(1, static_cast<char>(glyph.character)) : encode(glyph.character);
+      if (shown.bytes.empty()) shown.bytes = std::string(1, asciiStandIn(c));
+    }
+  }
+  return table;
+}
+
 }  // namespace pvns

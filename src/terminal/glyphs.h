@@ -5,7 +5,9 @@
 // never sent raw); other locales get the terminal's line-drawing set for the
 // box and shade characters and plain ASCII for the rest.
 
+#include <array>
 #include <functional>
+#include <string>
 
 namespace pvns {
 
@@ -26,5 +28,24 @@ Glyph chooseGlyph(unsigned char code, bool utf8Locale, const std::function<bool(
 // stand-in (always printable).
 char lineDrawingKey(unsigned char code);
 char asciiStandIn(unsigned char code);
+
+// How a CP437 code reaches the terminal: its bytes in the locale's encoding
+// (one cell wide), or a character of the line-drawing set.
+struct ShownGlyph {
+  std::string bytes = " ";
+  bool lineDrawing = false;
+  friend bool operator==(const ShownGlyph&, const ShownGlyph&) = default;
+};
+using GlyphTable = std::array<ShownGlyph, 256>;
+
+// Every code's glyph. `lineDrawingSet` holds the terminal's character for
+// each line-drawing key (0: the set lacks it, and the ASCII stand-in is
+// shown); `encode` gives a code point's bytes in the locale.
+GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingSet,
+                      const std::function<bool(char32_t)>& localeShows,
+                      const std::function<std::string(char32_t)>& encode);
+
+// A code point in UTF-8.
+std::string utf8Bytes(char32_t codePoint);
 
 }  // namespace pvns

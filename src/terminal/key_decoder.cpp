@@ -12,7 +12,8 @@ namespace {
 
 constexpr char escape = 0x1B;
 // Far longer than any key's sequence: a run of parameters this long is
-// garbage, dropped whole up to its end.
+// garbage, one refused key, and the rest of it is dropped up to its final
+// byte however long it goes on.
 constexpr std::size_t longestSequence = 64 * 1024;
 
 enum class Named {
@@ -149,6 +150,7 @@ KeyString modifiedCharacter(int codePoint, Modifiers m) {
 struct Step {
   std::size_t length = 0;  // bytes taken; 0 while more are needed
   std::optional<KeyString> key;
+  bool overlong = false;  // the rest of the sequence is still to come, and to be dropped
 };
 
 Step waitOr(bool timedOut, Step decided) { return timedOut ? decided : Step{}; }
@@ -261,7 +263,7 @@ Step decodeCsi(std::string_view in, std::size_t start, bool timedOut, bool alt) 
   }
   for (std::size_t i = start; i < in.size(); ++i) {
     const auto c = static_cast<unsigned char>(in[i]);
-    if (i - start >= longestSequence) return {i, unassigned()};
+    if (i - start >= longestSequence) return {i, unassigned(), true};
     const bool rxvtShift = c == '$' && i > start;
     if (c >= 0x40 && c <= 0x7E) return {i + 1, csiKey(in.substr(start, i - start), static_cast<char>(c), alt)};
     if (rxvtShift) return {i + 1, csiKey(in.substr(start, i - start), '$', alt)};
@@ -418,10 +420,28 @@ void KeyDecoder::decode(bool timedOut) {
   std::size_t used = 0;
   const std::string_view all(pending_);
   while (used < all.size()) {
+    if (droppingSequence_) {
+      // Parameter and intermediate bytes go; the final byte ends the
+      // sequence with them, any other byte starts afresh.
+      while (used < all.size()) {
+        const auto c = static_cast<unsigned char>(all[used]);
+        if (c < 0x20 || c > 0x7E) {
+          droppingSequence_ = false;
+          break;
+        }
+        ++used;
+        if (c >= 0x40) {
+          droppingSequence_ = false;
+          break;
+        }
+      }
+      continue;
+    }
     const Step step = decodeAt(all.substr(used), timedOut, settings_);
     if (step.length == 0) break;
     if (step.key) keys_.push_back(*step.key);
     used += step.length;
+    if (step.overlong) droppingSequence_ = true;
   }
   pending_.erase(0, used);
 }
@@ -433,6 +453,8 @@ std::optional<KeyDecoder::TimePoint> KeyDecoder::decisionTime() const {
 }
 
 std::optional<KeyString> KeyDecoder::next(TimePoint now) {
+  // A sequence cut off for good: what comes after the pause is typed again.
+  if (droppingSequence_ && now >= lastInput_ + sequenceTimeout) droppingSequence_ = false;
   if (keys_.empty() && !pending_.empty() && now >= *decisionTime()) decode(true);
   if (keys_.empty()) return std::nullopt;
   KeyString key = std::move(keys_.front());

@@ -62,6 +62,7 @@ class KeyDecoder {
   std::string pending_;
   TimePoint lastInput_{};
   std::deque<KeyString> keys_;
+  bool droppingSequence_ = false;
 };
 
 // The Escape delay in effect: the user's ESCDELAY (milliseconds) when it is a

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console/screen.h"
 
@@ -24,13 +25,37 @@ inline ScreenFit screenFit(int terminalRows, int terminalColumns) {
   return {true, std::min(terminalRows, screenRows)};
 }
 
-// The notice, cut to the terminal's width.
-inline std::string tooSmallNotice(int terminalRows, int terminalColumns) {
-  std::string text = "Parvensa needs 80 x 24; this terminal is " + std::to_string(terminalColumns) + " x " +
-                     std::to_string(terminalRows) + ".";
-  if (terminalColumns >= 0 && text.size() > static_cast<std::size_t>(terminalColumns))
-    text.resize(static_cast<std::size_t>(terminalColumns));
-  return text;
+// The notice, word-wrapped to the terminal's width and cut to its height:
+// what is wrong, then how to go on or get out (the signal keys still work).
+inline std::vector<std::string> tooSmallNotice(int terminalRows, int terminalColumns) {
+  const std::string sentences[] = {"Parvensa needs 80 x 24; this terminal is " + std::to_string(terminalColumns) +
+                                       " x " + std::to_string(terminalRows) + ".",
+                                   "Make it larger to go on, or press Ctrl+C to quit."};
+  const auto width = static_cast<std::size_t>(std::max(terminalColumns, 1));
+  std::vector<std::string> lines;
+  for (const std::string& sentence : sentences) {
+    std::string line;
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+      const std::size_t end = std::min(sentence.find(' ', at), sentence.size());
+      std::string word = sentence.substr(at, end - at);
+      at = end + 1;
+      if (!line.empty() && line.size() + 1 + word.size() > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      if (!line.empty()) line += ' ';
+      line += word;
+      while (line.size() > width) {  // a word wider than the terminal: cut into pieces
+        lines.push_back(line.substr(0, width));
+        line.erase(0, width);
+      }
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
+  if (lines.size() > static_cast<std::size_t>(std::max(terminalRows, 0)))
+    lines.resize(static_cast<std::size_t>(std::max(terminalRows, 0)));
+  return lines;
 }
 
 }  // namespace pvns

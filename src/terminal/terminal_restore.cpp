@@ -15,16 +15,22 @@ namespace pvns::terminal_restore {
 namespace {
 
 int terminalFd = -1;
+// The same terminal opened once more, non-blocking, for restores that must
+// never wait: a stalled terminal must not keep a signal from ending the
+// program.
+int signalFd = -1;
 termios savedModes{};
 bool haveModes = false;
 
 // Two buffers, so a handler always finds a whole one while the other is
 // being prepared.
-constexpr std::size_t resetCapacity = 1024;
+constexpr std::size_t resetCapacity = 4096;
 char resetBuffers[2][resetCapacity];
 std::size_t resetLengths[2] = {0, 0};
 std::atomic<int> activeReset{-1};
 std::atomic<bool> restoreDone{false};
+// Touched by signal handlers.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 int wakePipe[2] = {-1, -1};
 volatile std::sig_atomic_t eventFlags[3] = {0, 0, 0};
@@ -54,9 +60,31 @@ void writeAll(int fd, const char* bytes, std::size_t length) {
   }
 }
 
+// Gives up rather than wait: whatever the terminal does not take at once is
+// dropped.
+void writeWithoutWaiting(const char* bytes, std::size_t length) {
+  int fd = signalFd;
+  int flags = -1;
+  if (fd < 0) {
+    fd = terminalFd;
+    flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return;
+  }
+  while (length > 0) {
+    const ssize_t written = ::write(fd, bytes, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags);
+}
+
 void onFatalSignal(int signal) {
   const int savedErrno = errno;
-  restoreNow();
+  restoreWithoutWaiting();
   // The signal's usual course: whatever was there before (the default, or
   // a sanitizer's report), delivered as this handler returns.
   ::sigaction(signal, &previousActions[signal], nullptr);
@@ -95,6 +123,9 @@ void catchSignal(int signal, void (*handler)(int), int flags) {
 void saveModes(int fd) {
   terminalFd = fd;
   haveModes = ::tcgetattr(fd, &savedModes) == 0;
+  char name[256];
+  if (signalFd < 0 && ::ttyname_r(fd, name, sizeof name) == 0)
+    signalFd = ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 void prepare(std::string_view resets) {
@@ -113,6 +144,17 @@ void restoreNow() noexcept {
     writeAll(terminalFd, "\x18", 1);
     writeAll(terminalFd, resetBuffers[active], resetLengths[active]);
   }
+  if (haveModes) ::tcsetattr(terminalFd, TCSANOW, &savedModes);
+}
+
+void restoreWithoutWaiting() noexcept {
+  if (restoreDone.exchange(true)) return;
+  if (terminalFd < 0) return;
+  if (const int active = activeReset.load(); active >= 0) {
+    writeWithoutWaiting("\x18", 1);
+    writeWithoutWaiting(resetBuffers[active], resetLengths[active]);
+  }
+  // TCSANOW: waiting for the output to drain is what must not happen.
   if (haveModes) ::tcsetattr(terminalFd, TCSANOW, &savedModes);
 }
 
@@ -167,6 +209,10 @@ void stopProcess() {
 }
 
 void uninstallHandlers() {
+  if (signalFd >= 0) {
+    ::close(signalFd);
+    signalFd = -1;
+  }
   for (int signal = 1; signal < NSIG; ++signal) {
     if (!caught[signal]) continue;
     ::sigaction(signal, &previousActions[signal], nullptr);

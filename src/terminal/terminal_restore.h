@@ -11,14 +11,18 @@
 namespace pvns::terminal_restore {
 
 // Takes the terminal's modes as they are at start-up, and the descriptor the
-// resets are written to.
+// resets are written to; opens the terminal once more, non-blocking, for the
+// restores that must not wait.
 void saveModes(int terminalFd);
-// The resets a restore writes: attributes off, cursor shown, cursor below the
-// screen. Prepared again whenever the terminal's size changes.
+// The resets a restore writes, padding expanded: attributes off, cursor
+// shown, the alternate screen left (or the cursor below the screen).
+// Prepared again whenever the terminal's size changes.
 void prepare(std::string_view resets);
-// Writes the prepared resets and the saved modes back, once; safe in a
-// signal handler.
+// Writes the prepared resets and the saved modes back, once.
 void restoreNow() noexcept;
+// The same, never waiting for a stalled terminal (what it does not take at
+// once is dropped); what signal handlers and std::terminate use.
+void restoreWithoutWaiting() noexcept;
 // Whether a restore has already happened.
 bool restored() noexcept;
 // Lets the next restoreNow() act again (after a resume from suspension).

@@ -8,10 +8,6 @@ namespace {
 constexpr double ticksPerSecond = 18.2;
 }
 
-ToneMode toneModeFor(std::string_view termName) {
-  return termName == "linux" || termName.starts_with("linux-") ? ToneMode::console : ToneMode::bell;
-}
-
 std::chrono::milliseconds ToneLayer::durationOf(double ticks) {
   if (!(ticks > 0)) return std::chrono::milliseconds(0);
   const double milliseconds = std::round(ticks * 1000.0 / ticksPerSecond);
@@ -19,14 +15,29 @@ std::chrono::milliseconds ToneLayer::durationOf(double ticks) {
   return std::chrono::milliseconds(milliseconds > 10000.0 ? 10000 : static_cast<long>(milliseconds));
 }
 
+void ToneLayer::keyRead(bool afterAWait) {
+  if (afterAWait) {
+    muted_ = false;
+  } else if (soundedForKey_) {
+    muted_ = true;
+  }
+  soundedForKey_ = false;
+  rangForKey_ = false;
+}
+
 void ToneLayer::play(int hertz, double ticks) {
+  if (muted_) return;
   if (mode_ == ToneMode::console) {
     const auto duration = durationOf(ticks);
-    if (duration.count() > 0 && hertz > 0) sink_.sound(hertz, duration);
+    if (duration.count() > 0 && hertz > 0) {
+      sink_.sound(hertz, duration);
+      soundedForKey_ = true;
+    }
     return;
   }
-  if (ticks >= 1.0 && !rang_) {
-    rang_ = true;
+  if (ticks >= 1.0 && !rangForKey_) {
+    rangForKey_ = true;
+    soundedForKey_ = true;
     sink_.ringBell();
   }
 }

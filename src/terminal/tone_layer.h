@@ -1,21 +1,21 @@
 #pragma once
 
 // The speaker on a terminal. A terminal emulator has only its bell, which
-// cannot play a tune: a run of tones between two key waits rings it once,
-// and only when the run holds a tone of at least a full tick (the refused-key
-// beep does; the half-tick flourish of the farewell does not). A Linux virtual
+// cannot play a tune: a run of tones for one key rings it once, and only
+// when the run holds a tone of at least a full tick (the refused-key beep
+// does; the half-tick flourish of the farewell does not). A Linux virtual
 // console has a real tone generator: every tone is played, for its duration,
 // in order.
+//
+// Keys read without a wait between them (a paste, a burst of type-ahead)
+// sound as one: once a key of the burst has sounded, the rest are silent
+// until the program next has to wait for a key.
 
 #include <chrono>
-#include <string_view>
 
 namespace pvns {
 
 enum class ToneMode { bell, console };
-
-// Linux virtual consoles (TERM linux, linux-16color, ...) have pitched tones.
-ToneMode toneModeFor(std::string_view termName);
 
 class ToneSink {
  public:
@@ -31,15 +31,17 @@ class ToneLayer {
 
   void setMode(ToneMode mode) { mode_ = mode; }
   void play(int hertz, double ticks);
-  // The program waits for a key: the run of tones is over.
-  void keyWait() { rang_ = false; }
+  // A key was read; `afterAWait` when the program had to wait for it.
+  void keyRead(bool afterAWait);
 
   static std::chrono::milliseconds durationOf(double ticks);
 
  private:
   ToneMode mode_;
   ToneSink& sink_;
-  bool rang_ = false;
+  bool rangForKey_ = false;
+  bool soundedForKey_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace pvns

@@ -1,5 +1,7 @@
 #include "widgets/farewell.h"
 
+#include "console/cp437.h"
+
 namespace pvns {
 
 void farewellAndExit(Console& console) {
@@ -13,7 +15,7 @@ void farewellAndExit(Console& console) {
     console.moveCursor(13, 1);
     console.setCursorVisible(false);
     console.setForeground(colour);
-    console.writeLine("        Thank you for using Parvensa by Voskel");
+    console.writeLine(concat("        ", thankYouLine));
     console.writeLine();
     console.writeLine();
   }

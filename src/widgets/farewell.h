@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -11,6 +12,10 @@ class ProgramEnd : public std::exception {
  public:
   const char* what() const noexcept override { return "program ended"; }
 };
+
+// The farewell's words; the terminal writes them once more on the user's own
+// screen after the program's screen has gone.
+inline constexpr std::string_view thankYouLine = "Thank you for using Parvensa by Voskel";
 
 // Clears the screen, plays ten falling tones, writes the thank-you line and
 // ends the program.

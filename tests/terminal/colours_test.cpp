@@ -72,29 +72,5 @@ TEST(ColourDepths, FromTheNumberOfColours) {
   EXPECT_EQ(colourDepthFor(-1), ColourDepth::none);
 }
 
-TEST(ColourPairs, HandedOutAsUsedAndKept) {
-  ColourPairs pairs(64);
-  const auto first = pairs.pairFor(3, 4);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->number, 1);
-  EXPECT_TRUE(first->isNew);
-  const auto again = pairs.pairFor(3, 4);
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again->number, 1);
-  EXPECT_FALSE(again->isNew);
-  EXPECT_EQ(pairs.pairFor(4, 3)->number, 2);
-}
-
-TEST(ColourPairs, SixtyFourPairsHoldSixtyThreeCombinationsThenResetStartsAfresh) {
-  ColourPairs pairs(64);  // pair 0 is the terminal's own
-  for (short i = 0; i < 63; ++i) ASSERT_TRUE(pairs.pairFor(i % 8, static_cast<short>(i / 8)));
-  EXPECT_EQ(pairs.pairFor(7, 7), std::nullopt);
-  pairs.reset();
-  const auto fresh = pairs.pairFor(7, 7);
-  ASSERT_TRUE(fresh);
-  EXPECT_EQ(fresh->number, 1);
-  EXPECT_TRUE(fresh->isNew);
-}
-
 }  // namespace
 }  // namespace pvns

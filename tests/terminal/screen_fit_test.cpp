@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace pvns {
 namespace {
 
@@ -14,10 +17,21 @@ TEST(ScreenFit, RowsShownForTheTerminalsSize) {
   EXPECT_EQ(screenFit(0, 0), ScreenFit{});
 }
 
-TEST(ScreenFit, TheNoticeNamesBothSizesAndFitsOnOneLine) {
-  EXPECT_EQ(tooSmallNotice(20, 100), "Parvensa needs 80 x 24; this terminal is 100 x 20.");
-  EXPECT_EQ(tooSmallNotice(20, 12), "Parvensa nee");
-  EXPECT_EQ(tooSmallNotice(1, 0), "");
+using Lines = std::vector<std::string>;
+
+TEST(ScreenFit, TheNoticeNamesBothSizesAndHowToGetOut) {
+  EXPECT_EQ(tooSmallNotice(20, 100), (Lines{"Parvensa needs 80 x 24; this terminal is 100 x 20.",
+                                            "Make it larger to go on, or press Ctrl+C to quit."}));
+}
+
+TEST(ScreenFit, TheNoticeWrapsByWordsAndIsCutToTheTerminal) {
+  EXPECT_EQ(tooSmallNotice(20, 30), (Lines{"Parvensa needs 80 x 24; this", "terminal is 30 x 20.",
+                                           "Make it larger to go on, or", "press Ctrl+C to quit."}));
+  EXPECT_EQ(tooSmallNotice(2, 30), (Lines{"Parvensa needs 80 x 24; this", "terminal is 30 x 2."}));
+  // Words wider than the terminal are cut into pieces.
+  EXPECT_EQ(tooSmallNotice(3, 5), (Lines{"Parve", "nsa", "needs"}));
+  EXPECT_EQ(tooSmallNotice(1, 1), Lines{"P"});
+  EXPECT_EQ(tooSmallNotice(0, 0), Lines{});
 }
 
 }  // namespace

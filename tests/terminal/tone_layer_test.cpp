@@ -33,22 +33,50 @@ void farewellTones(ToneLayer& tones) {
 TEST(BellTones, TheErrorBeepRingsTheBellOnce) {
   RecordingSink sink;
   ToneLayer tones(ToneMode::bell, sink);
+  tones.keyRead(true);
   errorBeep(tones);
   EXPECT_EQ(sink.events, std::vector<std::string>{"bell"});
 }
 
-TEST(BellTones, EachRefusedKeyRingsAgain) {
+TEST(BellTones, EachRefusedKeyAfterAWaitRingsAgain) {
   RecordingSink sink;
   ToneLayer tones(ToneMode::bell, sink);
+  for (int key = 0; key < 3; ++key) {
+    tones.keyRead(true);
+    errorBeep(tones);
+  }
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"bell", "bell", "bell"}));
+}
+
+TEST(BellTones, ARunOfRefusedKeysWithoutAWaitRingsOnce) {
+  RecordingSink sink;
+  ToneLayer tones(ToneMode::bell, sink);
+  tones.keyRead(true);
   errorBeep(tones);
-  tones.keyWait();
+  for (int key = 0; key < 10000; ++key) {  // a paste into a full field
+    tones.keyRead(false);
+    errorBeep(tones);
+  }
+  EXPECT_EQ(sink.events, std::vector<std::string>{"bell"});
+  // The next key the program waits for rings again.
+  tones.keyRead(true);
   errorBeep(tones);
-  EXPECT_EQ(sink.events, (std::vector<std::string>{"bell", "bell"}));
+  EXPECT_EQ(sink.events.size(), 2u);
+}
+
+TEST(BellTones, KeysTakenWithoutAWaitStillRingWhileNoneHasRung) {
+  RecordingSink sink;
+  ToneLayer tones(ToneMode::bell, sink);
+  tones.keyRead(true);  // accepted: no tone
+  tones.keyRead(false);
+  errorBeep(tones);
+  EXPECT_EQ(sink.events, std::vector<std::string>{"bell"});
 }
 
 TEST(BellTones, TheFarewellRingsNothing) {
   RecordingSink sink;
   ToneLayer tones(ToneMode::bell, sink);
+  tones.keyRead(true);
   farewellTones(tones);
   EXPECT_TRUE(sink.events.empty());
 }
@@ -56,22 +84,26 @@ TEST(BellTones, TheFarewellRingsNothing) {
 TEST(ConsoleTones, EveryToneSoundsForItsDurationInOrder) {
   RecordingSink sink;
   ToneLayer tones(ToneMode::console, sink);
+  tones.keyRead(true);
   errorBeep(tones);
   // A tick is 1/18.2 s: 54.9 ms.
   EXPECT_EQ(sink.events, (std::vector<std::string>{"1000Hz 55ms", "1500Hz 110ms", "500Hz 55ms"}));
   sink.events.clear();
+  tones.keyRead(true);
   farewellTones(tones);
   ASSERT_EQ(sink.events.size(), 10u);
   EXPECT_EQ(sink.events.front(), "10000Hz 27ms");
   EXPECT_EQ(sink.events.back(), "1000Hz 27ms");
 }
 
-TEST(ToneModes, OnlyTheLinuxConsoleHasPitchedTones) {
-  EXPECT_EQ(toneModeFor("linux"), ToneMode::console);
-  EXPECT_EQ(toneModeFor("linux-16color"), ToneMode::console);
-  EXPECT_EQ(toneModeFor("xterm-256color"), ToneMode::bell);
-  EXPECT_EQ(toneModeFor("tmux-256color"), ToneMode::bell);
-  EXPECT_EQ(toneModeFor("screen.linux"), ToneMode::bell);
+TEST(ConsoleTones, ARunWithoutAWaitSoundsOnlyItsFirstBeep) {
+  RecordingSink sink;
+  ToneLayer tones(ToneMode::console, sink);
+  tones.keyRead(true);
+  errorBeep(tones);
+  tones.keyRead(false);
+  errorBeep(tones);
+  EXPECT_EQ(sink.events.size(), 3u);
 }
 
 TEST(ToneDurations, TicksToMilliseconds) {

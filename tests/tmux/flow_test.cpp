@@ -38,9 +38,11 @@ TEST(ProgramFlow, TitleMenuCardInvalidSelectionAndFarewell) {
   t.keys({"Escape"});
   ASSERT_EQ(t.waitForExit(), 0) << t.capture().dump();
   const Capture after = t.waitFor([](const Capture& c) { return c.contains("pvns ended"); });
-  // The last screen stays: no alternate screen wiped it away.
-  EXPECT_TRUE(after.contains(farewellLine)) << after.dump();
-  EXPECT_TRUE(after.contains("Version: 2.00")) << after.dump();
+  // The program's screen has gone with the alternate screen; its farewell
+  // line is printed once more on the user's own.
+  EXPECT_EQ(after.row(1), farewellLine) << after.dump();
+  EXPECT_EQ(after.row(2), "pvns ended") << after.dump();
+  EXPECT_FALSE(after.contains("Version: 2.00")) << after.dump();
   EXPECT_EQ(t.modesAfter(), t.modesBefore());
   EXPECT_EQ(t.format("#{cursor_flag} #{alternate_on}"), "1 0");
 }

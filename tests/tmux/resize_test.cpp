@@ -46,7 +46,8 @@ TEST_F(Resizing, TooSmallShowsANoticeAndTheProgramCarriesOnWhenLargeEnough) {
   t().resize(60, 20);
   const Capture small = t().waitFor([](const Capture& c) { return c.row(1).starts_with(notice); });
   EXPECT_EQ(small.row(1), "Parvensa needs 80 x 24; this terminal is 60 x 20.");
-  for (int r = 2; r <= small.height(); ++r) EXPECT_EQ(small.row(r), "") << small.dump();
+  EXPECT_EQ(small.row(2), "Make it larger to go on, or press Ctrl+C to quit.");
+  for (int r = 3; r <= small.height(); ++r) EXPECT_EQ(small.row(r), "") << small.dump();
 
   t().resize(80, 25);
   expectMenu(25);
@@ -72,12 +73,17 @@ TEST_F(Resizing, ALargerTerminalShowsTheScreenTopLeftAndBlankAround) {
   for (int r = 26; r <= 30; ++r) EXPECT_EQ(large.row(r), "") << large.dump();
 }
 
-TEST_F(Resizing, KeysTypedWhileTooSmallWaitForTheScreen) {
+TEST_F(Resizing, KeysTypedWhileTooSmallAreDiscardedNotActedOnUnseen) {
   t().resize(70, 25);
   ASSERT_TRUE(t().waitForText(notice));
   t().keys({"F1"});
+  t().type("7");
+  std::this_thread::sleep_for(300ms);
   t().resize(80, 25);
-  EXPECT_TRUE(t().waitForText("Accounting Ratio Reference Card")) << t().capture().dump();
+  expectMenu(25);
+  EXPECT_EQ(t().capture().text(20, 26, 2), "░░");
+  t().type("3");  // and keys typed afterwards count again
+  EXPECT_EQ(t().waitFor([](const Capture& c) { return c.text(20, 26, 2) == "3░"; }).text(20, 26, 2), "3░");
 }
 
 TEST_F(Resizing, AStormOfResizesLeavesTheScreenWhole) {

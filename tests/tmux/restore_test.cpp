@@ -9,8 +9,8 @@ namespace pvns::tmux {
 namespace {
 
 // After the program, however it ended: the terminal's modes as they were,
-// the cursor shown, the main screen (no alternate one), and the next
-// program's text in the terminal's own colours.
+// the cursor shown, the alternate screen left, and the next program's text
+// in the terminal's own colours.
 void expectRestored(TmuxSession& t) {
   EXPECT_EQ(t.modesAfter(), t.modesBefore());
   const Capture after = t.waitFor([](const Capture& c) { return c.contains("pvns ended"); });
@@ -41,7 +41,7 @@ class Ending : public testing::Test {
   std::optional<TmuxSession> t_;
 };
 
-TEST_F(Ending, TheFarewellRestoresAndLeavesTheLastScreen) {
+TEST_F(Ending, TheFarewellRestoresAndLeavesItsLineOnTheUsersScreen) {
   t().keys({"Escape"});
   ASSERT_EQ(t().waitForExit(), 0);
   expectRestored(t());
@@ -86,7 +86,7 @@ TEST(UnexpectedEnds, AnExceptionUnwindingThroughTheTerminalRestoresIt) {
   EXPECT_EQ(t.waitForExit(), 1);
   expectRestored(t);
   const Capture after = t.capture();
-  EXPECT_TRUE(after.contains("probe running")) << after.dump();  // the last screen stays
+  EXPECT_FALSE(after.contains("probe running")) << after.dump();  // gone with the alternate screen
   EXPECT_TRUE(after.contains("caught: unexpected")) << after.dump();
 }
 

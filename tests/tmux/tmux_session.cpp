@@ -167,6 +167,8 @@ Capture parseCapture(std::string_view escaped, int width) {
       i = end + 1;
     } else if (c == 0x1B) {
       i += 2;  // some other escape: not a cell
+    } else if (c < 0x20) {
+      ++i;  // the character set shifts around line drawing: not cells either
     } else {
       std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
       Cell cell = pen;
