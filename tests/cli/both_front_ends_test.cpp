@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,11 +79,14 @@ std::vector<std::string> textsOf(const std::string& json, const std::string& key
   return texts;
 }
 
-std::vector<std::string> tokens(const std::string& row) {
-  std::istringstream in(row);
-  std::vector<std::string> out;
-  for (std::string token; in >> token;) out.push_back(token);
-  return out;
+// Whether the row shows `text` as a whole: blanks (or the row's ends) around it.
+bool shows(const std::string& row, const std::string& text) {
+  for (std::size_t at = row.find(text); at != std::string::npos; at = row.find(text, at + 1)) {
+    const bool startsClear = at == 0 || row[at - 1] == ' ';
+    const bool endsClear = at + text.size() == row.size() || row[at + text.size()] == ' ';
+    if (startsClear && endsClear) return true;
+  }
+  return false;
 }
 
 class BothFrontEnds : public testing::TestWithParam<Case> {};
@@ -96,7 +99,7 @@ TEST_P(BothFrontEnds, GiveTheSameTexts) {
   std::string out, err;
   ASSERT_EQ(runCommandLine(arguments, out, err), exitOk) << err;
 
-  std::vector<std::size_t> used(c.shown.size());
+  std::map<int, Screen> pages;
   for (std::size_t i = 0; i < c.shown.size(); ++i) {
     const Shown& s = c.shown[i];
     std::size_t occurrence = 0;
@@ -104,13 +107,24 @@ TEST_P(BothFrontEnds, GiveTheSameTexts) {
       if (c.shown[j].key == s.key) ++occurrence;
     const std::vector<std::string> texts = textsOf(out, s.key);
     ASSERT_LT(occurrence, texts.size()) << s.key << " missing from\n" << out;
-    const Screen screen = screenAt(c, s.page);
-    const std::vector<std::string> onRow = tokens(test::rowText(screen, s.row));
-    EXPECT_NE(std::find(onRow.begin(), onRow.end(), texts[occurrence]), onRow.end())
+    if (!pages.contains(s.page)) pages.emplace(s.page, screenAt(c, s.page));
+    const Screen& screen = pages.at(s.page);
+    EXPECT_TRUE(shows(test::rowText(screen, s.row), texts[occurrence]))
         << s.key << " " << texts[occurrence] << " not on row " << s.row << "\n"
         << test::dump(screen);
   }
 }
+
+// Each year's row of a schedule: twenty years a page from screen row 5.
+std::vector<Shown> scheduleRows(std::vector<Shown> header, const std::vector<std::string>& columns, int years) {
+  for (int year = 1; year <= years; ++year)
+    for (const std::string& column : columns) header.push_back({column, 5 + (year - 1) % 20, (year - 1) / 20});
+  return header;
+}
+
+const std::vector<std::string> loanColumns = {"year", "annuity", "interest", "principal", "outstanding"};
+const std::vector<Shown> loanHeader = {{"total_payments", 1}, {"apr", 2},  {"payment", 2},
+                                       {"principal", 3},      {"rate", 3}, {"years", 3}};
 
 const std::vector<Case> cases = {
     {"FvSumYearly",
@@ -129,6 +143,186 @@ const std::vector<Case> cases = {
      {"fv-sum", "1000", "10", "1", "12"},
      {{"future_value", 11}}},
     {"FvSumNoCompounding", futureValueScreen, "1\r1000\r10\r\r\r", {"fv-sum", "1000", "10"}, {{"future_value", 11}}},
+    {"FvSumHalfCompounding",
+     futureValueScreen,
+     "1\r1000\r10\r1\r.5\r",
+     {"fv-sum", "1000", "10", "1", ".5"},
+     {{"future_value", 11}}},
+    {"FvAnnuityTenYears",
+     futureValueScreen,
+     "2\r100\r10\r10\r1\r",
+     {"fv-annuity", "100", "10", "10", "1"},
+     {{"future_value", 11}}},
+    {"FvAnnuityOnePayment",
+     futureValueScreen,
+     "2\r100\r10\r1\r1\r",
+     {"fv-annuity", "100", "10", "1", "1"},
+     {{"future_value", 11}}},
+    {"FvAnnuityNoInterest",
+     futureValueScreen,
+     "2\r100\r0\r1\r12\r",
+     {"fv-annuity", "100", "0", "1", "12"},
+     {{"future_value", 11}}},
+    {"FvAccount",
+     futureValueScreen,
+     "3\r10000\r12\r8\r2000\r1\r10\r",
+     {"fv-account", "10000", "12", "8", "2000", "1", "10"},
+     {{"future_value", 12}}},
+    {"PvSumYearly",
+     presentValueScreen,
+     "1\r1000\r10\r1\r1\r",
+     {"pv-sum", "1000", "10", "1", "1"},
+     {{"present_value", 11}}},
+    {"PvSumContinuous",
+     presentValueScreen,
+     "1\r1000\r10\r1\r99\r",
+     {"pv-sum", "1000", "10", "1", "99"},
+     {{"present_value", 11}}},
+    {"PvSumContinuousNoYears",
+     presentValueScreen,
+     "1\r1000\r10\r0\r99\r",
+     {"pv-sum", "1000", "10", "0", "99"},
+     {{"present_value", 11}}},
+    {"PvAnnuityYearly",
+     presentValueScreen,
+     "2\r100\r10\r10\r1\r",
+     {"pv-annuity", "100", "10", "10", "1"},
+     {{"present_value", 11}}},
+    {"PvAnnuityMonthly",
+     presentValueScreen,
+     "2\r100\r10\r1\r12\r",
+     {"pv-annuity", "100", "10", "1", "12"},
+     {{"present_value", 11}}},
+    {"Perpetuity", presentValueScreen, "3\r100\r5\r", {"perpetuity", "100", "5"}, {{"present_value", 9}}},
+    {"PvStream",
+     presentValueScreen,
+     "4\r3\r10\r100\r200\r300\r\r",
+     {"pv-stream", "3", "10", "100", "200", "300"},
+     {{"present_value", 10}}},
+    {"PvStreamEmptyRate",
+     presentValueScreen,
+     "4\r2\r\r100\r100\r\r",
+     {"pv-stream", "2", "", "100", "100"},
+     {{"present_value", 10}}},
+    {"PvStreamNegativeAmount",
+     presentValueScreen,
+     "4\r2\r10\r-500\r700\r\r",
+     {"pv-stream", "2", "10", "-500", "700"},
+     {{"present_value", 10}}},
+    {"SavingsPlanYearly",
+     savingsPlanningScreen,
+     "10000\r10\r5\r1\r",
+     {"savings-plan", "10000", "10", "5", "1"},
+     {{"payment", 10}}},
+    {"SavingsPlanMonthly",
+     savingsPlanningScreen,
+     "10000\r8\r10\r12\r",
+     {"savings-plan", "10000", "8", "10", "12"},
+     {{"payment", 10}}},
+    {"SavingsPlanOneYear",
+     savingsPlanningScreen,
+     "10000\r10\r1\r1\r",
+     {"savings-plan", "10000", "10", "1", "1"},
+     {{"payment", 10}}},
+    {"BondYearly",
+     bondValuationScreen,
+     "1000\r8\r10\r10\r1\r",
+     {"bond", "1000", "8", "10", "10", "1"},
+     {{"bond_value", 11}}},
+    {"BondHalfYearly",
+     bondValuationScreen,
+     "1000\r8\r10\r10\r2\r",
+     {"bond", "1000", "8", "10", "10", "2"},
+     {{"bond_value", 11}}},
+    {"BondNoMarketRate",
+     bondValuationScreen,
+     "1000\r8\r0\r10\r1\r",
+     {"bond", "1000", "8", "0", "10", "1"},
+     {{"bond_value", 11}}},
+    {"StockSingle", stockAnalysisScreen, "1\r110\r5\r10\r", {"stock-single", "110", "5", "10"}, {{"stock_value", 10}}},
+    {"StockMulti", stockAnalysisScreen, "2\r5\r2\r10\r", {"stock-multi", "5", "2", "10"}, {{"stock_value", 10}}},
+    {"StockMultiSpreadFloor",
+     stockAnalysisScreen,
+     "2\r5\r2\r5\r",
+     {"stock-multi", "5", "2", "5"},
+     {{"stock_value", 10}}},
+    {"ExpectedReturnPreferred",
+     stockAnalysisScreen,
+     "3\r0\r50\r4\r",
+     {"expected-return", "0", "50", "4"},
+     {{"rate_of_return", 13}}},
+    {"ExpectedReturnCommon",
+     stockAnalysisScreen,
+     "3\r1\r50\r2\r5\r",
+     {"expected-return", "1", "50", "2", "5"},
+     {{"rate_of_return", 13}}},
+    {"ExpectedReturnAnyOtherDigit",
+     stockAnalysisScreen,
+     "3\r7\r50\r2\r5\r",
+     {"expected-return", "7", "50", "2", "5"},
+     {{"rate_of_return", 13}}},
+    {"NpvRejected",
+     capitalBudgetingScreen,
+     "1\r1000\r3\r10\r400\r400\r400\r\r",
+     {"npv", "1000", "3", "10", "400", "400", "400"},
+     {{"net_present_value", 10}, {"profitability_index", 11}, {"accepted", 10}}},
+    {"NpvAccepted",
+     capitalBudgetingScreen,
+     "1\r1000\r3\r10\r500\r400\r300\r\r",
+     {"npv", "1000", "3", "10", "500", "400", "300"},
+     {{"net_present_value", 10}, {"profitability_index", 11}, {"accepted", 10}}},
+    {"NpvAllAmountsEmpty",
+     capitalBudgetingScreen,
+     "1\r1000\r3\r10\r\r\r\r\r",
+     {"npv", "1000", "3", "10"},
+     {{"net_present_value", 10}, {"profitability_index", 11}, {"accepted", 10}}},
+    {"Arr",
+     capitalBudgetingScreen,
+     "2\r1000\r200\r4\r100\r150\r200\r150\r\r",
+     {"arr", "1000", "200", "4", "100", "150", "200", "150"},
+     {{"accounting_rate_of_return", 10}}},
+    {"ArrNoResidual",
+     capitalBudgetingScreen,
+     "2\r1000\r0\r2\r100\r100\r\r",
+     {"arr", "1000", "0", "2", "100", "100"},
+     {{"accounting_rate_of_return", 10}}},
+    {"LoanYearly",
+     loanAmortizationScreen,
+     "1\r10000\r10\r10\r",
+     {"loan", "1", "10000", "10", "10"},
+     scheduleRows(loanHeader, loanColumns, 10)},
+    {"LoanMonthly",
+     loanAmortizationScreen,
+     "5\r10000\r3\r12\r",
+     {"loan", "5", "10000", "3", "12"},
+     scheduleRows(loanHeader, loanColumns, 3)},
+    {"LoanOnTwoPages",
+     loanAmortizationScreen,
+     "2\r200000\r30\r6\r",
+     {"loan", "2", "200000", "30", "6"},
+     scheduleRows(loanHeader, loanColumns, 30)},
+    {"LoanTermCut",
+     loanAmortizationScreen,
+     "4\r5000\r55\r\r",
+     {"loan", "4", "5000", "55", ""},
+     scheduleRows(loanHeader, loanColumns, 40)},
+    {"Apr", costOfCreditScreen, "1\r12\r12\r", {"apr", "12", "12"}, {{"apr", 8}}},
+    {"AprCompoundsOnce", costOfCreditScreen, "1\r12\r\r", {"apr", "12"}, {{"apr", 8}}},
+    {"CreditCost",
+     costOfCreditScreen,
+     "2\r1000\r50\r90\r",
+     {"credit-cost", "1000", "50", "90"},
+     {{"cost_360", 9}, {"cost_365", 11}}},
+    {"CreditCostDaysCut",
+     costOfCreditScreen,
+     "2\r1000\r50\r400\r",
+     {"credit-cost", "1000", "50", "400"},
+     {{"cost_360", 9}, {"cost_365", 11}}},
+    {"TradeDiscount",
+     costOfCreditScreen,
+     "3\r30\r10\r2\r",
+     {"trade-discount", "30", "10", "2"},
+     {{"effective_rate_360", 10}, {"effective_rate_365", 12}}},
     {"DaysBetween",
      calendarScreen,
      "1\r1/1/1992\r12/25/1992\r",
@@ -138,6 +332,11 @@ const std::vector<Case> cases = {
      calendarScreen,
      "1\r12/25/1992\r1/1/1992\r",
      {"days-between", "12/25/1992", "1/1/1992"},
+     {{"days", 16}}},
+    {"DaysBetweenTwoDigitYear",
+     calendarScreen,
+     "1\r1/1/92\r1/3/1992\r",
+     {"days-between", "1/1/92", "1992-01-03"},
      {{"days", 16}}},
 };
 

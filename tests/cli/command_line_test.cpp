@@ -3,12 +3,12 @@
 
 #include "cli/command_line.h"
 
-#include "cli/catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "cli/catalogue.h"
 
 namespace pvns::cli {
 namespace {
