@@ -1,6 +1,7 @@
 #include "cli/calculator.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -72,8 +73,13 @@ Real Entries::amount(std::size_t k) const {
 }
 
 std::string jsonNumber(Real value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value.value()).ptr;
+  // Plain digits where they stay short (200000, not 2e+05), an exponent only
+  // for the very large and very small.
+  const float magnitude = std::fabs(value.value());
+  const bool plain = magnitude == 0 || (magnitude >= 1e-6F && magnitude < 1e15F);
+  char text[64];
+  const auto end = plain ? std::to_chars(text, text + sizeof text, value.value(), std::chars_format::fixed).ptr
+                         : std::to_chars(text, text + sizeof text, value.value()).ptr;
   return {text, end};
 }
 

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
+#include "screen_side.h"
 #include "screens/bond_valuation.h"
 #include "screens/calendar.h"
 #include "screens/capital_budgeting.h"
@@ -48,24 +49,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-// The screen as it stands at its `page`th wait for a key.
-Screen screenAt(const Case& c, int page) {
-  ScriptedTerminal terminal;
-  Console console(terminal);
-  FieldEditor editor(console);
-  Ui ui{console, editor};
-  terminal.type(c.keys);
-  for (int k = 0; k < page; ++k) terminal.type(" ");
-  try {
-    c.screen(ui);
-    ADD_FAILURE() << "the screen ended without waiting for a key";
-  } catch (const ScriptExhausted&) {
-  } catch (const BackToMainMenu&) {
-    ADD_FAILURE() << "the screen went back to the main menu";
-  }
-  return console.screen();
-}
 
 // The screen's texts of every value named `key` in the JSON, in order: the
 // results first, then the rows.
@@ -107,11 +90,11 @@ TEST_P(BothFrontEnds, GiveTheSameTexts) {
       if (c.shown[j].key == s.key) ++occurrence;
     const std::vector<std::string> texts = textsOf(out, s.key);
     ASSERT_LT(occurrence, texts.size()) << s.key << " missing from\n" << out;
-    if (!pages.contains(s.page)) pages.emplace(s.page, screenAt(c, s.page));
+    if (!pages.contains(s.page)) pages.emplace(s.page, test::screenAt(c.screen, c.keys, s.page));
     const Screen& screen = pages.at(s.page);
-    EXPECT_TRUE(shows(test::rowText(screen, s.row), texts[occurrence]))
+    EXPECT_TRUE(shows(pvns::test::rowText(screen, s.row), texts[occurrence]))
         << s.key << " " << texts[occurrence] << " not on row " << s.row << "\n"
-        << test::dump(screen);
+        << pvns::test::dump(screen);
   }
 }
 
