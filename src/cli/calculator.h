@@ -125,6 +125,9 @@ struct Calculator {
   std::string_view submenu = {};
   std::string_view example = {};  // the arguments after the name
   std::string_view about = {};    // more lines for --help
+  // A calculator with no screen that reads its own arguments (flags, a list of
+  // values beside options): it runs in place of everything above.
+  int (*run)(std::span<const std::string_view> arguments, std::string& out, std::string& err) = nullptr;
 };
 
 }  // namespace pvns::cli

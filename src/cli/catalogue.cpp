@@ -12,7 +12,9 @@ const auto all = std::to_array<const Calculator*>({
     &fvSumCommand,      &fvAnnuityCommand,      &fvAccountCommand,     &pvSumCommand,       &pvAnnuityCommand,
     &perpetuityCommand, &pvStreamCommand,       &savingsPlanCommand,   &bondCommand,        &stockSingleCommand,
     &stockMultiCommand, &expectedReturnCommand, &npvCommand,           &arrCommand,         &loanCommand,
-    &aprCommand,        &creditCostCommand,     &tradeDiscountCommand, &daysBetweenCommand,
+    &aprCommand,        &creditCostCommand,     &tradeDiscountCommand, &daysBetweenCommand, &tvmCommand,
+    &irrCommand,        &mirrCommand,           &bondYieldCommand,     &days360Command,     &decliningBalanceCommand,
+    &amortizeCommand,
 });
 
 }  // namespace

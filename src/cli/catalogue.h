@@ -33,5 +33,13 @@ extern const Calculator aprCommand;
 extern const Calculator creditCostCommand;
 extern const Calculator tradeDiscountCommand;
 extern const Calculator daysBetweenCommand;
+// What the classic screens lack (beyond_commands.cpp).
+extern const Calculator tvmCommand;
+extern const Calculator irrCommand;
+extern const Calculator mirrCommand;
+extern const Calculator bondYieldCommand;
+extern const Calculator days360Command;
+extern const Calculator decliningBalanceCommand;
+extern const Calculator amortizeCommand;
 
 }  // namespace pvns::cli

@@ -320,6 +320,7 @@ std::string helpOf(const Calculator& calculator) {
 
 int runCalculator(const Calculator& calculator, std::span<const std::string_view> arguments, std::string& out,
                   std::string& err) {
+  if (calculator.run != nullptr) return calculator.run(arguments, out, err);
   const std::string prefix = "pvns: " + std::string(calculator.name) + ": ";
   Request request;
   Entries entries;

@@ -1,0 +1,357 @@
+// The calculators the classic screens lack, as a script meets them: what they
+// print in each format, their exit status and what they say on stderr.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+
+namespace pvns::cli {
+namespace {
+
+struct Printed {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Printed run(const std::vector<std::string_view>& arguments) {
+  Printed r;
+  r.status = runCommandLine(arguments, r.out, r.err);
+  return r;
+}
+
+std::vector<std::string_view> with(std::vector<std::string_view> arguments, std::string_view format) {
+  arguments.push_back("--format");
+  arguments.push_back(format);
+  return arguments;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    if (text.substr(at, end - at) == line) return true;
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return false;
+}
+
+// A JSON syntax check, enough to tell that a reader takes the output.
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {}
+  bool wholeValue() { return value() && (blanks(), at_ == text_.size()); }
+
+ private:
+  void blanks() {
+    while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
+  }
+  bool take(char c) {
+    blanks();
+    if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+    return false;
+  }
+  bool string() {
+    if (!take('"')) return false;
+    while (at_ < text_.size() && text_[at_] != '"') at_ += text_[at_] == '\\' ? 2 : 1;
+    return at_++ < text_.size();
+  }
+  bool number() {
+    const std::size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '-') ++at_;
+    const auto digits = [&] {
+      const std::size_t first = at_;
+      while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))) ++at_;
+      return at_ > first;
+    };
+    if (!digits()) return false;
+    if (at_ < text_.size() && text_[at_] == '.' && (++at_, !digits())) return false;
+    if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+      ++at_;
+      if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+      if (!digits()) return false;
+    }
+    return at_ > start;
+  }
+  bool word(std::string_view w) {
+    if (text_.substr(at_, w.size()) != w) return false;
+    at_ += w.size();
+    return true;
+  }
+  template <typename Member>
+  bool list(char open, char close, Member member) {
+    if (!take(open)) return false;
+    if (take(close)) return true;
+    do {
+      if (!member()) return false;
+    } while (take(','));
+    return take(close);
+  }
+  bool value() {
+    blanks();
+    if (at_ >= text_.size()) return false;
+    switch (text_[at_]) {
+      case '{': return list('{', '}', [&] { return string() && take(':') && value(); });
+      case '[': return list('[', ']', [&] { return value(); });
+      case '"': return string();
+      case 't': return word("true");
+      case 'f': return word("false");
+      case 'n': return word("null");
+      default: return number();
+    }
+  }
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+struct Example {
+  std::string name;
+  std::vector<std::string_view> arguments;
+  std::string textLine;  // a line of the text format
+  std::string json;      // part of the JSON
+};
+
+void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
+
+class Examples : public testing::TestWithParam<Example> {};
+
+TEST_P(Examples, PrintTheirFigureAsTextAndAsJson) {
+  const Example& e = GetParam();
+  const Printed text = run(e.arguments);
+  EXPECT_EQ(text.status, exitOk) << text.err;
+  EXPECT_EQ(text.err, "");
+  EXPECT_TRUE(hasLine(text.out, e.textLine)) << text.out;
+  const Printed json = run(with(e.arguments, "json"));
+  EXPECT_EQ(json.status, exitOk) << json.err;
+  EXPECT_NE(json.out.find(e.json), std::string::npos) << json.out;
+  EXPECT_TRUE(JsonReader(json.out).wholeValue()) << json.out;
+  const Printed csv = run(with(e.arguments, "csv"));
+  EXPECT_EQ(csv.status, exitOk) << csv.err;
+  EXPECT_TRUE(csv.out.ends_with("\r\n")) << csv.out;
+}
+
+const std::vector<Example> examples = {
+    {"TvmPayment",
+     {"tvm", "--solve", "pmt", "--pv", "200000", "--rate", "6", "--n", "360", "--per-year", "12"},
+     "pmt    : -1,199.10",
+     R"("pv":200000,"pmt":-1199.1010503)"},
+    {"TvmNumberOfPayments",
+     {"tvm", "--solve", "n", "--pv", "200000", "--rate", "6", "--pmt", "-1500", "--per-year", "12"},
+     "n      : 220.2713",
+     R"("n":220.2713)"},
+    {"TvmRate",
+     {"tvm", "--solve", "rate", "--pv", "10000", "--pmt", "-300", "--n", "36", "--per-year", "12"},
+     "rate   : 5.0648 %",
+     R"("rate":5.0648)"},
+    {"TvmFutureValueAtTheStart",
+     {"tvm", "--pmt", "-100", "--rate", "5", "--n", "10", "--pv", "0", "--begin"},
+     "fv     : 1,320.68",
+     R"("fv":1320.6787)"},
+    {"TvmTheOneLeftOut",
+     {"tvm", "--pv=200000", "--rate=6", "--n=360", "--per-year=12", "--fv=0"},
+     "solved : pmt",
+     R"("solved":"pmt","per_year":12,"compound_per_year":12,"begin":false)"},
+    {"Irr", {"irr", "-10000", "3000", "4200", "6800"}, "irr : 16.3406 %", R"({"command":"irr","irr":[16.3405)"},
+    {"IrrWithTwoRates", {"irr", "-100", "230", "-132"}, "20.0000 %", R"("irr":[10.0000000000)"},
+    {"IrrAnnual",
+     {"irr", "-10000", "3000", "4200", "6800", "--per-year", "4"},
+     "annual rate : 65.3622 %",
+     R"("annual_rate":[65.3622)"},
+    {"Mirr",
+     {"mirr", "-10000", "3000", "4200", "6800", "--finance-rate", "10", "--reinvest-rate", "12"},
+     "mirr : 15.1471 %",
+     R"("mirr":15.1471)"},
+    {"BondYield",
+     {"bond-yield", "--price", "950", "--coupon", "8", "--years", "10", "--per-year", "2"},
+     "yield : 8.7608 %",
+     R"("yield":8.7608)"},
+    {"Days360", {"days-360", "1/15/2024", "7/15/2024"}, "days : 180", R"("days":180)"},
+    {"Days360ToTheLastOfAMonth", {"days-360", "2/28/2023", "3/31/2023"}, "days : 33", R"("days":33)"},
+    {"Days360FromTheLastOfAMonth",
+     {"days-360", "2024-01-31", "2024-03-01"},
+     "days : 31",
+     R"("days":31,"date1":"2024-01-31","date2":"2024-03-01")"},
+    {"DecliningBalance",
+     {"depreciation-db", "--cost", "10000", "--salvage", "0", "--life", "5", "--factor", "2"},
+     "   4      1,080.00     8,920.00    1,080.00      straight line",
+     R"({"year":5,"depreciation":1080,"accumulated":10000,"book_value":0,"method":"straight line"})"},
+    {"AmortizeARange",
+     {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--from", "1", "--to", "12"},
+     "interest   : 11,933.19",
+     R"({"command":"amortize","payment":1199.1,"interest":11933.19,"principal":2456.01,"balance":197543.99)"},
+    {"AmortizeExact",
+     {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--to", "1", "--exact"},
+     "payment    : 1,199.101050",
+     R"("payment":1199.1010503)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Beyond, Examples, testing::ValuesIn(examples),
+                         [](const testing::TestParamInfo<Example>& param) { return param.param.name; });
+
+TEST(BeyondCommands, TheWholeTextOfASolvedTvm) {
+  const Printed r = run({"tvm", "--solve", "pmt", "--pv", "200000", "--rate", "6", "--n", "360", "--per-year", "12"});
+  EXPECT_EQ(r.out,
+            "n      : 360\n"
+            "rate   : 6.0000 %\n"
+            "pv     : 200,000.00\n"
+            "pmt    : -1,199.10\n"
+            "fv     : 0.00\n"
+            "solved : pmt\n");
+}
+
+TEST(BeyondCommands, SchedulesAsCsvHaveAHeaderAndARecordARow) {
+  const Printed db = run({"depreciation-db", "--cost", "10000", "--salvage", "0", "--life", "5", "--format", "csv"});
+  EXPECT_EQ(db.out,
+            "year,depreciation,accumulated,book_value,method\r\n"
+            "1,4000.00,4000.00,6000.00,declining balance\r\n"
+            "2,2400.00,6400.00,3600.00,declining balance\r\n"
+            "3,1440.00,7840.00,2160.00,declining balance\r\n"
+            "4,1080.00,8920.00,1080.00,straight line\r\n"
+            "5,1080.00,10000.00,0.00,straight line\r\n");
+  const Printed loan = run({"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--format", "csv"});
+  EXPECT_EQ(std::count(loan.out.begin(), loan.out.end(), '\n'), 361);
+  EXPECT_TRUE(
+      loan.out.starts_with("number,payment,interest,principal,balance\r\n1,1199.10,1000.00,199.10,199800.90\r\n"));
+  EXPECT_TRUE(loan.out.ends_with(",0.00\r\n")) << loan.out.substr(loan.out.size() - 80);
+}
+
+TEST(BeyondCommands, TwoRatesListedOneRecordEach) {
+  EXPECT_EQ(run({"irr", "-100", "230", "-132", "--format", "csv"}).out, "irr\r\n10.0000\r\n20.0000\r\n");
+}
+
+TEST(BeyondCommands, ListShowsThemBesideTheOthers) {
+  const Printed r = run({"list"});
+  for (const std::string name : {"tvm", "irr", "mirr", "bond-yield", "days-360", "depreciation-db", "amortize"})
+    EXPECT_NE(r.out.find("\n" + name + " "), std::string::npos) << name << "\n" << r.out;
+  EXPECT_NE(r.out.find("fv-sum "), std::string::npos);
+}
+
+TEST(BeyondCommands, HelpSaysTheyComputeInBinary64AndRoundMoneyToCents) {
+  for (const std::string_view name : {"tvm", "irr", "mirr", "bond-yield", "days-360", "depreciation-db", "amortize"}) {
+    const Printed r = run({name, "--help"});
+    EXPECT_EQ(r.status, exitOk) << name;
+    EXPECT_TRUE(r.out.starts_with("Usage: pvns " + std::string(name) + " ")) << r.out;
+    EXPECT_NE(r.out.find("binary64"), std::string::npos) << name;
+    EXPECT_NE(r.out.find("rounds\nmoney to cents"), std::string::npos) << name;
+    EXPECT_NE(r.out.find("Example"), std::string::npos) << name;
+    EXPECT_EQ(run({name, "-h"}).out, r.out);
+  }
+  EXPECT_NE(run({"tvm", "--help"}).out.find("--begin"), std::string::npos);
+}
+
+struct Mistake {
+  std::string name;
+  std::vector<std::string_view> arguments;
+  int status;
+  std::string err;  // the first line on stderr
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) { *os << m.name; }
+
+class BeyondMistakes : public testing::TestWithParam<Mistake> {};
+
+TEST_P(BeyondMistakes, AreNamedOnStderrWithTheirStatus) {
+  const Mistake& m = GetParam();
+  const Printed r = run(m.arguments);
+  EXPECT_EQ(r.status, m.status);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), m.err);
+  EXPECT_EQ(r.out, "");
+  if (m.status == exitUsage) {
+    EXPECT_NE(r.err.find("--help' for more information"), std::string::npos);
+  }
+}
+
+const std::vector<Mistake> mistakes = {
+    {"TvmTwoUnknowns",
+     {"tvm", "--pv", "200000", "--rate", "6", "--n", "360"},
+     exitUsage,
+     "pvns: tvm: 2 unknowns (--pmt, --fv): leave out only one, or name it with --solve and the others count as 0"},
+    {"TvmNothingUnknown",
+     {"tvm", "--n", "1", "--rate", "1", "--pv", "1", "--pmt", "1", "--fv", "1"},
+     exitUsage,
+     "pvns: tvm: nothing to solve: leave one of --n, --rate, --pv, --pmt and --fv out, or name it with --solve"},
+    {"TvmSolveForAGivenValue",
+     {"tvm", "--solve", "pmt", "--pmt", "5"},
+     exitUsage,
+     "pvns: tvm: --pmt is given, but --solve pmt makes it the unknown"},
+    {"TvmSolveForNothingKnown",
+     {"tvm", "--solve", "x"},
+     exitUsage,
+     "pvns: tvm: --solve 'x': one of n, rate, pv, pmt, fv"},
+    {"TvmNoSolution",
+     {"tvm", "--solve", "n", "--pv", "1000", "--fv", "2000", "--rate", "5"},
+     exitRefused,
+     "pvns: tvm: no solution: pv and fv have the same sign and pmt is 0"},
+    {"TvmRefusedRate",
+     {"tvm", "--solve", "pmt", "--pv", "1000", "--rate", "-100", "--n", "2"},
+     exitRefused,
+     "pvns: tvm: rate -100 is -100 % or less a compounding period"},
+    {"TvmValuesInOrder", {"tvm", "360"}, exitUsage, "pvns: tvm: unexpected value '360'; the inputs are given by name"},
+    {"TvmNotANumber", {"tvm", "--solve", "pmt", "--pv", "12a"}, exitUsage, "pvns: tvm: --pv '12a': not a number"},
+    {"TvmBeyondTheRange",
+     {"tvm", "--solve", "pmt", "--pv", "1e999"},
+     exitRefused,
+     "pvns: tvm: pv 1e999 is beyond the range of numbers"},
+    {"TvmFlagWithAValue", {"tvm", "--begin=yes"}, exitUsage, "pvns: tvm: option '--begin' takes no value"},
+    {"TvmOptionWithoutValue", {"tvm", "--pv"}, exitUsage, "pvns: tvm: option '--pv' requires a value"},
+    {"TvmRepeated", {"tvm", "--pv", "1", "--pv", "2"}, exitUsage, "pvns: tvm: --pv is given more than once"},
+    {"TvmUnknownOption", {"tvm", "--pvv", "1"}, exitUsage, "pvns: tvm: unrecognized option '--pvv'"},
+    {"IrrNoSignChange", {"irr", "100", "200"}, exitRefused, "pvns: irr: no solution: the cash flows never change sign"},
+    {"IrrNoFlows", {"irr"}, exitUsage, "pvns: irr: needs CF0 CF1 ...; 0 given"},
+    {"IrrFlowNotANumber", {"irr", "-100", "x"}, exitUsage, "pvns: irr: CF1 'x': not a number"},
+    {"IrrNoPeriods", {"irr", "-100", "110", "--per-year", "0"}, exitRefused, "pvns: irr: per-year 0 is not above 0"},
+    {"MirrWithoutARate",
+     {"mirr", "-100", "110", "--finance-rate", "5"},
+     exitUsage,
+     "pvns: mirr: missing --reinvest-rate"},
+    {"BondFreeOfCharge",
+     {"bond-yield", "--price", "0", "--coupon", "8", "--years", "10", "--per-year", "2"},
+     exitRefused,
+     "pvns: bond-yield: price 0 is not above 0"},
+    {"BondWithoutCoupons", {"bond-yield", "--price", "950"}, exitUsage, "pvns: bond-yield: missing --coupon"},
+    {"Days360OneDate", {"days-360", "1/1/2024"}, exitUsage, "pvns: days-360: needs DATE1 DATE2; 1 given"},
+    {"Days360ThreeDates",
+     {"days-360", "1/1/2024", "1/2/2024", "1/3/2024"},
+     exitUsage,
+     "pvns: days-360: takes DATE1 DATE2; 3 given"},
+    {"Days360NoSuchDay",
+     {"days-360", "2/30/2024", "3/1/2024"},
+     exitRefused,
+     "pvns: days-360: date1 2/30/2024 is no date between 1/1/1753 and 12/31/2078"},
+    {"Days360NoSuchIsoDay",
+     {"days-360", "2024-01-01", "2079-01-01"},
+     exitRefused,
+     "pvns: days-360: date2 2079-01-01 is no date between 1/1/1753 and 12/31/2078"},
+    {"DepreciationBelowSalvage",
+     {"depreciation-db", "--cost", "100", "--salvage", "200", "--life", "5"},
+     exitRefused,
+     "pvns: depreciation-db: salvage 200 is above the cost 100"},
+    {"AmortizeBackwards",
+     {"amortize", "--principal", "1000", "--rate", "6", "--years", "1", "--from", "5", "--to", "4"},
+     exitRefused,
+     "pvns: amortize: to 4 is before from, 5"},
+    {"AmortizePastTheEnd",
+     {"amortize", "--principal", "1000", "--rate", "6", "--years", "1", "--to", "13"},
+     exitRefused,
+     "pvns: amortize: to 13 is after the last payment, 12"},
+    {"AmortizePartOfAPayment",
+     {"amortize", "--principal", "1000", "--rate", "6", "--years", "1", "--from", "1.5"},
+     exitRefused,
+     "pvns: amortize: from 1.5 is not a whole number"},
+    {"AmortizeNoRate",
+     {"amortize", "--principal", "1000", "--years", "1"},
+     exitUsage,
+     "pvns: amortize: missing --rate"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Beyond, BeyondMistakes, testing::ValuesIn(mistakes),
+                         [](const testing::TestParamInfo<Mistake>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace pvns::cli
