@@ -15,16 +15,27 @@ constexpr int bisectionLimit = 200;
 
 int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 
-double bisect(const std::function<double(double)>& f, double low, double high, int lowSign) {
+// Halves [low, high] until it is within the tolerance, then gives the point
+// where the line through its ends crosses 0: inside the bracket, so within the
+// tolerance, and usually far closer than its middle.
+double bisect(const std::function<double(double)>& f, double low, double high, double lowValue, double highValue) {
   for (int step = 0; step < bisectionLimit; ++step) {
     const double middle = low + (high - low) / 2;
-    if (high - low <= rateTolerance || middle <= low || middle >= high) return middle;
-    const int middleSign = signOf(f(middle));
-    if (middleSign == 0) return middle;
-    if (middleSign == lowSign) {
+    if (high - low <= rateTolerance || middle <= low || middle >= high) {
+      const double crossing = low - lowValue * (high - low) / (highValue - lowValue);
+      return crossing >= low && crossing <= high ? crossing : middle;
+    }
+    const double middleValue = f(middle);
+    if (middleValue == 0) return middle;
+    if (!std::isfinite(middleValue)) {
+      throw NoConvergence("the value is not a number at a rate of " + numberWords(middle));
+    }
+    if ((middleValue > 0) == (lowValue > 0)) {
       low = middle;
+      lowValue = middleValue;
     } else {
       high = middle;
+      highValue = middleValue;
     }
   }
   throw NoConvergence("the rate did not settle within 1e-10 a period in 200 halvings");
@@ -37,6 +48,7 @@ std::vector<double> ratesWhereZero(const std::function<double(double)>& f, doubl
   const double lowLog = std::log1p(lowest);
   const double highLog = std::log1p(highest);
   double previousRate = 0;
+  double previousValue = 0;
   int previousSign = 0;  // 0: none yet, or a zero found exactly at the previous point
   for (int step = 0; step <= gridSteps; ++step) {
     const double rate =
@@ -50,9 +62,10 @@ std::vector<double> ratesWhereZero(const std::function<double(double)>& f, doubl
     if (sign == 0) {
       rates.push_back(rate);
     } else if (previousSign != 0 && sign != previousSign) {
-      rates.push_back(bisect(f, previousRate, rate, previousSign));
+      rates.push_back(bisect(f, previousRate, rate, previousValue, value));
     }
     previousRate = rate;
+    previousValue = value;
     previousSign = sign;
   }
   return rates;
