@@ -97,6 +97,24 @@ TEST(Subcommands, DatesAlsoReadAsIso8601) {
   EXPECT_EQ(iso.out, "days\r\n359\r\n");
 }
 
+TEST(Subcommands, NotesEachAdjustmentOnStderrAndPrintsTheResult) {
+  const Printed r = run({"loan", "1", "10000", "55", "0", "--format", "csv"});
+  EXPECT_EQ(r.status, exitOk);
+  EXPECT_EQ(r.err, "pvns: loan: note: years 55 taken as 40\npvns: loan: note: rate 0 taken as 1\n");
+  EXPECT_EQ(lines(r.out, "\r\n").size(), 41u);
+}
+
+TEST(Subcommands, AValueThatStartsWithAMinusIsAValue) {
+  const Printed r = run({"pv-stream", "2", "10", "-500", "-", "--format", "csv"});
+  EXPECT_EQ(r.status, exitOk) << r.err;
+  EXPECT_EQ(r.out, "present_value\r\n-454.545\r\n");
+}
+
+TEST(Subcommands, AnEmptyValueIsAnEmptyField) {
+  EXPECT_EQ(run({"fv-sum", "1000", "10", "", "", "--format", "csv"}).out,
+            run({"fv-sum", "1000", "10", "--format", "csv"}).out);
+}
+
 struct Mistake {
   std::string name;
   std::vector<std::string_view> arguments;
@@ -156,6 +174,38 @@ const std::vector<Mistake> mistakes = {
      exitRefused,
      "pvns: days-between: start 2/29/1991 is no date between 1/1/1753 and 12/31/2078"},
     {"UnknownCalculator", {"fv-summ"}, exitUsage, "pvns: unknown calculator 'fv-summ'; 'pvns list' names them"},
+    {"NoSuchPaymentsAYear",
+     {"loan", "--per-year", "3", "--principal", "1", "--years", "1", "--rate", "1"},
+     exitUsage,
+     "pvns: loan: per-year '3': one of 1, 2, 4, 6, 12"},
+    {"GrowthOfAPreferredStock",
+     {"expected-return", "--type", "0", "--price", "50", "--dividend", "4", "--growth-rate", "5"},
+     exitUsage,
+     "pvns: expected-return: --growth-rate: the screen does not ask for it with these values"},
+    {"TooFewAmounts",
+     {"npv", "--outlay", "1000", "--life", "3", "--rate", "10", "--amount", "1", "--amount", "2"},
+     exitUsage,
+     "pvns: npv: 3 years need 3 --amount options; 2 given"},
+    {"MoreAmountsThanYears",
+     {"npv", "1000", "2", "10", "1", "2", "3"},
+     exitUsage,
+     "pvns: npv: 6 values given; with these the screen reads 5"},
+    {"LoanPrincipalRefused", {"loan", "2", "5", "30", "6"}, exitRefused, "pvns: loan: principal 5 is below 10"},
+    {"LoanChoiceRefused",
+     {"loan", "7", "10000", "30", "6"},
+     exitRefused,
+     "pvns: loan: per-year choice 7 is not one of 1 to 5"},
+    {"BondPrincipalRefused", {"bond", "0.5"}, exitRefused, "pvns: bond: principal 0.5 is below 1"},
+    {"PerpetuityRateRefused", {"perpetuity", "100", "0.5"}, exitRefused, "pvns: perpetuity: rate 0.5 is below 1"},
+    {"NpvLifeRefused", {"npv", "1000", "0"}, exitRefused, "pvns: npv: life 0 is below 1"},
+    {"EqualTradeDaysDivideByZero",
+     {"trade-discount", "30", "30", "2"},
+     exitRefused,
+     "pvns: trade-discount: no result: the calculation overflows or divides by zero"},
+    {"OverflowingPower",
+     {"fv-sum", "999999", "99999", "99", "98"},
+     exitRefused,
+     "pvns: fv-sum: no result: the calculation overflows or divides by zero"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Subcommands, Mistakes, testing::ValuesIn(mistakes),
