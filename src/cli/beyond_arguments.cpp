@@ -55,6 +55,40 @@ double roundedTo(double value, int decimals) {
   return static_cast<double>(std::roundl(static_cast<long double>(value) * scale) / scale) + 0.0;
 }
 
+// The words after `line`'s start, broken into lines of at most 80 columns,
+// each further line indented to `indent`; ends with a line break. A line break
+// in the words is a blank; an option in brackets ("[--format text|csv|json]")
+// stays on one line.
+std::string wrapped(std::string line, std::string_view words, std::size_t indent) {
+  constexpr std::size_t width = 80;
+  std::string out;
+  bool lineHasWords = false;
+  std::size_t at = 0;
+  while (at < words.size()) {
+    if (words[at] == ' ' || words[at] == '\n') {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    int depth = 0;
+    while (end < words.size() && (depth > 0 || (words[end] != ' ' && words[end] != '\n'))) {
+      depth += words[end] == '[' ? 1 : (words[end] == ']' ? -1 : 0);
+      ++end;
+    }
+    const std::string_view word = words.substr(at, end - at);
+    if (lineHasWords && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line = std::string(indent, ' ');
+      lineHasWords = false;
+    }
+    if (lineHasWords) line += ' ';
+    line += word;
+    lineHasWords = true;
+    at = end;
+  }
+  return out + line + "\n";
+}
+
 Value shownValue(std::string_view key, double value, int decimals, std::string_view unit = {}) {
   Value shown = decimal(key, roundedTo(value, decimals), decimals);
   shown.json = jsonNumber64(value);
@@ -138,14 +172,16 @@ double BeyondArguments::valueNumber(std::size_t k, std::string_view what) const 
 
 std::string beyondHelp(const BeyondCommand& command) {
   const std::string name(command.name);
-  std::string out = "Usage: pvns " + name + " " + std::string(command.synopsis) + " [--format text|csv|json]\n" +
-                    std::string(command.summary) + ".\n";
-  if (!command.about.empty()) out += std::string(command.about) + "\n";
-  out += "\n" + std::string(binary64Note);
+  const std::string usage = "Usage: pvns " + name + " ";
+  std::string out = wrapped(usage, std::string(command.synopsis) + " [--format text|csv|json]", usage.size());
+  out += wrapped("", std::string(command.summary) + ". " + std::string(command.about), 0);
+  out += "\n" + wrapped("", binary64Note, 0);
+  constexpr std::size_t meaningColumn = 26;
   const auto describe = [&](std::string line, std::string_view meaning, std::string_view defaultText) {
-    line += std::string(line.size() < 26 ? 26 - line.size() : 1, ' ') + std::string(meaning) + "\n";
-    if (!defaultText.empty()) line += std::string(26, ' ') + "(" + std::string(defaultText) + ")\n";
-    out += line;
+    line += std::string(line.size() < meaningColumn ? meaningColumn - line.size() : 1, ' ');
+    out += wrapped(line, meaning, meaningColumn);
+    if (!defaultText.empty())
+      out += wrapped(std::string(meaningColumn, ' '), "(" + std::string(defaultText) + ")", meaningColumn);
   };
   out += "\nInputs:\n";
   if (command.values.most > 0) describe("  " + std::string(command.values.name), command.values.meaning, "");

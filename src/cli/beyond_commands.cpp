@@ -313,8 +313,7 @@ const BeyondCommand tvmSpec{
         "[--solve X] [--n N] [--rate R] [--pv PV] [--pmt PMT] [--fv FV] [--per-year P] "
         "[--compound-per-year C] [--begin]",
     .summary = "Solves the time value of money for whichever of n, rate, pv, pmt and fv is unknown",
-    .options = {{"solve", "the unknown: n, rate, pv, pmt or fv", false,
-                 "left out: the one of the five that is left out; with it, the others left out count as 0"},
+    .options = {{"solve", "the unknown: n, rate, pv, pmt or fv", false, "left out: the one of the five not given"},
                 {"n", "the number of payments"},
                 {"rate", "the nominal annual rate in percent"},
                 {"pv", "the present value"},
@@ -324,8 +323,10 @@ const BeyondCommand tvmSpec{
                 {"compound-per-year", "times a year the rate compounds", false, "left out: as --per-year"},
                 {"begin", "payments at the start of each period", true, "left out: at the end"}},
     .about =
-        "Signs are a cash flow's: money received positive, money paid out negative. Values that\n"
-        "cannot balance, such as a pv and fv of one sign with no payment, have no solution.",
+        "With --solve, the others of the five not given count as 0, as on a calculator whose\n"
+        "registers start at 0. Signs are a cash flow's: money received positive, money paid out\n"
+        "negative. Values that cannot balance, such as a pv and fv of one sign with no payment, have\n"
+        "no solution. Where a rate has more than one solution, the one nearest 0 is given.",
     .examples = {"--solve pmt --pv 200000 --rate 6 --n 360 --per-year 12",
                  "--pv 200000 --rate 6 --pmt -1500 --per-year 12 --fv 0", "--pmt -100 --rate 5 --n 10 --pv 0 --begin"},
     .run = tvm,
@@ -398,7 +399,7 @@ const BeyondCommand decliningBalanceSpec{
                  "falls in a last row",
                  false, "left out: 12"}},
     .about = "Each year's charge is rounded to cents, ties away from zero.",
-    .examples = {"--cost 10000 --salvage 0 --life 5", "--cost 10000 --salvage 1000 --life 5 --first-year-months 3"},
+    .examples = {"--cost 10000 --salvage 0 --life 5", "--cost 5000 --salvage 500 --life 5 --first-year-months 3"},
     .run = decliningBalance,
 };
 

@@ -31,15 +31,19 @@ std::vector<std::string_view> with(std::vector<std::string_view> arguments, std:
   return arguments;
 }
 
-bool hasLine(const std::string& text, const std::string& line) {
-  std::size_t at = 0;
-  while (at < text.size()) {
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find('\n', at);
-    if (text.substr(at, end - at) == line) return true;
-    if (end == std::string::npos) break;
-    at = end + 1;
+    out.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
   }
-  return false;
+  return out;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  const auto all = lines(text);
+  return std::find(all.begin(), all.end(), line) != all.end();
 }
 
 // A JSON syntax check, enough to tell that a reader takes the output.
@@ -237,8 +241,14 @@ TEST(BeyondCommands, HelpSaysTheyComputeInBinary64AndRoundMoneyToCents) {
     const Printed r = run({name, "--help"});
     EXPECT_EQ(r.status, exitOk) << name;
     EXPECT_TRUE(r.out.starts_with("Usage: pvns " + std::string(name) + " ")) << r.out;
-    EXPECT_NE(r.out.find("binary64"), std::string::npos) << name;
-    EXPECT_NE(r.out.find("rounds\nmoney to cents"), std::string::npos) << name;
+    std::string prose = r.out;
+    std::replace(prose.begin(), prose.end(), '\n', ' ');
+    EXPECT_NE(prose.find("Computes in binary64"), std::string::npos) << name;
+    EXPECT_NE(prose.find("rounds money to cents, ties away from zero"), std::string::npos) << name;
+    const auto helpLines = lines(r.out);
+    const bool narrow =
+        std::all_of(helpLines.begin(), helpLines.end(), [](const std::string& line) { return line.size() <= 80; });
+    EXPECT_TRUE(narrow) << r.out;
     EXPECT_NE(r.out.find("Example"), std::string::npos) << name;
     EXPECT_EQ(run({name, "-h"}).out, r.out);
   }

@@ -49,9 +49,9 @@ TEST(LenderSchedule, ExactKeepsEveryValueUnrounded) {
   LenderTerms terms = mortgage;
   terms.exact = true;
   const LenderSchedule schedule = lenderSchedule(terms);
-  EXPECT_NEAR(schedule.payment, 1199.1010503055138, 1e-9);
+  EXPECT_NEAR(schedule.payment, 1199.1010503055048, 1e-9);
   EXPECT_EQ(schedule.rows[0].interest, 1000);
-  EXPECT_NEAR(schedule.rows[0].principal, 199.1010503055138, 1e-9);
+  EXPECT_NEAR(schedule.rows[0].principal, 199.1010503055048, 1e-9);
   EXPECT_EQ(schedule.rows.back().balance, 0);
   EXPECT_NEAR(schedule.rows.back().payment, schedule.payment, 1e-6);
   EXPECT_NEAR(lenderTotals(schedule).payments, 360 * schedule.payment, 1e-6);

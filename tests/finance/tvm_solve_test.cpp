@@ -17,7 +17,7 @@ constexpr TvmTerms yearly{1, 1, false};
 constexpr TvmTerms yearlyAtStart{1, 1, true};
 
 TEST(SolveTvm, WorkedExamples) {
-  EXPECT_NEAR(solveTvm(TvmVariable::pmt, {360, 6, 200000, 0, 0}, monthly).pmt, -1199.1010503055138, 1e-9);
+  EXPECT_NEAR(solveTvm(TvmVariable::pmt, {360, 6, 200000, 0, 0}, monthly).pmt, -1199.1010503055048, 1e-9);
   EXPECT_NEAR(solveTvm(TvmVariable::n, {0, 6, 200000, -1500, 0}, monthly).n, 220.27130726361713, 1e-9);
   EXPECT_NEAR(solveTvm(TvmVariable::rate, {36, 0, 10000, -300, 0}, monthly).rate, 5.0648, 5e-5);
   EXPECT_NEAR(solveTvm(TvmVariable::fv, {10, 5, 0, -100, 0}, yearlyAtStart).fv, 1320.6787162326282, 1e-9);
@@ -50,7 +50,7 @@ struct RoundTrip {
 // Each value solved from the other four must give back the one it came from.
 TEST(SolveTvm, EachValueSolvedBackFromTheOthers) {
   const RoundTrip cases[] = {
-      {"mortgage", {360, 6, 200000, -1199.1010503055138, 0}, monthly},
+      {"mortgage", {360, 6, 200000, -1199.1010503055048, 0}, monthly},
       {"savings at the start of each year", {10, 5, 0, -100, 0}, yearlyAtStart},
       {"car loan with a balloon", {60, 7.5, 25000, -300, 0}, monthly},
       {"monthly saving, quarterly compounding", {120, 4, -5000, -50, 0}, {12, 4, false}},
@@ -212,7 +212,7 @@ TEST(SolveTvm, RefusesInputsNoSolutionCanUse) {
 
 TEST(SolveTvm, IgnoresWhatTheUnknownHeld) {
   const double nan = std::nan("");
-  EXPECT_NEAR(solveTvm(TvmVariable::pmt, {360, 6, 200000, nan, 0}, monthly).pmt, -1199.1010503055138, 1e-9);
+  EXPECT_NEAR(solveTvm(TvmVariable::pmt, {360, 6, 200000, nan, 0}, monthly).pmt, -1199.1010503055048, 1e-9);
   EXPECT_NEAR(solveTvm(TvmVariable::rate, {36, -500, 10000, -300, 0}, monthly).rate, 5.0648, 5e-5);
   EXPECT_NEAR(solveTvm(TvmVariable::n, {-3, 6, 200000, -1500, 0}, monthly).n, 220.27130726361713, 1e-9);
 }
