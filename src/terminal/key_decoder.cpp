@@ -411,6 +411,8 @@ KeyDecoder::KeyDecoder(KeyDecoderSettings settings) : settings_(std::move(settin
 
 void KeyDecoder::feed(std::string_view bytes, TimePoint now) {
   if (bytes.empty()) return;
+  // A sequence cut off for good: what comes after the pause is typed again.
+  if (droppingSequence_ && now >= lastInput_ + sequenceTimeout) droppingSequence_ = false;
   pending_.append(bytes);
   lastInput_ = now;
   decode(false);

@@ -55,6 +55,11 @@ void ScreenWriter::Output::text(std::string_view text) {
 
 ScreenWriter::ScreenWriter(TerminalCodes codes, GlyphTable glyphs, int terminalRows, int terminalColumns)
     : codes_(std::move(codes)), glyphs_(std::move(glyphs)) {
+  for (std::string* plain : {&codes_.home, &codes_.carriageReturn, &codes_.cursorRight, &codes_.cursorLeft,
+                             &codes_.clearScreen, &codes_.clearToLineEnd, &codes_.exitAttributes,
+                             &codes_.originalColours, &codes_.bold, &codes_.blink, &codes_.reverse,
+                             &codes_.enterLineDrawing, &codes_.exitLineDrawing, &codes_.showCursor, &codes_.hideCursor})
+    *plain = expandPadding(*plain, codes_.padding);
   for (std::size_t code = 0; code < glyphs_.size(); ++code)
     blank_[code] = glyphs_[code].bytes == " " && !glyphs_[code].lineDrawing;
   resetEndsColours_ = resetsColours(codes_.exitAttributes);
@@ -244,11 +249,14 @@ void ScreenWriter::paintRow(TerminalState& s, Output& o, const Frame& frame, int
   }
 }
 
-void ScreenWriter::paint(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const {
+void ScreenWriter::hideCursor(TerminalState& s, Output& o, const Frame& frame) const {
   if (!frame.cursorVisible && s.cursorShown != 0) {
     o.code(codes_.hideCursor);
     s.cursorShown = 0;
   }
+}
+
+void ScreenWriter::paint(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const {
   for (int row = 0; row < frame.rows; ++row) {
     TerminalState plainState = s;
     Output plain;
@@ -265,7 +273,9 @@ void ScreenWriter::paint(TerminalState& s, Output& o, const Frame& frame, Cells&
     const int row = std::clamp(frame.cursorRow, 0, frame.rows - 1);
     const int column = std::clamp(frame.cursorColumn, 0, std::min(frame.columns, terminalColumns_) - 1);
     moveTo(s, o, row, column);
-    setPen(s, o, frame.at(row, column).pen);
+    // What is typed at the cursor then needs no colours of its own; only
+    // where something can be typed (a field's fill or text, not a blank).
+    if (!blank_[frame.at(row, column).glyph]) setPen(s, o, frame.at(row, column).pen);
     if (s.cursorShown != 1) {
       o.code(codes_.showCursor);
       s.cursorShown = 1;
@@ -305,12 +315,14 @@ std::string ScreenWriter::update(const Frame& frame) {
   TerminalState clearedState = state_;
   Output cleared;
   Cells clearedCells;
+  hideCursor(clearedState, cleared, frame);
   clear(clearedState, cleared, frame, clearedCells);
   paint(clearedState, cleared, frame, clearedCells);
   if (sameShape) {
     TerminalState changedState = state_;
     Output changed;
     Cells changedCells = shown_.cells;
+    hideCursor(changedState, changed, frame);
     paint(changedState, changed, frame, changedCells);
     if (changed.size() <= cleared.size()) {
       state_ = changedState;

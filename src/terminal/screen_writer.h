@@ -5,7 +5,8 @@
 // changed, with the shortest moves and attribute changes the terminal's
 // description allows. Attributes stay as they are between updates, and the
 // pen is left on the colours of the cell under a visible cursor, so a
-// character typed there costs that character alone.
+// character typed there costs that character alone. Plain capability strings
+// may come with their padding still to expand.
 
 #include <array>
 #include <string>
@@ -67,6 +68,7 @@ class ScreenWriter {
   void put(TerminalState& s, Output& o, int row, int column, const FrameCell& cell) const;
 
   void paintRow(TerminalState& s, Output& o, const Frame& frame, int row, Cells& shown, bool erase) const;
+  void hideCursor(TerminalState& s, Output& o, const Frame& frame) const;
   void paint(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const;
   void clear(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const;
 

@@ -280,5 +280,30 @@ TEST(Robustness, RandomInputGivesWellFormedKeysAndSettles) {
   EXPECT_GT(keys, 0);
 }
 
+
+TEST(OverlongSequences, AreOneRefusedKeyAndDroppedUpToTheirFinalByte) {
+  KeyDecoder decoder;
+  // As the terminal reads them: 4 KiB at a time.
+  const std::string bytes = "\x1b[" + std::string(70000, '5') + "~x";
+  for (std::size_t at = 0; at < bytes.size(); at += 4096) decoder.feed(std::string_view(bytes).substr(at, 4096), t0);
+  std::vector<KeyString> keys;
+  while (auto key = decoder.next(t0 + 10ms)) keys.push_back(*key);
+  EXPECT_EQ(keys, (std::vector<KeyString>{unknown, "x"})) << show(keys);
+}
+
+TEST(OverlongSequences, AControlByteEndsTheDroppingAndCounts) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decodeAll(decoder, "\x1b[" + std::string(70000, '1') + "\r7"),
+            (std::vector<KeyString>{unknown, "\r", "7"}));
+}
+
+TEST(OverlongSequences, APauseEndsTheDroppingOfASequenceCutOff) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b[" + std::string(70000, '1'), t0);
+  EXPECT_EQ(decoder.next(t0), unknown);
+  decoder.feed("x", t0 + 1s);
+  EXPECT_EQ(decoder.next(t0 + 1s), KeyString("x"));
+}
+
 }  // namespace
 }  // namespace pvns
