@@ -264,11 +264,13 @@ void CursesTerminal::State::prepareRestore() {
   terminal_restore::prepare(resets);
 }
 
+// From the left edge, wherever a resize meanwhile has left the cursor of the
+// user's screen.
 std::string CursesTerminal::State::farewellBytes() const {
   const TerminalCodes& codes = description.codes;
-  if (pens.depth == ColourDepth::none) return farewellLine + "\r\n";
+  if (pens.depth == ColourDepth::none) return "\r" + farewellLine + "\r\n";
   const TerminalColours green = terminalColours(pens.depth, lightGreen, black);
-  std::string bytes = green.bold ? codes.bold : std::string();
+  std::string bytes = green.bold ? "\r" + codes.bold : std::string("\r");
   bytes += withParameters(codes.foreground, codes.padding, green.foreground) + farewellLine + codes.exitAttributes;
   if (!resetsColours(codes.exitAttributes)) bytes += codes.originalColours;
   return bytes + "\r\n";

@@ -55,10 +55,10 @@ void ScreenWriter::Output::text(std::string_view text) {
 
 ScreenWriter::ScreenWriter(TerminalCodes codes, GlyphTable glyphs, int terminalRows, int terminalColumns)
     : codes_(std::move(codes)), glyphs_(std::move(glyphs)) {
-  for (std::string* plain : {&codes_.home, &codes_.carriageReturn, &codes_.cursorRight, &codes_.cursorLeft,
-                             &codes_.clearScreen, &codes_.clearToLineEnd, &codes_.exitAttributes,
-                             &codes_.originalColours, &codes_.bold, &codes_.blink, &codes_.reverse,
-                             &codes_.enterLineDrawing, &codes_.exitLineDrawing, &codes_.showCursor, &codes_.hideCursor})
+  for (std::string* plain :
+       {&codes_.home, &codes_.carriageReturn, &codes_.cursorRight, &codes_.cursorLeft, &codes_.clearScreen,
+        &codes_.clearToLineEnd, &codes_.exitAttributes, &codes_.originalColours, &codes_.bold, &codes_.blink,
+        &codes_.reverse, &codes_.enterLineDrawing, &codes_.exitLineDrawing, &codes_.showCursor, &codes_.hideCursor})
     *plain = expandPadding(*plain, codes_.padding);
   for (std::size_t code = 0; code < glyphs_.size(); ++code)
     blank_[code] = glyphs_[code].bytes == " " && !glyphs_[code].lineDrawing;

@@ -280,7 +280,6 @@ TEST(Robustness, RandomInputGivesWellFormedKeysAndSettles) {
   EXPECT_GT(keys, 0);
 }
 
-
 TEST(OverlongSequences, AreOneRefusedKeyAndDroppedUpToTheirFinalByte) {
   KeyDecoder decoder;
   // As the terminal reads them: 4 KiB at a time.

@@ -63,7 +63,8 @@ TerminalCodes vt100Codes() {
 }
 
 GlyphTable utf8Glyphs() {
-  return glyphTable(true, {}, [](char32_t) { return true; }, utf8Bytes);
+  return glyphTable(
+      true, {}, [](char32_t) { return true; }, utf8Bytes);
 }
 
 // The PC's field colours on the 256-colour palette: blue on light grey.
@@ -155,17 +156,16 @@ TEST_P(Moves, TheShortestWayToTheChangedCell) {
   EXPECT_EQ(writer.update(frame), "\x1b[?25l" + GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScreenWriter, Moves,
-    testing::Values(MoveCase{"the_cell_under_the_cursor", 3, 10, "x"},
-                    MoveCase{"two_cells_on_rewrites_the_one_between", 3, 11, " x"},
-                    MoveCase{"further_on_moves_right", 3, 16, "\x1b[6Cx"},
-                    MoveCase{"one_back_is_a_backspace", 3, 9, "\bx"},
-                    MoveCase{"the_row_start_is_a_carriage_return", 3, 0, "\rx"},
-                    MoveCase{"straight_down_keeps_the_column", 12, 10, "\x1b[13dx"},
-                    MoveCase{"the_top_left_is_home", 0, 0, "\x1b[Hx"},
-                    MoveCase{"anywhere_else_is_addressed", 20, 50, "\x1b[21;51Hx"}),
-    [](const testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(ScreenWriter, Moves,
+                         testing::Values(MoveCase{"the_cell_under_the_cursor", 3, 10, "x"},
+                                         MoveCase{"two_cells_on_rewrites_the_one_between", 3, 11, " x"},
+                                         MoveCase{"further_on_moves_right", 3, 16, "\x1b[6Cx"},
+                                         MoveCase{"one_back_is_a_backspace", 3, 9, "\bx"},
+                                         MoveCase{"the_row_start_is_a_carriage_return", 3, 0, "\rx"},
+                                         MoveCase{"straight_down_keeps_the_column", 12, 10, "\x1b[13dx"},
+                                         MoveCase{"the_top_left_is_home", 0, 0, "\x1b[Hx"},
+                                         MoveCase{"anywhere_else_is_addressed", 20, 50, "\x1b[21;51Hx"}),
+                         [](const testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
 
 TEST(ScreenWriter, AttributesChangeWithOneMergedSetting) {
   ScreenWriter writer(xtermCodes(), utf8Glyphs(), 1, 3);
@@ -256,8 +256,8 @@ TEST(ScreenWriter, ATerminalThatWrapsAtOnceNeverGetsItsLastCell) {
 }
 
 TEST(ScreenWriter, LineDrawingSwitchesTheSetOnlyAroundItsCharacters) {
-  const GlyphTable glyphs = glyphTable(false, lineDrawingCharacters("qqxxll"), [](char32_t) { return false; },
-                                       [](char32_t) { return std::string(); });
+  const GlyphTable glyphs = glyphTable(
+      false, lineDrawingCharacters("qqxxll"), [](char32_t) { return false; }, [](char32_t) { return std::string(); });
   ScreenWriter writer(xtermCodes(), glyphs, 1, 6);
   Frame frame = filled(1, 6, menuText);
   writer.update(frame);
@@ -313,15 +313,16 @@ const PaddingRule delays9600{true, 9600, '\0', true};
 
 INSTANTIATE_TEST_SUITE_P(
     TerminalCodes, Padding,
-    testing::Values(PaddingCase{"none_asked", "\x1b[K", delays9600, "\x1b[K"},
-                    PaddingCase{"dropped_without_delays", "\x1b[K$<3>", noDelays, "\x1b[K"},
-                    PaddingCase{"pad_characters_for_the_delay", "\x1b[K$<10>", delays9600, std::string("\x1b[K") + std::string(9, '\0')},
-                    PaddingCase{"tenths_of_a_millisecond", "a$<2.5>", {true, 96000, 'p', true}, "a" + std::string(24, 'p')},
-                    PaddingCase{"per_line_affected", "a$<1*>", {true, 96000, 'p', true}, "a" + std::string(28, 'p')},
-                    PaddingCase{"mandatory_even_without_delays", "a$<10/>", {false, 9600, '\0', true},
-                                "a" + std::string(9, '\0')},
-                    PaddingCase{"no_pad_character_means_none", "a$<10/>", {true, 9600, '\0', false}, "a"},
-                    PaddingCase{"not_padding_stays_text", "$<x>$<", delays9600, "$<x>$<"}),
+    testing::Values(
+        PaddingCase{"none_asked", "\x1b[K", delays9600, "\x1b[K"},
+        PaddingCase{"dropped_without_delays", "\x1b[K$<3>", noDelays, "\x1b[K"},
+        PaddingCase{"pad_characters_for_the_delay", "\x1b[K$<10>", delays9600,
+                    std::string("\x1b[K") + std::string(9, '\0')},
+        PaddingCase{"tenths_of_a_millisecond", "a$<2.5>", {true, 96000, 'p', true}, "a" + std::string(24, 'p')},
+        PaddingCase{"per_line_affected", "a$<1*>", {true, 96000, 'p', true}, "a" + std::string(28, 'p')},
+        PaddingCase{"mandatory_even_without_delays", "a$<10/>", {false, 9600, '\0', true}, "a" + std::string(9, '\0')},
+        PaddingCase{"no_pad_character_means_none", "a$<10/>", {true, 9600, '\0', false}, "a"},
+        PaddingCase{"not_padding_stays_text", "$<x>$<", delays9600, "$<x>$<"}),
     [](const testing::TestParamInfo<PaddingCase>& c) { return std::string(c.param.name); });
 
 TEST(TerminalCodes, LineDrawingPairsAndResets) {

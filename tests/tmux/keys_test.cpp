@@ -135,6 +135,22 @@ TEST_F(AtTheMenu, ARefusedKeyRingsTheBellAndTheFarewellRingsNothing) {
   EXPECT_EQ(t().bells(), rung);
 }
 
+TEST_F(AtTheMenu, APasteIntoAFullFieldRingsTheBellOnce) {
+  t().type("12");
+  ASSERT_EQ(fieldBecomes("12"), "12");
+  t().paste(std::string(10000, '5'));
+  EXPECT_EQ(t().bells(), 1);
+  EXPECT_EQ(menuField(t().capture()), "12");
+  EXPECT_TRUE(t().programAlive());
+}
+
+TEST_F(AtTheMenu, ASequenceLongerThanAnyKeyIsDroppedNotTyped) {
+  t().paste("\x1b[" + std::string(70000, '5') + "~");
+  t().type("7");
+  EXPECT_EQ(fieldBecomes("7░"), "7░");
+  EXPECT_LE(t().bells(), 1);
+}
+
 TEST_F(AtTheMenu, EscapeEndsTheProgramPromptly) {
   t().keys({"Escape"});
   EXPECT_EQ(t().waitForExit(5s), 0);

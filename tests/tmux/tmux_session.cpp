@@ -84,6 +84,10 @@ void applySgr(const std::vector<int>& p, Cell& pen) {
       pen.bold = true;
     } else if (code == 22) {
       pen.bold = false;
+    } else if (code == 7) {
+      pen.reverse = true;
+    } else if (code == 27) {
+      pen.reverse = false;
     } else if (code == 5) {
       pen.blink = true;
     } else if (code == 25) {
@@ -280,6 +284,12 @@ void TmuxSession::bytes(std::string_view raw) {
   tmux(arguments);
 }
 
+void TmuxSession::paste(std::string_view raw) {
+  const std::string file = folder_ + "/paste";
+  std::ofstream(file, std::ios::binary) << raw;
+  tmux({"load-buffer", "-b", "pasted", file, ";", "paste-buffer", "-r", "-d", "-b", "pasted", "-t", "pvns"});
+}
+
 Capture TmuxSession::capture() {
   const int width = std::atoi(format("#{pane_width}").c_str());
   return parseCapture(tmux({"capture-pane", "-p", "-e", "-N", "-t", "pvns"}), width);
@@ -309,6 +319,8 @@ void TmuxSession::resize(int columns, int rows) {
 }
 
 void TmuxSession::killPane() { tmux({"kill-pane", "-t", "pvns"}); }
+
+int TmuxSession::serverPid() { return std::atoi(format("#{pid}").c_str()); }
 
 std::string TmuxSession::readFile(const std::string& name) {
   std::ifstream in(folder_ + "/" + name);

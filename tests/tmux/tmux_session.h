@@ -25,6 +25,7 @@ struct Cell {
   int background = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
 };
 
 class Capture {
@@ -78,6 +79,8 @@ class TmuxSession {
   void type(std::string_view text);
   // Raw bytes, as a terminal would send them.
   void bytes(std::string_view raw);
+  // Raw bytes all at once, as a paste arrives (however long).
+  void paste(std::string_view raw);
 
   Capture capture();
   // Polls the screen until `ready` holds; the last capture either way.
@@ -88,6 +91,9 @@ class TmuxSession {
   std::string format(std::string_view tmuxFormat);
   void resize(int columns, int rows);
   void killPane();
+  // The tmux server's process: stopping it stalls the program's output, as
+  // a frozen terminal emulator does.
+  int serverPid();
 
   // The program's process id, its exit status as the shell reports it
   // (128 + n for signal n), and the terminal modes around it.
