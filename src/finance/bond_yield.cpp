@@ -57,10 +57,10 @@ double bondPrice(const BondTerms& terms, double y) {
 double bondYieldPercent(const BondTerms& terms) {
   checkTerms(terms);
   const double periods = periodsOf(terms);
-  const auto yields = ratesWhereZero([&](double y) { return scaledPriceGap(terms, periods, y); });
   // The price falls as the yield rises, so there is at most one.
-  if (yields.empty()) throw NoSolution("no yield between -99.99 % and 10,000 % a period gives this price");
-  return yields.front() * 100 * terms.perYear;
+  const auto yield = onlyRateWhereZero([&](double y) { return scaledPriceGap(terms, periods, y); });
+  if (!yield) throw NoSolution("no yield between -99.99 % and 10,000 % a period gives this price");
+  return *yield * 100 * terms.perYear;
 }
 
 }  // namespace pvns

@@ -36,14 +36,23 @@ double netPresentValue(std::span<const double> flows, double rate) {
 
 std::vector<double> irrPercents(std::span<const double> flows) {
   checkFlows(flows);
-  bool positive = false;
-  bool negative = false;
+  int signChanges = 0;
+  double lastNonZero = 0;
   for (const double flow : flows) {
-    positive = positive || flow > 0;
-    negative = negative || flow < 0;
+    if (flow == 0) continue;
+    if (lastNonZero != 0 && (flow > 0) != (lastNonZero > 0)) ++signChanges;
+    lastNonZero = flow;
   }
-  if (!positive || !negative) throw NoSolution("the cash flows never change sign");
-  auto rates = ratesWhereZero([flows](double rate) { return scaledNetPresentValue(flows, rate); });
+  if (signChanges == 0) throw NoSolution("the cash flows never change sign");
+  const auto npv = [flows](double rate) { return scaledNetPresentValue(flows, rate); };
+  // One change of sign means one rate at most (Descartes' rule of signs), found
+  // without scanning.
+  std::vector<double> rates;
+  if (signChanges == 1) {
+    if (const auto rate = onlyRateWhereZero(npv)) rates.push_back(*rate);
+  } else {
+    rates = ratesWhereZero(npv);
+  }
   if (rates.empty()) throw NoSolution("no rate between -99.99 % and 10,000 % makes the NPV 0");
   for (double& rate : rates) rate *= 100;
   return rates;

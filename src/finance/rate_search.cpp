@@ -71,4 +71,13 @@ std::vector<double> ratesWhereZero(const std::function<double(double)>& f, doubl
   return rates;
 }
 
+std::optional<double> onlyRateWhereZero(const std::function<double(double)>& f, double lowest, double highest) {
+  const double lowValue = f(lowest);
+  const double highValue = f(highest);
+  if (lowValue == 0) return lowest;
+  if (highValue == 0) return highest;
+  if (!std::isfinite(lowValue) || !std::isfinite(highValue) || (lowValue > 0) == (highValue > 0)) return std::nullopt;
+  return bisect(f, lowest, highest, lowValue, highValue);
+}
+
 }  // namespace pvns

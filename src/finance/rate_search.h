@@ -3,6 +3,7 @@
 // Finding the rates at which a value such as an NPV is zero.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pvns {
@@ -21,5 +22,11 @@ inline constexpr double rateTolerance = 1e-10;
 // Raises NoConvergence if a bracket fails to shrink to the tolerance.
 std::vector<double> ratesWhereZero(const std::function<double(double)>& f, double lowest = lowestSearchedRate,
                                    double highest = highestSearchedRate);
+
+// The one rate in [lowest, highest] where f changes sign, for an f known to
+// cross 0 at most once there (an NPV whose flows change sign once): no grid,
+// only halving. Empty when f has the same sign at both ends.
+std::optional<double> onlyRateWhereZero(const std::function<double(double)>& f, double lowest = lowestSearchedRate,
+                                        double highest = highestSearchedRate);
 
 }  // namespace pvns

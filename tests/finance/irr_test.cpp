@@ -47,7 +47,7 @@ TEST(Irr, GivesBackTheRateTheFlowsWereBuiltFrom) {
     double ratePercent;
     int periods;
   };
-  const Case cases[] = {{5, 10}, {0, 4}, {-20, 6}, {-99, 2}, {0.001, 3}, {250, 5}, {9000, 1}, {7.25, 120}};
+  const Case cases[] = {{5, 10}, {0, 4}, {-20, 6}, {-99, 2}, {0.001, 3}, {250, 5}, {9000, 1}, {7.25, 120}, {0.5, 480}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ratePercent);
     // A loan of 1000 paid back evenly: NPV 0 at exactly that rate.

@@ -42,5 +42,14 @@ TEST(RatesWhereZero, SkipsPointsWhereTheValueIsUnknown) {
   EXPECT_NEAR(rates[0], 0.3, rateTolerance);
 }
 
+TEST(OnlyRateWhereZero, HalvesTheWholeRangeWithoutAGrid) {
+  const auto rate = onlyRateWhereZero([](double r) { return 0.07 - r; });
+  ASSERT_TRUE(rate.has_value());
+  EXPECT_NEAR(*rate, 0.07, rateTolerance);
+  EXPECT_EQ(onlyRateWhereZero([](double r) { return r - highestSearchedRate; }), highestSearchedRate);
+  EXPECT_EQ(onlyRateWhereZero([](double r) { return r - 150; }), std::nullopt);
+  EXPECT_EQ(onlyRateWhereZero([](double) { return std::nan(""); }), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pvns

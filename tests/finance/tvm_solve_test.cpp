@@ -73,6 +73,13 @@ TEST(SolveTvm, EachValueSolvedBackFromTheOthers) {
   }
 }
 
+TEST(SolveTvm, OfTwoRatesGivesTheOneNearestZero) {
+  // -100 now, 230 after one period and 230 - 362 after two: 10 % and 20 %.
+  EXPECT_NEAR(solveTvm(TvmVariable::rate, {2, 0, -100, 230, -362}, yearly).rate, 10, 1e-8);
+  // The same amounts the other way round balance at the same rates.
+  EXPECT_NEAR(solveTvm(TvmVariable::rate, {2, 0, 100, -230, 362}, yearly).rate, 10, 1e-8);
+}
+
 TEST(SolveTvm, AtARateOfZeroTheAmountsSimplyAddUp) {
   EXPECT_EQ(solveTvm(TvmVariable::pmt, {10, 0, 1000, 0, 0}, yearly).pmt, -100);
   EXPECT_EQ(solveTvm(TvmVariable::n, {0, 0, 1000, -100, -200}, yearly).n, 8);
