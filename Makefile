@@ -1,5 +1,6 @@
-# Two entry points that do all set-up on a fresh machine.
-.PHONY: run test build clean pictures format lint
+# Two entry points that do all set-up on a fresh machine: `make run` and
+# `make test`. The rest are for packagers and developers.
+.PHONY: run test build install clean pictures format lint check-builds
 
 build:
 	cmake --preset release
@@ -12,6 +13,13 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test
+
+# The program and its manual page under $(DESTDIR)$(PREFIX), the program
+# stripped, as packages install them.
+PREFIX ?= /usr/local
+
+install: build
+	DESTDIR='$(DESTDIR)' cmake --install build/release --prefix '$(PREFIX)' --strip
 
 clean:
 	rm -rf build
@@ -36,3 +44,7 @@ lint:
 	clang-format --dry-run --Werror $(SOURCES)
 	run-clang-tidy -p build/test -quiet -j $(shell nproc) '$(CURDIR)/(src|tests|tools|bench|fuzz)/'
 
+# The builds users and packagers type, each from scratch and warnings as
+# errors; compiled, not run (CI runs them after make test and make lint).
+check-builds:
+	.ci/check-builds

@@ -7,6 +7,14 @@
 set(pvns_warnings
     -Wall -Wextra -Wpedantic -Wconversion -Wdouble-promotion -Wshadow -Wold-style-cast -Wnon-virtual-dtor
     -Wno-missing-field-initializers)
+# GCC 12's optimiser reports an overlapping copy (-Wrestrict) inside
+# libstdc++'s own std::string code wherever a literal is put in front of a
+# string ("x" + text, text.insert(0, "x")): a false report of the library's
+# code, not ours, fixed in GCC 13. Code written the ordinary way must not fail
+# an optimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND pvns_warnings -Wno-restrict)
+endif()
 
 # Every stored number is rounded exactly once from extended precision; the
 # compiler must not fuse, reorder or shorten any of that arithmetic, whatever
