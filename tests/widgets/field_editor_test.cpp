@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "console/scripted_terminal.h"
 #include "support/screen_check.h"
 #include "widgets/farewell.h"
@@ -43,6 +45,9 @@ struct KeyCase {
   const char* exit;
   int beeps;
 };
+
+// ctest lists the case by its name, not its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldKeys : public testing::TestWithParam<KeyCase> {};
 
