@@ -171,7 +171,8 @@ Entries entriesByName(const Calculator& calculator,
   for (const auto& [name, value] : named) {
     if (calculator.grid && name == calculator.grid->name) {
       amounts.push_back(value);
-    } else if (std::count_if(named.begin(), named.end(), [&](const auto& other) { return other.first == name; }) > 1) {
+    } else if (std::count_if(named.begin(), named.end(),
+                             [&given = name](const auto& other) { return other.first == given; }) > 1) {
       throw UsageError{"--" + std::string(name) + " is given more than once"};
     }
   }
