@@ -1,7 +1,9 @@
 #include "screens/depreciation.h"
 
-#include "screens/column_headings.h"
+#include <string>
+
 #include "numbers/number_text.h"
+#include "screens/column_headings.h"
 #include "screens/screen_kit.h"
 
 namespace pvns {
@@ -10,152 +12,68 @@ namespace {
 
 constexpr std::string_view schedulePicture = " #,###,###.##";
 
+std::string_view titleOf(DepreciationMethod method) {
+  switch (method) {
+    case DepreciationMethod::decliningBalance: return " Depreciation Schedule : Declining-Balance ";
+    case DepreciationMethod::sumOfYearsDigits: return " Depreciation Schedule : Sum-of-the-years-digits ";
+    case DepreciationMethod::straightLine: break;
+  }
+  return " Depreciation Schedule : Straight-Line ";
+}
+
+std::string printed(Real value) { return numberText(value) + " "; }
+
 }  // namespace
 
 void depreciationScreen(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Depreciation Schedules ");
-  Real cost = askNumber(ui, 5, "Cost of item      : ", 6);
-  if (cost < 10) returnToMenu();
-  Real residual = askNumber(ui, 6, "Residual value    : ", 6);
-  Real life = askNumber(ui, 7, "Estimated life    : ", 2, Hint{"in Years  [20 Maximum]", lightCyan});
-  if (life < 1 || life > 20) returnToMenu();
+  DepreciationInputs in;
+  in.cost = askNumber(ui, 5, "Cost of item      : ", 6);
+  leaveIf(refuseDepreciationCost(in.cost));
+  in.residual = askNumber(ui, 6, "Residual value    : ", 6);
+  in.life = askNumber(ui, 7, "Estimated life    : ", 2, Hint{"in Years  [20 Maximum]", lightCyan});
+  leaveIf(refuseDepreciationLife(in.life));
 
-  struct MethodLine {
-    std::string_view number;
-    std::string_view text;
-  };
-  constexpr MethodLine methods[] = {
-      {" 1", " = Straight-Line method (default)"},
-      {" 2", " = Declining-Balance method"},
-      {" 3", " = Sum-of-the-years-digits method"},
-  };
   int row = 9;
-  for (const MethodLine& method : methods) {
-    c.moveCursor(row++, 5);
-    c.setForeground(lightRed);
-    c.writeText(method.number);
-    c.setForeground(lightGrey);
-    c.writeLine(method.text);
+  for (const std::string_view method :
+       {" = Straight-Line method (default)", " = Declining-Balance method", " = Sum-of-the-years-digits method"}) {
+    const std::string number = " " + std::to_string(row - 8);
+    writeColoured(c, row++, 5, {{number, lightRed}, {method, lightGrey}}, true);
   }
-  Real method = askNumber(ui, 13, "Depr. Method     : ", 1);
+  in.method = askNumber(ui, 13, "Depr. Method     : ", 1);
 
-  DepreciationSchedule(c).run(method, cost, residual, life);
+  DepreciationSchedule(c).draw(computeDepreciation(in));
   waitAndReturnToMenu(ui);
 }
 
 void DepreciationSchedule::run(Real& method, Real& cost, Real& residual, Real& life) {
-  if (method > 3) method = 1;
-  if (residual >= cost) residual = 0;
-  if (method < 2) {
-    straightLine(cost, residual, life);
-  } else if (method == 2) {
-    decliningBalance(cost, residual, life);
-  } else {
-    sumOfYearsDigits(cost, residual, life);
-  }
+  const DepreciationResult schedule = computeDepreciation({cost, residual, life, method});
+  method = schedule.terms.method;
+  residual = schedule.terms.residual;
+  draw(schedule);
 }
 
-void DepreciationSchedule::drawHeading(std::string_view title, Real cost, Real residual, Real life) {
+void DepreciationSchedule::draw(const DepreciationResult& schedule) {
   Console& c = console_;
-  c.clearScreen();
-  c.moveCursor(1, 1);
-  c.setColour(blue, lightGrey);
-  c.writeLine(title);
-
-  c.setColour(yellow, black);
-  c.moveCursor(3, 1);
-  c.writeText("  Cost : ");
-  c.setForeground(lightGreen);
-  c.writeNumber(cost);
-  c.setForeground(yellow);
-  c.writeText("    Residual Value : ");
-  c.setForeground(lightGreen);
-  c.writeNumber(residual);
-  c.setForeground(yellow);
-  c.writeText("    Life : ");
-  c.setForeground(lightGreen);
-  c.writeNumber(life);
-  c.writeLine(" Years");
-
+  const DepreciationInputs& terms = schedule.terms;
+  drawBanner(c, titleOf(schedule.method));
+  writeColoured(c, 3, 1,
+                {{"  Cost : ", yellow},
+                 {printed(terms.cost), lightGreen},
+                 {"    Residual Value : ", yellow},
+                 {printed(terms.residual), lightGreen},
+                 {"    Life : ", yellow},
+                 {printed(terms.life) + " Years", lightGreen}},
+                true);
   drawColumnHeadings(c, 4, {{3, "Years"}, {15, "Acc. Depreciation"}, {38, "Residual Value"}, {58, "Depr. for Year"}});
-
   c.setColour(lightGreen, black);
-}
-
-void DepreciationSchedule::drawRow(Real year, Real accumulated, Real remaining, Real charge) {
-  Console& c = console_;
-  const int row = 4 + roundToInt(year);
-  c.moveCursor(row, 3);
-  c.writeNumber(year);
-  c.moveCursor(row, 18);
-  c.writeText(formatUsing(schedulePicture, accumulated));
-  c.moveCursor(row, 38);
-  c.writeText(formatUsing(schedulePicture, remaining));
-  c.moveCursor(row, 58);
-  c.writeText(formatUsing(schedulePicture, charge));
-}
-
-void DepreciationSchedule::straightLine(Real cost, Real residual, Real life) {
-  drawHeading(" Depreciation Schedule : Straight-Line ", cost, residual, life);
-  Real depreciable = cost - residual;
-  Real charge = depreciable / life;
-  Real accumulated = 0;
-  Real remaining = cost;
-  Real year = 0;
-  do {
-    year = year + 1;
-    if (life > year) {
-      remaining = remaining - charge;
-      accumulated = charge + accumulated;
-    } else {
-      // The last year takes whatever the earlier ones left, so the schedule
-      // ends exactly at the residual.
-      remaining = residual;
-      charge = cost - residual - accumulated;
-      accumulated = cost - residual;
-    }
-    drawRow(year, accumulated, remaining, charge);
-  } while (!(remaining <= residual) && !(year == life));
-}
-
-void DepreciationSchedule::decliningBalance(Real cost, Real residual, Real life) {
-  drawHeading(" Depreciation Schedule : Declining-Balance ", cost, residual, life);
-  Real rate = (1 / life) * 2;
-  Real remaining = cost;
-  Real accumulated = 0;
-  Real depreciable = cost - residual;
-  Real charged = 0;
-  for (Real year = 1; year <= life; year = year + 1) {
-    Real charge = rate * remaining;
-    accumulated = charge + accumulated;
-    remaining = cost - accumulated;
-    // Never below the residual: the year that would cross it takes only
-    // what is left to depreciate.
-    if (residual > remaining) {
-      remaining = residual;
-      accumulated = depreciable;
-      charge = depreciable - charged;
-    }
-    charged = charge + charged;
-    drawRow(year, accumulated, remaining, charge);
-    if (residual >= remaining) break;
-  }
-}
-
-void DepreciationSchedule::sumOfYearsDigits(Real cost, Real residual, Real life) {
-  drawHeading(" Depreciation Schedule : Sum-of-the-years-digits ", cost, residual, life);
-  Real digitsTotal = (life + 1) * life / 2;
-  Real depreciable = cost - residual;
-  Real accumulated = 0;
-  Real year = 0;
-  for (Real digit = life; digit >= 1; digit = digit - 1) {
-    Real share = digit / digitsTotal;
-    Real charge = share * depreciable;
-    accumulated = charge + accumulated;
-    Real remaining = cost - accumulated;
-    year = year + 1;
-    drawRow(year, accumulated, remaining, charge);
+  for (const DepreciationYear& y : schedule.years) {
+    drawColumns(c, 4 + roundToInt(y.year),
+                {{3, consoleNumber, y.year},
+                 {18, schedulePicture, y.accumulated},
+                 {38, schedulePicture, y.remaining},
+                 {58, schedulePicture, y.charge}});
   }
 }
 

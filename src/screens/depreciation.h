@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "finance/depreciation.h"
 #include "numbers/real.h"
 #include "widgets/ui.h"
 
@@ -20,13 +21,9 @@ class DepreciationSchedule {
   // at or above the cost becomes 0; the heading shows them so.
   void run(Real& method, Real& cost, Real& residual, Real& life);
 
- private:
-  void drawHeading(std::string_view title, Real cost, Real residual, Real life);
-  void drawRow(Real year, Real accumulated, Real remaining, Real charge);
-  void straightLine(Real cost, Real residual, Real life);
-  void decliningBalance(Real cost, Real residual, Real life);
-  void sumOfYearsDigits(Real cost, Real residual, Real life);
+  void draw(const DepreciationResult& schedule);
 
+ private:
   Console& console_;
 };
 
