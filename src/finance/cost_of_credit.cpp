@@ -64,7 +64,7 @@ std::optional<Refusal> refuseTradeDiscountPercent(Real discountRatePercent) {
   return refuseOutside("discount-rate", discountRatePercent, 1, 90);
 }
 
-BothBases computeTradeDiscount(TradeDiscountInputs in) {
+BothBases computeTradeDiscount(TradeDiscountInputs in, Adjustments*) {
   throwIfRefused(refuseTradeDaysToPay(in.daysToPay));
   throwIfRefused(refuseTradeDiscountPeriod(in.discountPeriod));
   throwIfRefused(refuseTradeDiscountPercent(in.discountRatePercent));

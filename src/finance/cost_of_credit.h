@@ -52,6 +52,6 @@ std::optional<Refusal> refuseTradeDaysToPay(Real daysToPay);
 std::optional<Refusal> refuseTradeDiscountPeriod(Real discountPeriod);
 std::optional<Refusal> refuseTradeDiscountPercent(Real discountRatePercent);
 // Equal periods divide by zero: CalculationError.
-BothBases computeTradeDiscount(TradeDiscountInputs in);
+BothBases computeTradeDiscount(TradeDiscountInputs in, Adjustments* adjustments = nullptr);
 
 }  // namespace pvns

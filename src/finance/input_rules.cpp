@@ -1,5 +1,6 @@
 #include "finance/input_rules.h"
 
+#include "numbers/number_input.h"
 #include "numbers/number_text.h"
 
 namespace pvns {
@@ -25,6 +26,11 @@ std::optional<Refusal> refuseAbove(std::string_view field, Real value, Real most
 std::optional<Refusal> refuseEmpty(std::string_view field, const std::optional<Real>& value) {
   if (value) return std::nullopt;
   return Refusal{std::string(field), "is empty"};
+}
+
+std::optional<Real> numberUnlessEmpty(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return parseNumber(text);
 }
 
 Real takenAs(std::string_view field, Real value, Real replacement, Adjustments* adjustments) {

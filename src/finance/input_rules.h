@@ -21,6 +21,9 @@ std::optional<Refusal> refuseAbove(std::string_view field, Real value, Real most
 // For the fields whose emptiness itself sends the screen back.
 std::optional<Refusal> refuseEmpty(std::string_view field, const std::optional<Real>& value);
 
+// A field's text as a number, or none when it was left empty.
+std::optional<Real> numberUnlessEmpty(std::string_view text);
+
 // `replacement`, noting "<value> taken as <replacement>" when that changes the
 // input.
 Real takenAs(std::string_view field, Real value, Real replacement, Adjustments* adjustments);
