@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <variant>
 
 #include "numbers/real.h"
 
@@ -42,26 +43,33 @@ year_month_day calendarDate(double dayNumber) {
 
 }  // namespace
 
-int dateValue(std::string_view text) {
+std::variant<int, DateFault> readDate(std::string_view text) {
   const std::string_view date = withoutSurroundingBlanks(text);
   const auto firstSeparator = date.find_first_of("/-");
-  if (firstSeparator == std::string_view::npos) raiseCalculationError();
+  if (firstSeparator == std::string_view::npos) return DateFault::unreadable;
   const auto secondSeparator = date.find(date[firstSeparator], firstSeparator + 1);
-  if (secondSeparator == std::string_view::npos) raiseCalculationError();
+  if (secondSeparator == std::string_view::npos) return DateFault::unreadable;
 
   const int monthNumber = dateNumber(date.substr(0, firstSeparator));
   const int dayNumber = dateNumber(date.substr(firstSeparator + 1, secondSeparator - firstSeparator - 1));
   const std::string_view yearText = date.substr(secondSeparator + 1);
   int yearNumber = dateNumber(yearText);
-  if (monthNumber < 1 || monthNumber > 12 || dayNumber < 1 || dayNumber > 31 || yearNumber < 0) raiseCalculationError();
+  if (monthNumber < 0 || dayNumber < 0 || yearNumber < 0) return DateFault::unreadable;
+  if (monthNumber < 1 || monthNumber > 12 || dayNumber < 1 || dayNumber > 31) return DateFault::noSuchDay;
   if (yearText.size() <= 2) yearNumber += 1900;
 
   const year_month_day ymd{year{yearNumber}, month{static_cast<unsigned>(monthNumber)},
                            day{static_cast<unsigned>(dayNumber)}};
-  if (!ymd.ok()) raiseCalculationError();
+  if (!ymd.ok()) return DateFault::noSuchDay;
   const auto number = (sys_days{ymd} - dayZero).count();
-  if (number < firstDayNumber || number > lastDayNumber) raiseCalculationError();
+  if (number < firstDayNumber || number > lastDayNumber) return DateFault::outOfRange;
   return static_cast<int>(number);
+}
+
+int dateValue(std::string_view text) {
+  const auto date = readDate(text);
+  if (!std::holds_alternative<int>(date)) raiseCalculationError();
+  return std::get<int>(date);
 }
 
 int monthOf(double dayNumber) { return static_cast<int>(static_cast<unsigned>(calendarDate(dayNumber).month())); }

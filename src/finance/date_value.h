@@ -5,6 +5,7 @@
 // dates the program knows.
 
 #include <string_view>
+#include <variant>
 
 namespace pvns {
 
@@ -17,6 +18,16 @@ inline constexpr int lastDayNumber = 65380;
 // that does not exist and a date outside the known range raise
 // CalculationError.
 int dateValue(std::string_view text);
+
+// Why a text is no date the program knows, for a reason in words.
+enum class DateFault {
+  unreadable,  // not three numbers of one to four digits with one kind of separator
+  noSuchDay,   // e.g. 2/29/1991 or 13/45/1990
+  outOfRange,  // before 1/1/1753 or after 12/31/2078
+};
+
+// dateValue without the exception: the day number or what is wrong.
+std::variant<int, DateFault> readDate(std::string_view text);
 
 // The month 1-12, day 1-31 and year 1753-2078 of a day number. A fraction is
 // the time of day and is dropped (the day it falls in counts); a day number

@@ -1,12 +1,10 @@
 #include "screens/calendar.h"
 
-#include <algorithm>
 #include <string>
 
-#include "finance/date_value.h"
-#include "screens/prompted_text.h"
 #include "console/cp437.h"
-#include "numbers/number_input.h"
+#include "finance/calendar.h"
+#include "finance/input_rules.h"
 #include "numbers/number_text.h"
 #include "screens/screen_kit.h"
 
@@ -16,79 +14,66 @@ namespace {
 
 // Dates and signed day counts are typed as they are: no digit-only field and
 // no change of case.
-constexpr NumberField plainText{.numericOnly = false, .upperCase = false};
+constexpr InputField plainText{.numericOnly = false, .upperCase = false};
 
-int askDate(Ui& ui, int row, std::string_view prompt) {
-  return dateValue(requireText(askText(ui, row, 2, prompt, 10, std::nullopt, plainText)));
+std::string askDate(Ui& ui, int row, std::string_view prompt, std::string_view field) {
+  std::string text = askText(ui, row, prompt, 10, std::nullopt, plainText);
+  leaveIf(refuseDate(field, text));
+  return text;
 }
 
+void showDateFormat(Ui& ui) { writeColoured(ui.console, 12, 35, {{" Date Format MM/DD/YEAR", lightRed}}, true); }
+
 void dayDifferenceScreen(Ui& ui) {
-  Console& c = ui.console;
-  const Real start = askDate(ui, 12, "Beginning Date : ");
-  const Real end = askDate(ui, 13, "Ending Date    : ");
-  const Real days = end - start;
-  c.moveCursor(16, 2);
-  c.setForeground(white);
-  c.writeText("Days between   : ");
-  c.setForeground(yellow);
-  c.writeNumber(days);
+  showDateFormat(ui);
+  DaysBetweenInputs in;
+  in.start = askDate(ui, 12, "Beginning Date : ", "start");
+  in.end = askDate(ui, 13, "Ending Date    : ", "end");
+  const DaysBetweenResult r = computeDaysBetween(in);
+  writeLabelled(ui.console, 16, 2, "Days between   : ", white, numberText(r.days) + " ", yellow);
   waitAndReturnToMenu(ui);
+}
+
+DateOffsetResult dateOffsetOrLeave(const DateOffsetInputs& in) {
+  try {
+    return computeDateOffset(in);
+  } catch (const InputRefused&) {
+    // A date pushed out of the known range: no answer to show.
+    leaveScreen();
+  }
 }
 
 void dateOffsetScreen(Ui& ui) {
   Console& c = ui.console;
-  const Real start = askDate(ui, 12, "Start Date       : ");
+  showDateFormat(ui);
+  DateOffsetInputs in;
+  in.start = askDate(ui, 12, "Start Date       : ", "start");
 
-  c.moveCursor(13, 36);
-  c.setForeground(lightRed);
-  c.writeLine("Limit: -10,000 ≥ x ≤ 10,000"_cp);
-  c.moveCursor(13, 2);
-  c.setForeground(yellow);
-  c.writeText("# of days to ");
-  c.setForeground(lightCyan);
-  c.writeText("+");
-  c.setForeground(yellow);
-  c.writeText("/");
-  c.setForeground(lightCyan);
-  c.writeText("-");
-  c.setForeground(yellow);
-  c.writeText(" : ");
-  Real offset = parseNumber(requireText(ui.editor.run({.numericOnly = false, .upperCase = false, .width = 6}).text));
-  if (offset >= 10000) offset = 10000;
-  if (offset <= -10000) offset = -10000;
+  writeColoured(c, 13, 36, {{"Limit: -10,000 ≥ x ≤ 10,000"_cp, lightRed}}, true);
+  writeColoured(c, 13, 2,
+                {{"# of days to ", yellow}, {"+", lightCyan}, {"/", yellow}, {"-", lightCyan}, {" : ", yellow}});
+  in.days = numberUnlessEmpty(ui.editor.run({.numericOnly = false, .upperCase = false, .width = 6}).text);
+  leaveIf(refuseDayOffset(in.days));
 
-  // Exact in double: a fractional offset keeps its part of a day until the
-  // date is taken from it.
-  const double target = static_cast<double>(offset.value()) + static_cast<double>(start.value());
-  std::string answer =
-      concat(numberText(monthOf(target)), "/", numberText(dayOf(target)), "/", numberText(yearOf(target)));
-  std::erase(answer, ' ');
-
-  c.moveCursor(16, 2);
-  c.setForeground(white);
-  c.writeText("Date  (answer)   : ");
-  c.setForeground(yellow);
-  c.writeText(answer);
+  const DateOffsetResult r = dateOffsetOrLeave(in);
+  writeLabelled(c, 16, 2, "Date  (answer)   : ", white, r.date, yellow);
   waitAndReturnToMenu(ui);
 }
 
 }  // namespace
 
 void calendarScreen(Ui& ui) {
-  Console& c = ui.console;
-  const Real selection =
-      showSubmenu(ui, " Calendar Functions ",
-                  {"]  Difference in days between two dates", "]  Calculate Future/Past Dates"}, lightGrey, lightCyan);
-  if (selection < 1 || selection > 3) return;
-  if (selection < 3) {
-    c.moveCursor(12, 35);
-    c.setForeground(lightRed);
-    c.writeLine(" Date Format MM/DD/YEAR");
-  }
-  if (selection == 1) dayDifferenceScreen(ui);
-  if (selection == 2) dateOffsetScreen(ui);
-  // 3 has no screen of its own: the submenu stays until a key.
-  waitAndReturnToMenu(ui);
+  runSubmenu(ui, " Calendar Functions ", {lightGrey, lightCyan},
+             {
+                 {"]  Difference in days between two dates", dayDifferenceScreen},
+                 {"]  Calculate Future/Past Dates", dateOffsetScreen},
+             },
+             {.otherSelection = [](Ui& screenUi, Real selection) {
+               if (selection < 1 || selection > 3) returnToMenu();
+               if (selection < 3) showDateFormat(screenUi);
+               // 3 has no screen of its own: the submenu stays until a key.
+               waitAndReturnToMenu(screenUi);
+             }});
 }
 
 }  // namespace pvns

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <variant>
 
 #include "numbers/real.h"
 
@@ -49,6 +50,25 @@ TEST(DateValue, RefusesWhatIsNoKnownDate) {
       // Outside the known range.
       "12/31/1752", "1/1/2079", "1/1/100", "1/1/9999"};
   for (const auto text : texts) EXPECT_THROW(dateValue(text), CalculationError) << "[" << text << "]";
+}
+
+TEST(DateValue, SaysWhatIsWrong) {
+  struct FaultCase {
+    std::string_view text;
+    DateFault fault;
+  };
+  const FaultCase cases[] = {
+      {"", DateFault::unreadable},           {"1/1", DateFault::unreadable},      {"1/1/0092", DateFault::unreadable},
+      {"a/1/1992", DateFault::unreadable},   {"1/1-1992", DateFault::unreadable}, {"0/1/1992", DateFault::noSuchDay},
+      {"13/45/1990", DateFault::noSuchDay},  {"2/29/1991", DateFault::noSuchDay}, {"4/31/1992", DateFault::noSuchDay},
+      {"12/31/1752", DateFault::outOfRange}, {"1/1/2079", DateFault::outOfRange}, {"1/1/100", DateFault::outOfRange},
+  };
+  for (const auto& c : cases) {
+    const auto read = readDate(c.text);
+    ASSERT_TRUE(std::holds_alternative<DateFault>(read)) << "[" << c.text << "]";
+    EXPECT_EQ(std::get<DateFault>(read), c.fault) << "[" << c.text << "]";
+  }
+  EXPECT_EQ(std::get<int>(readDate("1/1/1992")), 33604);
 }
 
 TEST(DateValue, EveryKnownDayReadsBackFromItsParts) {
