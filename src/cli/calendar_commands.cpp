@@ -1,41 +1,50 @@
 // The calendar: days between two dates, and the date some days away.
 
 #include "cli/catalogue.h"
-#include "finance/date_value.h"
+#include "finance/calendar.h"
 #include "screens/calendar.h"
 
 namespace pvns::cli {
 
 namespace {
 
-int dayNumberOf(const Entries& e, std::string_view field) {
-  const std::string& text = e.text(field);
-  if (text.empty()) throw InputRefused({std::string(field), "is empty"});
-  try {
-    return dateValue(text);
-  } catch (const CalculationError&) {
-    throw InputRefused({std::string(field), text + " is no date between 1/1/1753 and 12/31/2078"});
-  }
+Outcome daysBetween(const Entries& e, Adjustments& notes) {
+  const DaysBetweenResult r = computeDaysBetween({e.text("start"), e.text("end")}, &notes);
+  return {.results = {consoleNumber("days", r.days)}};
 }
 
-Outcome daysBetween(const Entries& e, Adjustments&) {
-  const Real start = dayNumberOf(e, "start");
-  const Real end = dayNumberOf(e, "end");
-  const Real days = end - start;
-  return {.results = {consoleNumber("days", days)}};
+Outcome dateOffset(const Entries& e, Adjustments& notes) {
+  std::optional<Real> days;
+  if (!e.text("days").empty()) days = e.number("days");
+  const DateOffsetResult r = computeDateOffset({e.text("start"), days}, &notes);
+  return {.results = {dateValueOf("date", r.month, r.day, r.year)}};
 }
+
+constexpr std::string_view dateRange = "a date from 1/1/1753 to 12/31/2078; empty: refused";
 
 }  // namespace
 
 const Calculator daysBetweenCommand{
     .name = "days-between",
     .description = "Days from one date to another",
-    .fields = {{"start", "the beginning date", "", 10, FieldKind::date},
-               {"end", "the ending date", "", 10, FieldKind::date}},
+    .fields = {{"start", "the beginning date", dateRange, 10, FieldKind::date},
+               {"end", "the ending date", dateRange, 10, FieldKind::date}},
     .compute = daysBetween,
     .screen = calendarScreen,
     .submenu = "1",
     .example = "1/1/1992 12/25/1992",
+};
+
+const Calculator dateOffsetCommand{
+    .name = "date-offset",
+    .description = "The date a number of days before or after another",
+    .fields = {{"start", "the start date", dateRange, 10, FieldKind::date},
+               {"days", "the days to add; a minus sign goes back", "empty: refused; beyond 10000 either way: 10000", 6,
+                FieldKind::text}},
+    .compute = dateOffset,
+    .screen = calendarScreen,
+    .submenu = "2",
+    .example = "1/1/1992 -1",
 };
 
 }  // namespace pvns::cli

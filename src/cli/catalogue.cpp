@@ -8,14 +8,43 @@ namespace {
 
 // A new calculator is one line here, its entry in its group's file, and the
 // function that computes it.
+// clang-format off
 const auto all = std::to_array<const Calculator*>({
-    &fvSumCommand,      &fvAnnuityCommand,      &fvAccountCommand,     &pvSumCommand,       &pvAnnuityCommand,
-    &perpetuityCommand, &pvStreamCommand,       &savingsPlanCommand,   &bondCommand,        &stockSingleCommand,
-    &stockMultiCommand, &expectedReturnCommand, &npvCommand,           &arrCommand,         &loanCommand,
-    &aprCommand,        &creditCostCommand,     &tradeDiscountCommand, &daysBetweenCommand, &tvmCommand,
-    &irrCommand,        &mirrCommand,           &bondYieldCommand,     &days360Command,     &decliningBalanceCommand,
+    // The classic screens, in the order of the main menu.
+    &fvSumCommand,
+    &fvAnnuityCommand,
+    &fvAccountCommand,
+    &pvSumCommand,
+    &pvAnnuityCommand,
+    &perpetuityCommand,
+    &pvStreamCommand,
+    &stockSingleCommand,
+    &stockMultiCommand,
+    &expectedReturnCommand,
+    &bondCommand,
+    &npvCommand,
+    &arrCommand,
+    &capmCommand,
+    &aptCommand,
+    &loanCommand,
+    &depreciationCommand,
+    &eoqCommand,
+    &savingsPlanCommand,
+    &aprCommand,
+    &creditCostCommand,
+    &tradeDiscountCommand,
+    &daysBetweenCommand,
+    &dateOffsetCommand,
+    // Beyond the classic screens.
+    &tvmCommand,
+    &irrCommand,
+    &mirrCommand,
+    &bondYieldCommand,
+    &days360Command,
+    &decliningBalanceCommand,
     &amortizeCommand,
 });
+// clang-format on
 
 }  // namespace
 

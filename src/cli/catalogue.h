@@ -32,7 +32,12 @@ extern const Calculator loanCommand;
 extern const Calculator aprCommand;
 extern const Calculator creditCostCommand;
 extern const Calculator tradeDiscountCommand;
+extern const Calculator depreciationCommand;
+extern const Calculator eoqCommand;
+extern const Calculator capmCommand;
+extern const Calculator aptCommand;
 extern const Calculator daysBetweenCommand;
+extern const Calculator dateOffsetCommand;
 // What the classic screens lack (beyond_commands.cpp).
 extern const Calculator tvmCommand;
 extern const Calculator irrCommand;

@@ -172,7 +172,7 @@ const std::vector<Mistake> mistakes = {
     {"NotADate",
      {"days-between", "2/29/1991", "1/1/1992"},
      exitRefused,
-     "pvns: days-between: start 2/29/1991 is no date between 1/1/1753 and 12/31/2078"},
+     "pvns: days-between: start 2/29/1991 does not exist"},
     {"UnknownCalculator", {"fv-summ"}, exitUsage, "pvns: unknown calculator 'fv-summ'; 'pvns list' names them"},
     {"NoSuchPaymentsAYear",
      {"loan", "--per-year", "3", "--principal", "1", "--years", "1", "--rate", "1"},
