@@ -10,13 +10,13 @@ constexpr char fillCharacter = static_cast<char>(176);  // ░
 
 bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
+// The field on screen: draws what its keys did.
 class Field {
  public:
   Field(Console& console, const FieldOptions& options, bool& insertMode)
-      : console_(console), options_(options), insertMode_(insertMode), text_(options.initialText) {
+      : console_(console), keys_(options, insertMode), width_(static_cast<std::size_t>(options.width)) {
     row_ = options.row != 0 ? options.row : console.cursorRow();
     column_ = options.column != 0 ? options.column : console.cursorColumn();
-    if (text_.size() > width()) text_.resize(width());
   }
 
   void open() {
@@ -28,110 +28,126 @@ class Field {
 
   // Acts on one key; true when the edit has ended.
   bool handle(const KeyString& key) {
-    if (key.size() >= 2) return handleExtended(key[1]);
-    const char c = key[0];
-    if (c == keyCode::escape) farewellAndExit(console_);
-    if (c == keyCode::enter) return finish("");
-    if (c == keyCode::backspace) {
-      if (position_ > 1) {
-        text_.erase(position_ - 2, 1);
-        --position_;
-        drawFromStart();
-      }
-      return false;
+    switch (keys_.handle(key)) {
+      case KeyEffect::none:
+      case KeyEffect::moved: return false;
+      case KeyEffect::changed: drawFromStart(); return false;
+      case KeyEffect::refused: errorBeep(console_); return false;
+      case KeyEffect::ended: finish(); return true;
+      case KeyEffect::farewell: farewellAndExit(console_);
     }
-    typeCharacter(c);
     return false;
   }
 
-  void placeCursor() { console_.moveCursor(row_, std::min(column_ + static_cast<int>(position_) - 1, screenColumns)); }
+  void placeCursor() {
+    console_.moveCursor(row_, std::min(column_ + static_cast<int>(keys_.position()) - 1, screenColumns));
+  }
 
-  EditResult result() const { return {text_, exit_}; }
+  EditResult result() const { return {keys_.text(), keys_.exit()}; }
 
  private:
-  std::size_t width() const { return static_cast<std::size_t>(options_.width); }
-  std::size_t length() const { return text_.size(); }
-
-  bool handleExtended(char scan) {
-    switch (scan) {
-      case scanCode::f1: return finish("F");
-      case scanCode::down: return finish("P");
-      case scanCode::insert: insertMode_ = !insertMode_; return false;
-      case scanCode::up:
-      case scanCode::pageUp:
-      case scanCode::pageDown: return false;
-      case scanCode::home: position_ = 1; return false;
-      case scanCode::end: position_ = length() + 1; return false;
-      case scanCode::left:
-        if (position_ > 1) --position_;
-        return false;
-      case scanCode::right:
-        if (position_ <= length()) {
-          if (position_ < width()) ++position_;
-          else errorBeep(console_);
-        }
-        return false;
-      case scanCode::del:
-        if (position_ <= length()) {
-          text_.erase(position_ - 1, 1);
-          drawFromStart();
-        }
-        return false;
-      default: errorBeep(console_); return false;
-    }
-  }
-
-  void typeCharacter(char c) {
-    if (insertMode_ && length() >= width()) return errorBeep(console_);
-    if (position_ > width()) return errorBeep(console_);
-    if (options_.numericOnly && !isDigitOrPoint(c)) return errorBeep(console_);
-    if (position_ == length() + 1) insertMode_ = true;
-    if (insertMode_) text_.insert(position_ - 1, 1, c);
-    else text_[position_ - 1] = c;
-    console_.moveCursor(row_, column_);
-    console_.writeText(text_);
-    ++position_;
-  }
-
   void drawFromStart() {
+    const std::string& text = keys_.text();
     console_.moveCursor(row_, column_);
-    console_.writeText(text_ + std::string(width() - length(), fillCharacter));
+    console_.writeText(text + std::string(width_ - text.size(), fillCharacter));
   }
 
-  bool finish(EditExit exit) {
+  void finish() {
+    const std::string& text = keys_.text();
     console_.setColour(lightGreen, black);
     // The blank one past the text's last fill cell wipes whatever stood right
     // after the field.
-    const std::size_t blanks = width() - length() + 1;
-    const int after = column_ + static_cast<int>(length());
+    const std::size_t blanks = width_ - text.size() + 1;
+    const int after = column_ + static_cast<int>(text.size());
     if (after <= screenColumns) {
       console_.moveCursor(row_, after);
       console_.writeText(
           std::string(std::min<std::size_t>(blanks, static_cast<std::size_t>(screenColumns - after + 1)), ' '));
     }
     console_.moveCursor(row_, column_);
-    console_.writeText(text_);
-    if (options_.upperCase) {
-      text_ = upperCaseLetters(text_);
-      console_.moveCursor(row_, column_);
-      console_.writeText(text_);
-    }
+    console_.writeText(text);
     console_.setCursorVisible(true);
-    exit_ = std::move(exit);
-    return true;
   }
 
   Console& console_;
-  const FieldOptions& options_;
-  bool& insertMode_;
-  std::string text_;
-  EditExit exit_;
+  FieldKeyHandler keys_;
+  std::size_t width_;
   int row_ = 1;
   int column_ = 1;
-  std::size_t position_ = 1;
 };
 
 }  // namespace
+
+FieldKeyHandler::FieldKeyHandler(const FieldOptions& options, bool& insertMode)
+    : width_(options.width),
+      numericOnly_(options.numericOnly),
+      upperCase_(options.upperCase),
+      insertMode_(insertMode),
+      text_(options.initialText) {
+  if (text_.size() > width()) text_.resize(width());
+}
+
+KeyEffect FieldKeyHandler::handle(const KeyString& key) {
+  if (key.empty()) return KeyEffect::none;
+  if (key.size() >= 2) return handleExtended(key[1]);
+  const char c = key[0];
+  if (c == keyCode::escape) return KeyEffect::farewell;
+  if (c == keyCode::enter) return end("");
+  if (c == keyCode::backspace) {
+    if (position_ <= 1) return KeyEffect::none;
+    text_.erase(position_ - 2, 1);
+    --position_;
+    return KeyEffect::changed;
+  }
+  return typeCharacter(c);
+}
+
+KeyEffect FieldKeyHandler::handleExtended(char scan) {
+  switch (scan) {
+    case scanCode::f1: return end("F");
+    case scanCode::down: return end("P");
+    case scanCode::insert: insertMode_ = !insertMode_; return KeyEffect::none;
+    case scanCode::up:
+    case scanCode::pageUp:
+    case scanCode::pageDown: return KeyEffect::none;
+    case scanCode::home: position_ = 1; return KeyEffect::moved;
+    case scanCode::end: position_ = text_.size() + 1; return KeyEffect::moved;
+    case scanCode::left:
+      if (position_ <= 1) return KeyEffect::none;
+      --position_;
+      return KeyEffect::moved;
+    case scanCode::right:
+      if (position_ > text_.size()) return KeyEffect::none;
+      if (position_ >= width()) return KeyEffect::refused;
+      ++position_;
+      return KeyEffect::moved;
+    case scanCode::del:
+      if (position_ > text_.size()) return KeyEffect::none;
+      text_.erase(position_ - 1, 1);
+      return KeyEffect::changed;
+    default: return KeyEffect::refused;
+  }
+}
+
+KeyEffect FieldKeyHandler::typeCharacter(char c) {
+  if (insertMode_ && text_.size() >= width()) return KeyEffect::refused;
+  if (position_ > width()) return KeyEffect::refused;
+  if (numericOnly_ && !isDigitOrPoint(c)) return KeyEffect::refused;
+  if (position_ == text_.size() + 1) insertMode_ = true;
+  if (insertMode_) {
+    text_.insert(position_ - 1, 1, c);
+  } else {
+    text_[position_ - 1] = c;
+  }
+  ++position_;
+  return KeyEffect::changed;
+}
+
+KeyEffect FieldKeyHandler::end(EditExit exit) {
+  if (upperCase_) text_ = upperCaseLetters(text_);
+  exit_ = std::move(exit);
+  return KeyEffect::ended;
+}
 
 EditResult FieldEditor::run(const FieldOptions& options) {
   Field field(console_, options, insertMode_);

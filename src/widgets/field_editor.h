@@ -2,6 +2,7 @@
 
 // The single-line field through which every value and menu choice is typed.
 
+#include <cstddef>
 #include <string>
 
 #include "console/console.h"
@@ -25,8 +26,45 @@ struct EditResult {
   EditExit exit;
 };
 
-// What one key did to the field, apart from drawing it.
-enum class KeyEffect { none, changed, moved, refused, ended, farewell };
+// What one key did to the field, so that whoever draws it knows what to redraw.
+enum class KeyEffect {
+  none,      // nothing to show (Up, Insert, a Backspace at the start)
+  changed,   // the text changed: draw it again
+  moved,     // only the cursor moved
+  refused,   // the error beep
+  ended,     // Enter, F1 or Down: the edit is over, see exit()
+  farewell,  // Escape: the program ends
+};
+
+// The field's key table, apart from any drawing: its text, its cursor and how
+// the edit ended, as keys change them.
+class FieldKeyHandler {
+ public:
+  // `insertMode` is the editor's, carried from field to field.
+  FieldKeyHandler(const FieldOptions& options, bool& insertMode);
+
+  KeyEffect handle(const KeyString& key);
+
+  // Once ended, upper-cased if the field asks for it.
+  const std::string& text() const { return text_; }
+  // The cursor, 1 on the first cell; one past the text at most.
+  std::size_t position() const { return position_; }
+  const EditExit& exit() const { return exit_; }
+
+ private:
+  KeyEffect handleExtended(char scan);
+  KeyEffect typeCharacter(char c);
+  KeyEffect end(EditExit exit);
+  std::size_t width() const { return static_cast<std::size_t>(width_); }
+
+  int width_;
+  bool numericOnly_;
+  bool upperCase_;
+  bool& insertMode_;
+  std::string text_;
+  EditExit exit_;
+  std::size_t position_ = 1;
+};
 
 class FieldEditor {
  public:

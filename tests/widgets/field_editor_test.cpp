@@ -85,6 +85,85 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ControlCodesAreAccepted", anyText(6), "a\x01\x13\r", "a\x01\x13", "", 0}),
     [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
+// The key table alone, without a screen: what each key does to the text and
+// the cursor, one letter per key: n none, c changed, m moved, r refused,
+// e ended, f farewell.
+struct KeyTableCase {
+  const char* name;
+  FieldOptions options;
+  const char* keys;
+  const char* effects;
+  const char* text;
+  std::size_t position;
+};
+
+void PrintTo(const KeyTableCase& c, std::ostream* out) { *out << c.name; }
+
+char letterOf(KeyEffect effect) {
+  switch (effect) {
+    case KeyEffect::none: return 'n';
+    case KeyEffect::changed: return 'c';
+    case KeyEffect::moved: return 'm';
+    case KeyEffect::refused: return 'r';
+    case KeyEffect::ended: return 'e';
+    case KeyEffect::farewell: return 'f';
+  }
+  return '?';
+}
+
+class FieldKeyTable : public testing::TestWithParam<KeyTableCase> {};
+
+TEST_P(FieldKeyTable, ChangesTextAndCursor) {
+  const KeyTableCase& c = GetParam();
+  ScriptedTerminal script;
+  script.type(c.keys);
+  bool insertMode = true;
+  FieldKeyHandler field(c.options, insertMode);
+  std::string effects;
+  while (auto key = script.readKey(std::chrono::milliseconds(0))) effects += letterOf(field.handle(*key));
+  EXPECT_EQ(effects, c.effects);
+  EXPECT_EQ(field.text(), c.text);
+  EXPECT_EQ(field.position(), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldKeyTable,
+    testing::Values(KeyTableCase{"DigitsAndAPointAreTyped", numeric(5), "1.5", "ccc", "1.5", 4},
+                    KeyTableCase{"ANumericFieldRefusesOthers", numeric(5), "-a1", "rrc", "1", 2},
+                    KeyTableCase{"AFullFieldRefuses", numeric(2), "123", "ccr", "12", 3},
+                    KeyTableCase{"InitialTextIsCutToTheWidth", numeric(2, "1234"), "{End}", "m", "12", 3},
+                    KeyTableCase{"CursorKeysOnlyMove", anyText(6), "abc{Home}{Right}{End}{Left}", "cccmmmm", "abc", 3},
+                    KeyTableCase{"LeftAtTheStartIsNothing", anyText(6), "{Left}{BS}", "nn", "", 1},
+                    KeyTableCase{"RightPastTheTextIsNothing", anyText(6), "a{Right}{Del}", "cnn", "a", 2},
+                    KeyTableCase{"RightOnTheLastCellIsRefused", anyText(2), "ab{Left}{Right}", "ccmr", "ab", 2},
+                    KeyTableCase{"EditingKeysChangeTheText", anyText(6), "abc{Left}{BS}{Home}{Del}", "cccmcmc", "c", 1},
+                    KeyTableCase{"InsertAndTheQuietKeys", anyText(6), "{Ins}{Up}{PgUp}{PgDn}", "nnnn", "", 1},
+                    KeyTableCase{"OverwriteReplaces", anyText(6, "abc"), "{Ins}x", "nc", "xbc", 2},
+                    KeyTableCase{"OtherExtendedKeysAreRefused", anyText(6), "{F5}{CtrlLeft}{AltX}", "rrr", "", 1},
+                    KeyTableCase{"EnterEnds", anyText(6), "ab\r", "cce", "ab", 3},
+                    KeyTableCase{"F1AndDownEnd", anyText(6), "{F1}{Down}", "ee", "", 1},
+                    KeyTableCase{"EndingUpperCases", FieldOptions{.numericOnly = false, .upperCase = true, .width = 3},
+                                 "ya\r", "cce", "YA", 3},
+                    KeyTableCase{"EscapeIsTheFarewell", anyText(6), "a{Esc}", "cf", "a", 2}),
+    [](const testing::TestParamInfo<KeyTableCase>& param) { return std::string(param.param.name); });
+
+TEST(FieldKeyHandler, HowTheEditEndedAndTheInsertModeItLeaves) {
+  bool insertMode = true;
+  FieldKeyHandler f1(numeric(3), insertMode);
+  EXPECT_EQ(f1.handle(extendedKey(scanCode::f1)), KeyEffect::ended);
+  EXPECT_EQ(f1.exit(), "F");
+  FieldKeyHandler down(numeric(3), insertMode);
+  EXPECT_EQ(down.handle(extendedKey(scanCode::down)), KeyEffect::ended);
+  EXPECT_EQ(down.exit(), "P");
+  FieldKeyHandler toggled(numeric(3, "12"), insertMode);
+  toggled.handle(extendedKey(scanCode::insert));
+  EXPECT_FALSE(insertMode) << "the editor's mode, for the next field";
+  toggled.handle(extendedKey(scanCode::end));
+  toggled.handle("3");
+  EXPECT_TRUE(insertMode) << "typing after the text switches insert back on";
+  EXPECT_EQ(toggled.text(), "123");
+}
+
 TEST(FieldEditor, TypingAfterTheTextSwitchesInsertModeOnForLaterFields) {
   FieldFixture f;
   EXPECT_EQ(f.edit("{Ins}{End}9\r", numeric(5, "6.2")).text, "6.29");
