@@ -22,9 +22,9 @@ void netPresentValue(Ui& ui) {
   drawScreenTitle(ui, " Net Present Value and Profitability Index");
   NpvInputs in;
   in.outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
-  if (refuseBudgetOutlay(in.outlay)) return;
+  leaveIf(refuseBudgetOutlay(in.outlay));
   in.life = askNumber(ui, 6, "Estimated life    : ", 2, lifeHint);
-  if (refuseBudgetLife(in.life)) return;
+  leaveIf(refuseBudgetLife(in.life));
   in.life = clampBudgetLife(in.life, nullptr);
   in.ratePercent = defaultNpvRate(askNumber(ui, 7, "Discount Rate (%) : ", 5), nullptr);
 
@@ -33,19 +33,11 @@ void netPresentValue(Ui& ui) {
   const NpvResult r = computeNpv(in);
 
   eraseConfirmationLine(c);
-  c.moveCursor(10, 2);
-  c.setForeground(white);
-  c.writeText("Net Present Value :");
-  c.setForeground(lightCyan);
-  c.writeText(formatUsing(moneyPicture, r.netPresentValue));
-  c.moveCursor(11, 2);
-  c.setForeground(lightGrey);
-  c.writeText("Profitability Idx.:      ");
-  c.setForeground(cyan);
-  c.writeLine(formatUsing(indexPicture, r.profitabilityIndex));
-  c.moveCursor(10, 40);
-  c.setForeground(lightRed);
-  c.writeLine(r.accepted ? "(Accept Proposal)" : "(Reject Proposal)");
+  showResult(c, 10, "Net Present Value :", moneyPicture, r.netPresentValue);
+  writeColoured(c, 11, 2,
+                {{"Profitability Idx.:      ", lightGrey}, {formatUsing(indexPicture, r.profitabilityIndex), cyan}},
+                true);
+  writeColoured(c, 10, 40, {{r.accepted ? "(Accept Proposal)" : "(Reject Proposal)", lightRed}}, true);
   waitAndReturnToMenu(ui);
 }
 
@@ -54,10 +46,10 @@ void accountingRateOfReturn(Ui& ui) {
   drawScreenTitle(ui, " Accounting Rate of Return ");
   ArrInputs in;
   in.outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
-  if (refuseBudgetOutlay(in.outlay)) return;
+  leaveIf(refuseBudgetOutlay(in.outlay));
   in.residual = askNumber(ui, 6, "Residual value    : ", 6);
   in.life = askNumber(ui, 7, "Estimated life    : ", 2, lifeHint);
-  if (refuseBudgetLife(in.life)) return;
+  leaveIf(refuseBudgetLife(in.life));
   in.life = clampBudgetLife(in.life, nullptr);
 
   CashFlowGrid(ui).run(in.life, cashFlows);
@@ -65,22 +57,17 @@ void accountingRateOfReturn(Ui& ui) {
   const ArrResult r = computeArr(in);
 
   eraseConfirmationLine(c);
-  c.moveCursor(10, 2);
-  c.setForeground(white);
-  c.writeText("AROR              :");
-  c.setForeground(lightCyan);
-  c.writeText(formatUsing(percentPicture, r.rateOfReturnPercent));
-  waitAndReturnToMenu(ui);
+  showResultAndWait(ui, 10, "AROR              :", percentPicture, r.rateOfReturnPercent);
 }
 
 }  // namespace
 
 void capitalBudgetingScreen(Ui& ui) {
-  const Real selection =
-      showSubmenu(ui, " Capital Budgeting ", {"]  Net Present Value & Profit. Index", "]  Accounting Rate of Return"},
-                  lightGrey, lightRed);
-  if (selection == 1) netPresentValue(ui);
-  else if (selection == 2) accountingRateOfReturn(ui);
+  runSubmenu(ui, " Capital Budgeting ", {lightGrey, lightRed},
+             {
+                 {"]  Net Present Value & Profit. Index", netPresentValue},
+                 {"]  Accounting Rate of Return", accountingRateOfReturn},
+             });
 }
 
 }  // namespace pvns
