@@ -4,19 +4,16 @@
 
 #include <string>
 
-#include "support/program_harness.h"
-#include "support/screen_check.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
 
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
-
 std::string enters(int count) { return std::string(static_cast<std::size_t>(count), '\r'); }
 
 TEST(CapitalBudgetingMenu, OffersBothAppraisalsInItsOwnColours) {
-  ProgramHarness h;
-  h.run(" 5\r");
+  ScreenHarness h;
+  h.runToKeyWait(capitalBudgetingScreen, "");
   EXPECT_EQ(h.row(2), "  Capital Budgeting") << h.dump();
   EXPECT_EQ(h.row(5), "    [1]  Net Present Value & Profit. Index");
   EXPECT_EQ(h.row(6), "    [2]  Accounting Rate of Return");
@@ -28,9 +25,9 @@ TEST(CapitalBudgetingMenu, OffersBothAppraisalsInItsOwnColours) {
 
 TEST(CapitalBudgetingMenu, AnyOtherSelectionGoesStraightBack) {
   for (const char* selection : {"\r", "0\r", "3\r", "9\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 5\r") + selection);
-    EXPECT_TRUE(onMainMenu(h)) << "selection [" << selection << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(capitalBudgetingScreen, selection), Ending::mainMenu) << "selection [" << selection << "]\n"
+                                                                          << h.dump();
   }
 }
 
@@ -47,8 +44,8 @@ class NetPresentValue : public testing::TestWithParam<NpvCase> {};
 
 TEST_P(NetPresentValue, PrintsValueIndexAndVerdictOverTheGrid) {
   const NpvCase& c = GetParam();
-  ProgramHarness h;
-  h.run(" 5\r1\r" + c.keys);
+  ScreenHarness h;
+  h.runToKeyWait(capitalBudgetingScreen, "1\r" + c.keys);
   EXPECT_EQ(h.row(10), std::string(" Net Present Value :") + c.netPresentValue + "     " + c.verdict) << h.dump();
   EXPECT_EQ(h.row(11), std::string(" Profitability Idx.:      ") + c.profitabilityIndex);
   EXPECT_EQ(h.text(12, 1, 24), "═══[Input Cash Flows]═══") << "the grid stays until the key";
@@ -78,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NpvCase>& param) { return std::string(param.param.name); });
 
 TEST(NetPresentValueScreen, ShowsItsInputsAndResultsInTheirColours) {
-  ProgramHarness h;
-  h.run(" 5\r1\r1000\r3\r10\r500\r400\r300\ry\r");
+  ScreenHarness h;
+  h.runToKeyWait(capitalBudgetingScreen, "1\r1000\r3\r10\r500\r400\r300\ry\r");
   EXPECT_EQ(h.row(2), "  Net Present Value and Profitability Index") << h.dump();
   EXPECT_EQ(h.row(5), " Initial outlay    : 1000");
   EXPECT_EQ(h.row(6), " Estimated life    : 3            in Years  [20 Maximum]");
@@ -93,18 +90,17 @@ TEST(NetPresentValueScreen, ShowsItsInputsAndResultsInTheirColours) {
 }
 
 TEST(NetPresentValueScreen, AKeyAfterTheResultGoesBackToTheMainMenu) {
-  ProgramHarness h;
-  h.run(" 5\r1\r1000\r1\r10\r100\ry\r{Esc}");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(capitalBudgetingScreen, "1\r1000\r1\r10\r100\ry\r{Esc}"), Ending::mainMenu) << h.dump();
 }
 
 TEST(NetPresentValueScreen, RefusedInputsLeaveBeforeTheNextPrompt) {
   // An outlay below 10, then a life below 1: the script ends right after the
   // refused field, so a screen that went on would be waiting at its next prompt.
   for (const char* keys : {"9.99\r", "\r", "1000\r0\r", "1000\r.5\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 5\r1\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << "keys [" << keys << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(capitalBudgetingScreen, std::string("1\r") + keys), Ending::mainMenu) << "keys [" << keys << "]\n"
+                                                                                          << h.dump();
   }
 }
 
@@ -119,8 +115,8 @@ class AccountingRateOfReturn : public testing::TestWithParam<ArrCase> {};
 
 TEST_P(AccountingRateOfReturn, DividesAverageIncomeByAverageInvestment) {
   const ArrCase& c = GetParam();
-  ProgramHarness h;
-  h.run(" 5\r2\r" + c.keys);
+  ScreenHarness h;
+  h.runToKeyWait(capitalBudgetingScreen, "2\r" + c.keys);
   EXPECT_EQ(h.row(10), std::string(" AROR              :") + c.rate) << h.dump();
 }
 
@@ -135,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ArrCase>& param) { return std::string(param.param.name); });
 
 TEST(AccountingRateOfReturnScreen, ShowsItsInputsAndTheRateOverTheGrid) {
-  ProgramHarness h;
-  h.run(" 5\r2\r1000\r200\r4\r100\r150\r200\r150\ry\r");
+  ScreenHarness h;
+  h.runToKeyWait(capitalBudgetingScreen, "2\r1000\r200\r4\r100\r150\r200\r150\ry\r");
   EXPECT_EQ(h.row(2), "  Accounting Rate of Return") << h.dump();
   EXPECT_EQ(h.row(5), " Initial outlay    : 1000");
   EXPECT_EQ(h.row(6), " Residual value    : 200");
@@ -148,15 +144,15 @@ TEST(AccountingRateOfReturnScreen, ShowsItsInputsAndTheRateOverTheGrid) {
 
 TEST(AccountingRateOfReturnScreen, RefusedInputsLeaveAtOnce) {
   for (const char* keys : {"9\r", "1000\r200\r0\r", "1000\r200\r\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 5\r2\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << "keys [" << keys << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(capitalBudgetingScreen, std::string("2\r") + keys), Ending::mainMenu) << "keys [" << keys << "]\n"
+                                                                                          << h.dump();
   }
 }
 
 TEST(CapitalBudgetingGrid, EscapeInAnAmountFieldSaysFarewell) {
-  ProgramHarness h;
-  EXPECT_EQ(h.run(" 5\r1\r1000\r3\r10\r100\r{Esc}"), Ending::farewell) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(capitalBudgetingScreen, "1\r1000\r3\r10\r100\r{Esc}"), Ending::farewell) << h.dump();
 }
 
 }  // namespace

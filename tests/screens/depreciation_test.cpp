@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/scripted_terminal.h"
-#include "support/program_harness.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
@@ -30,8 +30,6 @@ std::string laidOut(const YearRow& r) {
   return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
-
 struct ScheduleCase {
   const char* name;
   const char* keys;  // cost, residual, life and method after menu selection 8
@@ -45,8 +43,8 @@ class DepreciationExamples : public testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(DepreciationExamples, PrintsEveryYearAndStops) {
   const ScheduleCase& c = GetParam();
-  ProgramHarness h;
-  h.run(std::string(" 8\r") + c.keys);
+  ScreenHarness h;
+  h.runToKeyWait(depreciationScreen, c.keys);
   ASSERT_EQ(h.row(1), c.title) << h.dump();
   int row = 5;
   for (const YearRow& year : c.rows) {
@@ -139,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScheduleCase>& param) { return std::string(param.param.name); });
 
 TEST(DepreciationScreen, AsksForTheMethodBelowItsList) {
-  ProgramHarness h;
-  h.run(" 8\r1000\r100\r5\r");
+  ScreenHarness h;
+  h.runToKeyWait(depreciationScreen, "1000\r100\r5\r");
   EXPECT_EQ(h.row(2), "  Depreciation Schedules");
   EXPECT_EQ(h.colour(2, 2), "14/1");
   EXPECT_EQ(h.row(5), " Cost of item      : 1000");
@@ -156,8 +154,8 @@ TEST(DepreciationScreen, AsksForTheMethodBelowItsList) {
 }
 
 TEST(DepreciationScreen, HeadingShowsTheInputsAndTheColumnTitles) {
-  ProgramHarness h;
-  h.run(" 8\r1000\r100\r5\r1\r");
+  ScreenHarness h;
+  h.runToKeyWait(depreciationScreen, "1000\r100\r5\r1\r");
   EXPECT_EQ(h.colour(1, 1), "1/7");
   EXPECT_EQ(h.row(3), "  Cost :  1000     Residual Value :  100     Life :  5  Years");
   EXPECT_EQ(h.colour(3, 3), "14/0");
@@ -172,8 +170,8 @@ TEST(DepreciationScreen, HeadingShowsTheInputsAndTheColumnTitles) {
 
 TEST(DepreciationScreen, ResidualAtOrAboveTheCostCountsAsZero) {
   for (const char* residual : {"1500", "1000"}) {
-    ProgramHarness h;
-    h.run(std::string(" 8\r1000\r") + residual + "\r2\r1\r");
+    ScreenHarness h;
+    h.runToKeyWait(depreciationScreen, std::string("1000\r") + residual + "\r2\r1\r");
     EXPECT_EQ(h.row(3), "  Cost :  1000     Residual Value :  0     Life :  2  Years") << residual;
     EXPECT_EQ(h.row(6), laidOut({"2", "1,000.00", "0.00", "500.00"})) << residual << "\n" << h.dump();
   }
@@ -181,8 +179,8 @@ TEST(DepreciationScreen, ResidualAtOrAboveTheCostCountsAsZero) {
 
 TEST(DepreciationScreen, MethodsOtherThanTwoOrThreeAreStraightLine) {
   for (const char* method : {"7", "0", "", ".", "4", "9"}) {
-    ProgramHarness h;
-    h.run(std::string(" 8\r1000\r100\r5\r") + method + "\r");
+    ScreenHarness h;
+    h.runToKeyWait(depreciationScreen, std::string("1000\r100\r5\r") + method + "\r");
     EXPECT_EQ(h.row(1), " Depreciation Schedule : Straight-Line") << "method [" << method << "]";
     EXPECT_EQ(h.row(9), laidOut({"5", "900.00", "100.00", "180.00"})) << "method [" << method << "]";
   }
@@ -196,22 +194,20 @@ TEST(DepreciationScreen, RejectedInputsReturnToTheMenuBeforeTheMethod) {
   for (const Rejected& r :
        {Rejected{"9.5\r", "cost below 10"}, Rejected{"\r", "empty cost"}, Rejected{"1000\r100\r21\r", "life above 20"},
         Rejected{"1000\r100\r0\r", "life 0"}, Rejected{"1000\r100\r\r", "empty life"}}) {
-    ProgramHarness h;
-    h.run(std::string(" 8\r") + r.keys);
-    EXPECT_TRUE(onMainMenu(h)) << r.why << "\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(depreciationScreen, r.keys), Ending::mainMenu) << r.why << "\n" << h.dump();
   }
 }
 
 TEST(DepreciationScreen, LowestAcceptedInputsGiveASchedule) {
-  ProgramHarness h;
-  h.run(" 8\r10\r\r1\r\r");
+  ScreenHarness h;
+  h.runToKeyWait(depreciationScreen, "10\r\r1\r\r");
   EXPECT_EQ(h.row(5), laidOut({"1", "10.00", "0.00", "10.00"})) << h.dump();
 }
 
 TEST(DepreciationScreen, AnyKeyAfterTheScheduleLeadsToTheMainMenu) {
-  ProgramHarness h;
-  h.run(" 8\r1000\r100\r5\r3\r{Esc}");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(depreciationScreen, "1000\r100\r5\r3\r{Esc}"), Ending::mainMenu) << h.dump();
 }
 
 // The routine's own promise to its caller: the normalised inputs come back.

@@ -1,25 +1,25 @@
+#include "screens/inventory_eoq.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/cp437.h"
-#include "support/program_harness.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
-
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
 
 // Main-menu selection 9, then demand, carrying cost, ordering cost, weeks,
 // delivery time and safety stock, each ended by Enter.
 std::string orderKeys(const char* demand, const char* carrying, const char* ordering, const char* weeks,
                       const char* leadTime, const char* safetyStock) {
-  return concat(" 9\r", demand, "\r", carrying, "\r", ordering, "\r", weeks, "\r", leadTime, "\r", safetyStock, "\r");
+  return concat(demand, "\r", carrying, "\r", ordering, "\r", weeks, "\r", leadTime, "\r", safetyStock, "\r");
 }
 
 TEST(InventoryEoq, ResultScreenEchoesTheInputsAndShowsTheResults) {
-  ProgramHarness h;
-  h.run(orderKeys("1000", "2", "50", "52", "2", "10"));
+  ScreenHarness h;
+  h.runToKeyWait(inventoryEoqScreen, orderKeys("1000", "2", "50", "52", "2", "10"));
   EXPECT_EQ(h.row(1), " Inventory-Management  [EOQ Model]") << h.dump();
   EXPECT_EQ(h.row(2), "");
   EXPECT_EQ(h.row(3), "  Demand for (X)  :    1000 unit(s)    Cost Per Order  :        50.00");
@@ -34,8 +34,8 @@ TEST(InventoryEoq, ResultScreenEchoesTheInputsAndShowsTheResults) {
 }
 
 TEST(InventoryEoq, ResultScreenColours) {
-  ProgramHarness h;
-  h.run(orderKeys("1000", "2", "50", "52", "2", "10"));
+  ScreenHarness h;
+  h.runToKeyWait(inventoryEoqScreen, orderKeys("1000", "2", "50", "52", "2", "10"));
   EXPECT_EQ(backgrounds(h.screen(), 1, 1, 36), std::string(36, '7'));
   EXPECT_EQ(h.colour(1, 2), "1/7");
   EXPECT_EQ(backgrounds(h.screen(), 1, 37, 1), "0") << "the title bar runs past its text";
@@ -65,8 +65,8 @@ class WeeksAndDeliveryTime : public testing::TestWithParam<OrderCase> {};
 // Demand 1000, carrying cost 2, ordering cost 50 throughout: Q = 223.607.
 TEST_P(WeeksAndDeliveryTime, SettleTheReorderPoint) {
   const OrderCase& c = GetParam();
-  ProgramHarness h;
-  h.run(orderKeys("1000", "2", "50", c.weeks, c.leadTime, c.safetyStock));
+  ScreenHarness h;
+  h.runToKeyWait(inventoryEoqScreen, orderKeys("1000", "2", "50", c.weeks, c.leadTime, c.safetyStock));
   EXPECT_EQ(h.row(7), c.weekLine) << h.dump();
   EXPECT_EQ(h.row(5), concat("  Delivery-time   : ", c.leadTimeShown, " week(s)"));
   EXPECT_EQ(h.text(11, 57, 7), c.reorderPoint);
@@ -95,16 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OrderCase>& param) { return std::string(param.param.name); });
 
 TEST(InventoryEoq, HintsAppearOnlyOnceThePreviousInputPassed) {
-  ProgramHarness demand;
-  demand.run(" 9\r1000\r");
+  ScreenHarness demand;
+  demand.runToKeyWait(inventoryEoqScreen, "1000\r");
   EXPECT_EQ(demand.row(5), " Expected Demand   : 1000         (in units for a particular item: X)");
   EXPECT_EQ(demand.colour(5, 35), "12/0");
   EXPECT_EQ(demand.row(6), " Carrying Costs    : ░░░░░░░      (per each item: X)");
   EXPECT_EQ(demand.colour(6, 35), "11/0");
   EXPECT_EQ(demand.row(7), "");
 
-  ProgramHarness leadTime;
-  leadTime.run(" 9\r1000\r2\r50\r\r");
+  ScreenHarness leadTime;
+  leadTime.runToKeyWait(inventoryEoqScreen, "1000\r2\r50\r\r");
   EXPECT_EQ(leadTime.text(7, 35, 19), "(per order [of Xs])");
   EXPECT_EQ(leadTime.colour(7, 35), "7/0");
   EXPECT_EQ(leadTime.text(8, 35, 45), "(52 default  [50 is for school calculations])");
@@ -113,8 +113,8 @@ TEST(InventoryEoq, HintsAppearOnlyOnceThePreviousInputPassed) {
   EXPECT_EQ(leadTime.colour(9, 35), "13/0");
   EXPECT_EQ(leadTime.row(10), "");
 
-  ProgramHarness safetyStock;
-  safetyStock.run(" 9\r1000\r2\r50\r\r2\r");
+  ScreenHarness safetyStock;
+  safetyStock.runToKeyWait(inventoryEoqScreen, "1000\r2\r50\r\r2\r");
   EXPECT_EQ(safetyStock.row(10), " Safety Stock      : ░░░░░░░      (in units of X  [answer maybe 0]");
   EXPECT_EQ(safetyStock.colour(10, 35), "9/0");
 }
@@ -127,31 +127,30 @@ TEST(InventoryEoq, EarlyExitsToTheMainMenu) {
   for (const Exit& e : {Exit{".5\r", "demand below 1"}, Exit{"\r", "no demand"}, Exit{"1000\r0\r", "no carrying cost"},
                         Exit{"1000\r\r", "empty carrying cost"}, Exit{"1000\r2\r0\r", "no ordering cost"},
                         Exit{"1000\r2\r.\r", "ordering cost of a bare point"}}) {
-    ProgramHarness h;
-    h.run(concat(" 9\r", e.keys));
-    EXPECT_TRUE(onMainMenu(h)) << e.why << "\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(inventoryEoqScreen, e.keys), Ending::mainMenu) << e.why << "\n" << h.dump();
   }
 }
 
 TEST(InventoryEoq, SmallCarryingCostIsAccepted) {
-  ProgramHarness h;
-  h.run(orderKeys("1000", ".01", "50", "52", "2", "10"));
+  ScreenHarness h;
+  h.runToKeyWait(inventoryEoqScreen, orderKeys("1000", ".01", "50", "52", "2", "10"));
   EXPECT_EQ(h.text(4, 58, 12), "        0.01") << h.dump();
   EXPECT_EQ(h.text(9, 57, 7), "   3162");  // the square root of 10,000,000
 }
 
 TEST(InventoryEoq, TooWideAQuantityIsMarkedNotCut) {
-  ProgramHarness h;
-  h.run(orderKeys("9999999", "1", "9999999", "52", "1", ""));
+  ScreenHarness h;
+  h.runToKeyWait(inventoryEoqScreen, orderKeys("9999999", "1", "9999999", "52", "1", ""));
   EXPECT_EQ(h.text(3, 21, 7), "9999999");
   EXPECT_EQ(h.text(3, 58, 12), "9,999,999.00");
   EXPECT_EQ(h.text(9, 57, 9), "%14142134") << h.dump();
 }
 
 TEST(InventoryEoq, AnyKeyAfterTheResultsLeadsToTheMainMenu) {
-  ProgramHarness h;
-  h.run(orderKeys("1000", "2", "50", "52", "2", "10") + "x");
-  EXPECT_TRUE(onMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(inventoryEoqScreen, orderKeys("1000", "2", "50", "52", "2", "10") + "x"), Ending::mainMenu)
+      << h.dump();
 }
 
 }  // namespace

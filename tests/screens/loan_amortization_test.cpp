@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "console/scripted_terminal.h"
-#include "app/program.h"
-#include "support/program_harness.h"
+#include "support/screen_harness.h"
+#include "widgets/field_editor.h"
 
 namespace pvns::test {
 namespace {
-
-bool onMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
 
 // One printed year as the user reads it.
 struct YearRow {
@@ -38,7 +36,7 @@ const std::string columnTitles = "Years        Annuity         Interest        P
 
 struct LoanCase {
   const char* name;
-  const char* keys;                 // after main-menu selection 7
+  const char* keys;                 // from the type menu on
   std::vector<std::string> header;  // rows 1 to 3
   std::vector<YearRow> years;
 };
@@ -49,8 +47,8 @@ class LoanExamples : public testing::TestWithParam<LoanCase> {};
 
 TEST_P(LoanExamples, PrintTheHeaderAndEveryYear) {
   const LoanCase& c = GetParam();
-  ProgramHarness h;
-  h.run(std::string(" 7\r") + c.keys);
+  ScreenHarness h;
+  h.runToKeyWait(loanAmortizationScreen, c.keys);
   for (int row = 1; row <= 3; ++row) {
     EXPECT_EQ(h.row(row), c.header[static_cast<size_t>(row - 1)]) << h.dump();
   }
@@ -100,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {{"1", "1,050.495", "50.496", "999.999", "0.000"}}}));
 
 TEST(LoanSchedule, HeaderColours) {
-  ProgramHarness h;
-  h.run(" 7\r1\r10000\r10\r10\r");
+  ScreenHarness h;
+  h.runToKeyWait(loanAmortizationScreen, "1\r10000\r10\r10\r");
   EXPECT_EQ(h.colour(1, 1), "1/7");
   EXPECT_EQ(h.colour(1, 28), "1/7");
   EXPECT_EQ(h.colour(1, 50), "7/0");
@@ -120,8 +118,8 @@ TEST(LoanSchedule, HeaderColours) {
 }
 
 TEST(LoanSchedule, TypeMenuLayout) {
-  ProgramHarness h;
-  h.run(" 7\r");
+  ScreenHarness h;
+  h.runToKeyWait(loanAmortizationScreen, "");
   EXPECT_EQ(h.row(2), "  Loan Amortization Type");
   EXPECT_EQ(h.colour(2, 2), "14/1");
   EXPECT_EQ(h.row(5), "    [1]  1  Loan Payment  Per Year  (Annually)");
@@ -136,9 +134,8 @@ TEST(LoanSchedule, TypeMenuLayout) {
 
 TEST(LoanSchedule, OtherTypeSelectionsGoStraightBackToTheMainMenu) {
   for (const char* selection : {"6\r", "0\r", "\r", "9\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 7\r") + selection);
-    EXPECT_TRUE(onMainMenu(h)) << "[" << selection << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(loanAmortizationScreen, selection), Ending::mainMenu) << "[" << selection << "]\n" << h.dump();
   }
 }
 
@@ -153,8 +150,8 @@ TEST(LoanSchedule, InputScreenNamesTheCompoundingAndAsksThreeFields) {
                                    InputScreenCase{"3", "  Loan Amortization Schedule   (Quarterly Compounding)"},
                                    InputScreenCase{"4", "  Loan Amortization Schedule   (Bi-Monthly Compounding)"},
                                    InputScreenCase{"5", "  Loan Amortization Schedule   (Monthly Compounding)"}}) {
-    ProgramHarness h;
-    h.run(std::string(" 7\r") + c.selection + "\r10000\r10\r");
+    ScreenHarness h;
+    h.runToKeyWait(loanAmortizationScreen, std::string(c.selection) + "\r10000\r10\r");
     EXPECT_EQ(h.row(2), c.title) << h.dump();
     EXPECT_EQ(h.colour(2, 2), "14/1");
     EXPECT_EQ(h.colour(2, 32), "10/1") << "the compounding label";
@@ -180,8 +177,10 @@ class PresentRecorder : public ScriptedTerminal {
 TEST(LoanSchedule, PatienceNoticeIsShownBeforeTheScheduleIsComputed) {
   PresentRecorder terminal;
   Console console{terminal};
-  terminal.type(" 7\r5\r10000\r40\r10\r");
-  EXPECT_THROW(runProgram(console), ScriptExhausted);
+  FieldEditor editor{console};
+  Ui ui{console, editor};
+  terminal.type("5\r10000\r40\r10\r");
+  EXPECT_THROW(loanAmortizationScreen(ui), ScriptExhausted);
   const std::string notice = " Please be patient while the schedule is being constructed. 12/0";
   ASSERT_GE(terminal.noticeRows.size(), 2u);
   EXPECT_EQ(terminal.noticeRows[terminal.noticeRows.size() - 2], notice);
@@ -190,41 +189,39 @@ TEST(LoanSchedule, PatienceNoticeIsShownBeforeTheScheduleIsComputed) {
 
 TEST(LoanSchedule, InputChecksReturnToTheMainMenu) {
   for (const char* keys : {"1\r\r", "1\r9.99\r", "1\r10000\r\r", "1\r10000\r0\r", "1\r10000\r.5\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 7\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << "[" << keys << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(loanAmortizationScreen, keys), Ending::mainMenu) << "[" << keys << "]\n" << h.dump();
   }
 }
 
 TEST(LoanSchedule, AnEmptyOrZeroRateComputesWithOnePercent) {
   for (const char* rate : {"\r", "0\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 7\r1\r10000\r1\r") + rate);
+    ScreenHarness h;
+    h.runToKeyWait(loanAmortizationScreen, std::string("1\r10000\r1\r") + rate);
     EXPECT_EQ(h.row(3), "  Principle :  10000     Interest Rate  :    1.000%   Life :  1  Years") << h.dump();
     EXPECT_EQ(h.row(5), laidOut({"1", "10,100.000", "100.003", "9,999.997", "0.000"})) << h.dump();
   }
 }
 
 TEST(LoanSchedule, TwentyYearsFitOnePageAndOneKeyReturns) {
-  ProgramHarness h;
-  h.run(" 7\r1\r10000\r20\r10\r");
+  ScreenHarness h;
+  h.runToKeyWait(loanAmortizationScreen, "1\r10000\r20\r10\r");
   EXPECT_EQ(h.text(24, 1, 5), "  20 ") << h.dump();
   EXPECT_EQ(h.text(24, 58, 14), "         0.000");
-  ProgramHarness after;
-  after.run(" 7\r1\r10000\r20\r10\rx");
-  EXPECT_TRUE(onMainMenu(after)) << after.dump();
+  ScreenHarness after;
+  EXPECT_EQ(after.run(loanAmortizationScreen, "1\r10000\r20\r10\rx"), Ending::mainMenu) << after.dump();
 }
 
 TEST(LoanSchedule, TwentyFiveYearsRunOntoASecondPage) {
-  const std::string keys = " 7\r2\r5000\r25\r7\r";
-  ProgramHarness first;
-  first.run(keys);
+  const std::string keys = "2\r5000\r25\r7\r";
+  ScreenHarness first;
+  first.runToKeyWait(loanAmortizationScreen, keys);
   EXPECT_EQ(first.row(5), laidOut({"1", "426.337", "348.664", "77.673", "4,922.327"})) << first.dump();
   EXPECT_EQ(first.row(24), laidOut({"20", "426.337", "139.257", "287.080", "1,772.840"})) << first.dump();
   EXPECT_EQ(first.row(25), " Version: 2.00") << "the first page keeps the version line";
 
-  ProgramHarness second;
-  second.run(keys + "x");
+  ScreenHarness second;
+  second.runToKeyWait(loanAmortizationScreen, keys + "x");
   EXPECT_EQ(second.row(2), "  APR (compounded monthly)  :    7.229%        Semiannual Payment:       213.17");
   EXPECT_EQ(second.row(4), columnTitles);
   EXPECT_EQ(second.row(5), laidOut({"21", "426.337", "118.810", "307.527", "1,465.313"})) << second.dump();
@@ -236,14 +233,13 @@ TEST(LoanSchedule, TwentyFiveYearsRunOntoASecondPage) {
   EXPECT_EQ(second.colour(25, 1), "14/0") << "blanked in yellow on black";
   EXPECT_EQ(second.text(25, 80, 1), " ");
 
-  ProgramHarness done;
-  done.run(keys + "x{Down}");
-  EXPECT_TRUE(onMainMenu(done)) << done.dump();
+  ScreenHarness done;
+  EXPECT_EQ(done.run(loanAmortizationScreen, keys + "x{Down}"), Ending::mainMenu) << done.dump();
 }
 
 TEST(LoanSchedule, ATermAboveFortyIsCutToForty) {
-  ProgramHarness h;
-  h.run(" 7\r1\r10000\r55\r10\r ");
+  ScreenHarness h;
+  h.runToKeyWait(loanAmortizationScreen, "1\r10000\r55\r10\r ");
   EXPECT_EQ(h.row(3), "  Principle :  10000     Interest Rate  :   10.000%   Life :  40  Years") << h.dump();
   EXPECT_EQ(h.text(24, 1, 5), "  40 ") << h.dump();
   EXPECT_EQ(h.text(24, 58, 14), "         0.000");
@@ -252,9 +248,8 @@ TEST(LoanSchedule, ATermAboveFortyIsCutToForty) {
 TEST(LoanSchedule, AHugeRateReturnsToTheMainMenu) {
   // 99999 % takes the payment's powers beyond the Real range.
   for (const char* keys : {"5\r10000\r40\r99999\r", "1\r10000\r40\r99999\r"}) {
-    ProgramHarness h;
-    h.run(std::string(" 7\r") + keys);
-    EXPECT_TRUE(onMainMenu(h)) << keys << "\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(loanAmortizationScreen, keys), Ending::calculationError) << keys << "\n" << h.dump();
   }
 }
 

@@ -1,13 +1,13 @@
+#include "screens/required_return.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "support/program_harness.h"
+#include "support/screen_harness.h"
 
 namespace pvns::test {
 namespace {
-
-bool atMainMenu(const ProgramHarness& h) { return h.row(7).find("MAIN MENU") != std::string::npos; }
 
 struct ScreenCase {
   std::string keys;
@@ -16,15 +16,14 @@ struct ScreenCase {
 
 TEST(RequiredReturnMenu, AnythingButOneOrTwoLeavesAtOnce) {
   for (const std::string selection : {"3", "", "0", ".", "9"}) {
-    ProgramHarness h;
-    h.run(" 6\r" + selection + "\r");
-    EXPECT_TRUE(atMainMenu(h)) << "[" << selection << "]\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(requiredReturnScreen, selection + "\r"), Ending::mainMenu) << "[" << selection << "]\n" << h.dump();
   }
 }
 
 TEST(RequiredReturnMenu, ListsBothModels) {
-  ProgramHarness h;
-  h.run(" 6\r");
+  ScreenHarness h;
+  h.runToKeyWait(requiredReturnScreen, "");
   EXPECT_EQ(h.row(2), "  Measuring Required Rate of Return");
   EXPECT_EQ(h.row(5), "    [1]  Capital Asset Pricing Model");
   EXPECT_EQ(h.row(6), "    [2]  The Arbitrage Pricing Model");
@@ -46,15 +45,15 @@ TEST(CapitalAssetPricing, RequiredReturnIsRiskFreePlusBetaTimesPremium) {
       {"979\r.78\r7.81\r", " %6883.149%"},
   };
   for (const auto& c : cases) {
-    ProgramHarness h;
-    h.run(" 6\r1\r" + c.keys);
+    ScreenHarness h;
+    h.runToKeyWait(requiredReturnScreen, "1\r" + c.keys);
     EXPECT_EQ(h.row(10), " R. Rate of Return : " + c.expected) << c.keys << "\n" << h.dump();
   }
 }
 
 TEST(CapitalAssetPricing, ScreenAsTyped) {
-  ProgramHarness h;
-  h.run(" 6\r1\r-5e-1\r5\r10\r");
+  ScreenHarness h;
+  h.runToKeyWait(requiredReturnScreen, "1\r-5e-1\r5\r10\r");
   EXPECT_EQ(h.row(2), "  Capital Asset Pricing Model");
   EXPECT_EQ(h.row(5), " Beta (ß)          : -5E-1");
   EXPECT_EQ(h.row(6), " Risk free Rate    : 5            (%)");
@@ -67,24 +66,22 @@ TEST(CapitalAssetPricing, ScreenAsTyped) {
 }
 
 TEST(CapitalAssetPricing, RatesTakeDigitsOnly) {
-  ProgramHarness h;
-  h.run(" 6\r1\r1\r-5\r");
+  ScreenHarness h;
+  h.runToKeyWait(requiredReturnScreen, "1\r1\r-5\r");
   EXPECT_EQ(h.terminal.tones().size(), 3u) << "one error beep for the minus sign";
   EXPECT_EQ(h.row(6), " Risk free Rate    : 5            (%)");
 }
 
 TEST(CapitalAssetPricing, AnEmptyFieldLeavesAtOnce) {
   for (const std::string keys : {"\r", "1\r\r", "1\r5\r\r"}) {
-    ProgramHarness h;
-    h.run(" 6\r1\r" + keys);
-    EXPECT_TRUE(atMainMenu(h)) << keys << "\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(requiredReturnScreen, "1\r" + keys), Ending::mainMenu) << keys << "\n" << h.dump();
   }
 }
 
 TEST(CapitalAssetPricing, ResultWaitsForAKey) {
-  ProgramHarness h;
-  h.run(" 6\r1\r1.2\r5\r10\r{Esc}");
-  EXPECT_TRUE(atMainMenu(h)) << h.dump();
+  ScreenHarness h;
+  EXPECT_EQ(h.run(requiredReturnScreen, "1\r1.2\r5\r10\r{Esc}"), Ending::mainMenu) << h.dump();
 }
 
 // Risk-free rate, four sensitivities, four premiums; "\r" accepts the text a
@@ -103,28 +100,28 @@ TEST(ArbitragePricing, RequiredReturnIsOneUnroundedChain) {
        "   6.200%"},
   };
   for (const auto& c : cases) {
-    ProgramHarness h;
-    h.run(" 6\r2\r" + c.keys);
+    ScreenHarness h;
+    h.runToKeyWait(requiredReturnScreen, "2\r" + c.keys);
     EXPECT_EQ(h.row(15), " Req. Rate of Return  : " + c.expected) << c.keys << "\n" << h.dump();
   }
 }
 
 TEST(ArbitragePricing, FieldsOpenWithTheirTexts) {
-  ProgramHarness rate;
-  rate.run(" 6\r2\r");
+  ScreenHarness rate;
+  rate.runToKeyWait(requiredReturnScreen, "2\r");
   EXPECT_EQ(rate.text(5, 2, 28), "Risk free rate (%)   : 6.2░░");
   EXPECT_EQ(rate.colour(5, 25), "1/7");
 
-  ProgramHarness premium;
-  premium.run(" 6\r2\r\r1\r2\r3\r4\r");
+  ScreenHarness premium;
+  premium.runToKeyWait(requiredReturnScreen, "2\r\r1\r2\r3\r4\r");
   EXPECT_EQ(premium.text(9, 40, 30), "MRP Factor 1         : -185.5░");
   EXPECT_EQ(premium.colour(9, 63), "1/7");
   EXPECT_EQ(premium.row(10), " Sensitivity Factor 2 : 2");
 }
 
 TEST(ArbitragePricing, ScreenAsTyped) {
-  ProgramHarness h;
-  h.run(" 6\r2\r\r-.5\r1e-1\r0\r0\r\r\r\r\r");
+  ScreenHarness h;
+  h.runToKeyWait(requiredReturnScreen, "2\r\r-.5\r1e-1\r0\r0\r\r\r\r\r");
   EXPECT_EQ(h.row(2), "  Arbitrage Pricing Model");
   EXPECT_EQ(h.row(5), " Risk free rate (%)   : 6.2");
   EXPECT_EQ(h.row(7), " Stock Sensitivy Coefficients          Market Risk Premiums (per factor)");
@@ -144,9 +141,8 @@ TEST(ArbitragePricing, ScreenAsTyped) {
 
 TEST(ArbitragePricing, AnEmptyRateOrSensitivityLeavesAtOnce) {
   for (const std::string keys : {"{Del}{Del}{Del}\r", "\r\r", "\r1\r2\r3\r\r"}) {
-    ProgramHarness h;
-    h.run(" 6\r2\r" + keys);
-    EXPECT_TRUE(atMainMenu(h)) << keys << "\n" << h.dump();
+    ScreenHarness h;
+    EXPECT_EQ(h.run(requiredReturnScreen, "2\r" + keys), Ending::mainMenu) << keys << "\n" << h.dump();
   }
 }
 
