@@ -5,10 +5,12 @@
 
 It starts the program in an 80 x 25 pty with TERM=xterm-256color and measures:
 the time from start to the drawn title screen (median of --runs starts), the
-bytes the terminal receives for one typed digit, for a main-menu redraw and for
-the farewell, CPU time and wake-ups while idle on the title screen and in the
-main menu's field, and the peak resident memory. Each figure is shown beside
-its target. Exit status 1 when the program could not be driven (or, with
+bytes the terminal receives for the title screen, one typed digit, a main-menu
+redraw and the farewell, CPU time and wake-ups while idle on the title screen
+and in the main menu's field, and the peak resident memory. Each figure is
+shown beside its target. Beside them, the bytes of one digit typed into
+`dialog --inputbox` in the same pty, when dialog is installed (it says so when
+it is not). Exit status 1 when the program could not be driven (or, with
 --check, when a figure misses its target).
 """
 
@@ -26,20 +28,21 @@ import termios
 import time
 
 QUIET = 0.3  # seconds without output that end a burst
-# The title screen's clock writes a few times a second: its first drawing ends
-# at a shorter silence.
+# The title screen's clock writes once a second: its first drawing ends at a
+# shorter silence.
 TITLE_QUIET = 0.05
 
 
 class Program:
-    def __init__(self, binary):
+    def __init__(self, binary, arguments=()):
         self.started = time.perf_counter()
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
             env = dict(os.environ, TERM="xterm-256color")
+            env.pop("NO_COLOR", None)
             env.setdefault("LANG", "C.UTF-8")
-            os.execve(binary, [binary], env)
+            os.execve(binary, [binary, *arguments], env)
         self.output = bytearray()
         self.ended = False
         self.rusage = None
@@ -91,12 +94,13 @@ class Program:
             return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def switches(self):
-        total = 0
+        """Voluntary context switches: each time the program went to sleep,
+        so each wake-up (being preempted on a busy machine is not one)."""
         with open(f"/proc/{self.pid}/status") as f:
             for line in f:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-        return total
+                if line.startswith("voluntary_ctxt_switches"):
+                    return int(line.split()[1])
+        return 0
 
     def idle(self, seconds):
         """CPU share, wake-ups and bytes over `seconds` without a key."""
@@ -187,7 +191,26 @@ def measure(binary, idle_seconds, runs):
     # VmHWM, not the rusage figure: that one carries the forked Python's own
     # peak across exec.
     figures["peak_rss_kb"] = figures["hwm_kb"]
+    figures["dialog_digit_bytes"] = dialog_digit()
     return figures
+
+
+def dialog_digit():
+    """Bytes for one digit typed into dialog's input box, in the same pty;
+    None when dialog is not installed."""
+    dialog = shutil.which("dialog")
+    if dialog is None:
+        return None
+    p = Program(dialog, ["--inputbox", "Amount", "8", "40"])
+    try:
+        p.burst(until=b"Amount")
+        p.send(b"7")
+        digit, _, _ = p.burst()
+        p.send(b"\x1b")
+        p.wait(2.0)
+    finally:
+        p.kill()
+    return len(digit)
 
 
 def report(figures, idle_seconds, markdown):
@@ -195,22 +218,29 @@ def report(figures, idle_seconds, markdown):
     idle_title, idle_field = figures["idle_title"], figures["idle_field"]
 
     def bytes_text(n):
-        return "not reached" if n is None else f"{n} bytes"
+        return "not reached" if n is None else f"{n} byte{'' if n == 1 else 's'}"
 
+    dialog = figures["dialog_digit_bytes"]
+    beside = ("not installed, so no comparison" if dialog is None
+              else f"dialog --inputbox in the same pty: {dialog} bytes")
+    title_target = 6115  # what the title screen took before the screen writer
     rows = [
         ("Start to drawn title screen",
          f"{figures['title']:.1f} ms (starting echo the same way: {figures['start_floor']:.1f} ms)", "20 ms",
          figures["title"] <= 20),
-        ("One typed digit in a field", bytes_text(figures["digit_bytes"]), "32 bytes",
-         figures["digit_bytes"] is not None and figures["digit_bytes"] <= 32),
-        ("Main-menu redraw", bytes_text(figures["menu_redraw_bytes"]), "6 KB (6144 bytes)",
-         figures["menu_redraw_bytes"] is not None and figures["menu_redraw_bytes"] <= 6144),
+        ("Title screen drawn", f"{screen} bytes", f"{title_target} bytes", screen <= title_target),
+        ("One typed digit in a field", f"{bytes_text(figures['digit_bytes'])} ({beside})", "3 bytes",
+         figures["digit_bytes"] is not None and figures["digit_bytes"] <= 3),
+        ("Main-menu redraw after a calculator", bytes_text(figures["menu_redraw_bytes"]), "2000 bytes",
+         figures["menu_redraw_bytes"] is not None and figures["menu_redraw_bytes"] <= 2000),
         ("Whole farewell", bytes_text(figures["farewell_bytes"]),
          f"one screen's worth (the title screen: {screen} bytes)",
          figures["farewell_bytes"] is not None and figures["farewell_bytes"] <= screen),
         (f"Idle {idle_seconds:g} s on the title screen: CPU",
-         f"{idle_title[0]:.3f} % ({idle_title[1]} wake-ups, {idle_title[2]} bytes)", "0.2 %",
+         f"{idle_title[0]:.3f} % ({idle_title[2]} bytes)", "0.2 %",
          idle_title[0] <= 0.2),
+        (f"Idle {idle_seconds:g} s on the title screen: wake-ups", f"{idle_title[1]}",
+         f"about one a second ({idle_seconds + 2:g})", idle_title[1] <= idle_seconds + 2),
         (f"Idle {idle_seconds:g} s in the main menu's field: wake-ups",
          f"{idle_field[1]} ({idle_field[0]:.3f} % CPU, {idle_field[2]} bytes)", "none",
          idle_field[1] == 0),
@@ -222,11 +252,10 @@ def report(figures, idle_seconds, markdown):
         print("|---|---|---|---|")
         for name, value, target, met in rows:
             print(f"| {name} | {value} | {target} | {'yes' if met else 'NO'} |")
-        print(f"\n(First main-menu draw after the title: {figures['menu_first_bytes']} bytes; "
-              f"the title screen itself: {screen} bytes.)")
+        print(f"\n(First main-menu draw after the title: {figures['menu_first_bytes']} bytes.)")
     else:
         for name, value, target, met in rows:
-            print(f"{name:<48} {value:<44} target {target:<12} {'met' if met else 'MISSED'}")
+            print(f"{name:<48} {value:<60} target {target:<12} {'met' if met else 'MISSED'}")
         print(f"{'First main-menu draw after the title':<48} {figures['menu_first_bytes']} bytes")
     return all(met for *_, met in rows)
 

@@ -10,6 +10,8 @@ namespace {
 // Unchanged cells between two changes are written again, rather than moved
 // over, when that is shorter; past this many a move always is.
 constexpr int longestRewrite = 12;
+// An update this short is sent as it is, without trying a clear instead.
+constexpr std::size_t smallUpdate = 256;
 
 bool isSgr(std::string_view code) {
   if (code.size() < 3 || code[0] != '\x1b' || code[1] != '[' || code.back() != 'm') return false;
@@ -66,6 +68,24 @@ ScreenWriter::ScreenWriter(TerminalCodes codes, GlyphTable glyphs, int terminalR
   resetEndsLineDrawing_ =
       !codes_.exitLineDrawing.empty() && codes_.exitAttributes.find(codes_.exitLineDrawing) != std::string::npos;
   setTerminalSize(terminalRows, terminalColumns);
+}
+
+const std::string& ScreenWriter::parameterised(Code code, int first, int second) const {
+  // tparm is far slower than the rest of an update: each string is made once.
+  const auto key = static_cast<std::uint64_t>(code) << 48 | static_cast<std::uint64_t>(first & 0xFFFFFF) << 24 |
+                   static_cast<std::uint64_t>(second & 0xFFFFFF);
+  const auto found = made_.find(key);
+  if (found != made_.end()) return found->second;
+  const std::string* pattern = nullptr;
+  switch (code) {
+    case Code::cursorAddress: pattern = &codes_.cursorAddress; break;
+    case Code::columnAddress: pattern = &codes_.columnAddress; break;
+    case Code::rowAddress: pattern = &codes_.rowAddress; break;
+    case Code::cursorRightBy: pattern = &codes_.cursorRightBy; break;
+    case Code::foreground: pattern = &codes_.foreground; break;
+    case Code::background: pattern = &codes_.background; break;
+  }
+  return made_.emplace(key, withParameters(*pattern, codes_.padding, first, second)).first->second;
 }
 
 void ScreenWriter::forget() {
@@ -141,9 +161,9 @@ void ScreenWriter::setPen(TerminalState& s, Output& o, const Pen& want) const {
   if (want.blink && !s.pen.blink) o.code(codes_.blink);
   if (want.reverse && !s.pen.reverse) o.code(codes_.reverse);
   if (want.foreground != -1 && (!coloursKnown || s.pen.foreground != want.foreground))
-    o.code(withParameters(codes_.foreground, codes_.padding, want.foreground));
+    o.code(parameterised(Code::foreground, want.foreground));
   if (want.background != -1 && (!coloursKnown || s.pen.background != want.background))
-    o.code(withParameters(codes_.background, codes_.padding, want.background));
+    o.code(parameterised(Code::background, want.background));
   s.pen = want;
   s.penKnown = true;
 }
@@ -155,7 +175,7 @@ void ScreenWriter::setLineDrawing(TerminalState& s, Output& o, bool on) const {
 }
 
 std::string ScreenWriter::rightBy(int count) const {
-  std::string best = withParameters(codes_.cursorRightBy, codes_.padding, count);
+  std::string best = parameterised(Code::cursorRightBy, count);
   if (!codes_.cursorRight.empty() &&
       (best.empty() || static_cast<int>(codes_.cursorRight.size()) * count <= static_cast<int>(best.size())))
     best = repeated(codes_.cursorRight, count);
@@ -165,7 +185,7 @@ std::string ScreenWriter::rightBy(int count) const {
 void ScreenWriter::moveTo(TerminalState& s, Output& o, int row, int column) const {
   if (s.row == row && s.column == column) return;
   if (!codes_.moveInAttributes && (!s.penKnown || hasAttributes(s.pen))) resetAttributes(s, o);
-  std::string best = withParameters(codes_.cursorAddress, codes_.padding, row, column);
+  std::string best = parameterised(Code::cursorAddress, row, column);
   auto consider = [&best](std::string candidate) {
     if (!candidate.empty() && candidate.size() < best.size()) best = std::move(candidate);
   };
@@ -179,9 +199,9 @@ void ScreenWriter::moveTo(TerminalState& s, Output& o, int row, int column) cons
         if (column == 0 || !after.empty()) consider(codes_.carriageReturn + after);
       }
     }
-    consider(withParameters(codes_.columnAddress, codes_.padding, column));
+    consider(parameterised(Code::columnAddress, column));
   }
-  if (s.column == column && s.row >= 0) consider(withParameters(codes_.rowAddress, codes_.padding, row));
+  if (s.column == column && s.row >= 0) consider(parameterised(Code::rowAddress, row));
   o.code(best);
   s.row = row;
   s.column = column;
@@ -202,9 +222,9 @@ void ScreenWriter::put(TerminalState& s, Output& o, int row, int column, const F
   }
 }
 
-void ScreenWriter::paintRow(TerminalState& s, Output& o, const Frame& frame, int row, Cells& shown, bool erase) const {
+void ScreenWriter::paintRow(TerminalState& s, Output& o, const Frame& frame, int row, FrameCell* shown,
+                            bool erase) const {
   const int columns = frame.columns;
-  auto shownAt = [&](int column) -> FrameCell& { return shown[static_cast<std::size_t>(row * columns + column)]; };
   int eraseFrom = columns;
   if (erase && columns > 0) {
     const Pen tail = frame.at(row, columns - 1).pen;
@@ -216,12 +236,12 @@ void ScreenWriter::paintRow(TerminalState& s, Output& o, const Frame& frame, int
     }
     bool changes = false;
     for (int column = from; column < columns && !changes; ++column)
-      changes = !looksSame(shownAt(column), frame.at(row, column));
+      changes = !looksSame(shown[column], frame.at(row, column));
     if (changes && canErase(tail.background, frame)) eraseFrom = from;
   }
   for (int column = 0; column < eraseFrom; ++column) {
     const FrameCell& wanted = frame.at(row, column);
-    if (looksSame(shownAt(column), wanted)) continue;
+    if (looksSame(shown[column], wanted)) continue;
     if (s.row == row && s.column >= 0 && s.column < column && column - s.column <= longestRewrite) {
       TerminalState rewriting = s;
       Output rewritten;
@@ -233,19 +253,19 @@ void ScreenWriter::paintRow(TerminalState& s, Output& o, const Frame& frame, int
       if (rewritten.size() <= moved.size()) {
         for (int between = s.column; between < column; ++between) {
           put(s, o, row, between, frame.at(row, between));
-          shownAt(between) = frame.at(row, between);
+          shown[between] = frame.at(row, between);
         }
       }
     }
     moveTo(s, o, row, column);
     if (!skipsCell(row, column)) put(s, o, row, column, wanted);
-    shownAt(column) = wanted;
+    shown[column] = wanted;
   }
   if (eraseFrom < columns) {
     moveTo(s, o, row, eraseFrom);
     setPen(s, o, frame.at(row, eraseFrom).pen);
     o.code(codes_.clearToLineEnd);
-    for (int column = eraseFrom; column < columns; ++column) shownAt(column) = erased(s);
+    for (int column = eraseFrom; column < columns; ++column) shown[column] = erased(s);
   }
 }
 
@@ -257,17 +277,24 @@ void ScreenWriter::hideCursor(TerminalState& s, Output& o, const Frame& frame) c
 }
 
 void ScreenWriter::paint(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const {
+  const auto columns = static_cast<std::size_t>(frame.columns);
+  Cells trial(columns);
   for (int row = 0; row < frame.rows; ++row) {
+    FrameCell* shownRow = shown.data() + static_cast<std::size_t>(row) * columns;
+    bool changed = false;
+    for (int column = 0; column < frame.columns && !changed; ++column)
+      changed = !looksSame(shownRow[column], frame.at(row, column));
+    if (!changed) continue;
+    // Erasing the row's blank tail, or not: whichever is shorter.
     TerminalState plainState = s;
     Output plain;
-    Cells plainCells = shown;
-    paintRow(plainState, plain, frame, row, plainCells, false);
+    std::copy(shownRow, shownRow + columns, trial.begin());
+    paintRow(plainState, plain, frame, row, trial.data(), false);
     TerminalState erasingState = s;
     Output erasing;
-    Cells erasingCells = shown;
-    paintRow(erasingState, erasing, frame, row, erasingCells, true);
-    const bool erase = erasing.size() < plain.size();
-    paintRow(s, o, frame, row, shown, erase);
+    std::copy(shownRow, shownRow + columns, trial.begin());
+    paintRow(erasingState, erasing, frame, row, trial.data(), true);
+    paintRow(s, o, frame, row, shownRow, erasing.size() < plain.size());
   }
   if (frame.cursorVisible && frame.rows > 0 && frame.columns > 0) {
     const int row = std::clamp(frame.cursorRow, 0, frame.rows - 1);
@@ -312,29 +339,32 @@ void ScreenWriter::clear(TerminalState& s, Output& o, const Frame& frame, Cells&
 
 std::string ScreenWriter::update(const Frame& frame) {
   const bool sameShape = known_ && shown_.rows == frame.rows && shown_.columns == frame.columns;
+  TerminalState changedState = state_;
+  Output changed;
+  Cells changedCells;
+  if (sameShape) {
+    changedCells = shown_.cells;
+    hideCursor(changedState, changed, frame);
+    paint(changedState, changed, frame, changedCells);
+    // A small change cannot be beaten by clearing and painting afresh.
+    if (changed.size() <= smallUpdate) return adopt(changedState, std::move(changedCells), changed);
+  }
   TerminalState clearedState = state_;
   Output cleared;
   Cells clearedCells;
   hideCursor(clearedState, cleared, frame);
   clear(clearedState, cleared, frame, clearedCells);
   paint(clearedState, cleared, frame, clearedCells);
-  if (sameShape) {
-    TerminalState changedState = state_;
-    Output changed;
-    Cells changedCells = shown_.cells;
-    hideCursor(changedState, changed, frame);
-    paint(changedState, changed, frame, changedCells);
-    if (changed.size() <= cleared.size()) {
-      state_ = changedState;
-      shown_.cells = std::move(changedCells);
-      return changed.bytes();
-    }
-  }
-  state_ = clearedState;
+  if (sameShape && changed.size() <= cleared.size()) return adopt(changedState, std::move(changedCells), changed);
   shown_ = frame;
-  shown_.cells = std::move(clearedCells);
   known_ = true;
-  return cleared.bytes();
+  return adopt(clearedState, std::move(clearedCells), cleared);
+}
+
+std::string ScreenWriter::adopt(const TerminalState& state, Cells cells, const Output& output) {
+  state_ = state;
+  shown_.cells = std::move(cells);
+  return output.bytes();
 }
 
 }  // namespace pvns

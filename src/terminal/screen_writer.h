@@ -9,8 +9,11 @@
 // may come with their padding still to expand.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "terminal/frame.h"
 #include "terminal/glyphs.h"
@@ -54,7 +57,9 @@ class ScreenWriter {
     std::size_t trailingSgr_ = std::string::npos;
   };
   using Cells = std::vector<FrameCell>;
+  enum class Code { cursorAddress, columnAddress, rowAddress, cursorRightBy, foreground, background };
 
+  const std::string& parameterised(Code code, int first, int second = 0) const;
   bool looksSame(const FrameCell& shown, const FrameCell& wanted) const;
   FrameCell erased(const TerminalState& s) const;
   bool canErase(short background, const Frame& frame) const;
@@ -67,12 +72,14 @@ class ScreenWriter {
   void moveTo(TerminalState& s, Output& o, int row, int column) const;
   void put(TerminalState& s, Output& o, int row, int column, const FrameCell& cell) const;
 
-  void paintRow(TerminalState& s, Output& o, const Frame& frame, int row, Cells& shown, bool erase) const;
+  void paintRow(TerminalState& s, Output& o, const Frame& frame, int row, FrameCell* shown, bool erase) const;
   void hideCursor(TerminalState& s, Output& o, const Frame& frame) const;
   void paint(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const;
   void clear(TerminalState& s, Output& o, const Frame& frame, Cells& shown) const;
+  std::string adopt(const TerminalState& state, Cells cells, const Output& output);
 
   TerminalCodes codes_;
+  mutable std::unordered_map<std::uint64_t, std::string> made_;
   GlyphTable glyphs_{};
   std::array<bool, 256> blank_{};
   bool resetEndsColours_ = false;
