@@ -1,5 +1,6 @@
 #include "screens/loan_amortization.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -84,22 +85,12 @@ void drawLoanSchedule(Ui& ui, const LoanSchedule& schedule) {
   }
 }
 
-void loanAmortizationScreen(Ui& ui) {
-  Console& c = ui.console;
-  const Real choice = showSubmenu(ui, " Loan Amortization Type ",
-                                  {
-                                      "]  1  Loan Payment  Per Year  (Annually)",
-                                      "]  2  Loan Payments Per Year  (SemiAnnually)",
-                                      "]  4  Loan Payments Per Year  (Quarterly)",
-                                      "]  6  Loan Payments Per Year  (Bi-Monthly)",
-                                      "]  12 Loan Payments Per Year  (Monthly)",
-                                  },
-                                  white, lightBlue);
-  const std::optional<Real> perYear = loanPerYearOfChoice(choice);
-  if (!perYear) leaveScreen();
+namespace {
 
-  drawTitleBar(ui, {.text = " Loan Amortization Schedule  ", .tail = labelsFor(*perYear).compounding}, yellow);
-  LoanInputs in{.perYear = *perYear};
+void loanInputScreen(Ui& ui, Real perYear) {
+  Console& c = ui.console;
+  drawTitleBar(ui, {.text = " Loan Amortization Schedule  ", .tail = labelsFor(perYear).compounding}, yellow);
+  LoanInputs in{.perYear = perYear};
   in.principal = askNumber(ui, 5, "Principle         : ", 6);
   leaveIf(refuseLoanPrincipal(in.principal));
   in.years = askNumber(ui, 6, "Term              : ", 2, Hint{"in Years  [40 Maximum]", lightCyan});
@@ -112,6 +103,24 @@ void loanAmortizationScreen(Ui& ui) {
 
   drawLoanSchedule(ui, computeLoan(in));
   waitAndReturnToMenu(ui);
+}
+
+// The type menu's item `choice` opens the input screen for its payments a year.
+std::function<void(Ui&)> paymentsOfChoice(Real choice) {
+  return [choice](Ui& ui) { loanInputScreen(ui, *loanPerYearOfChoice(choice)); };
+}
+
+}  // namespace
+
+void loanAmortizationScreen(Ui& ui) {
+  runSubmenu(ui, " Loan Amortization Type ", {white, lightBlue},
+             {
+                 {"]  1  Loan Payment  Per Year  (Annually)", paymentsOfChoice(1)},
+                 {"]  2  Loan Payments Per Year  (SemiAnnually)", paymentsOfChoice(2)},
+                 {"]  4  Loan Payments Per Year  (Quarterly)", paymentsOfChoice(3)},
+                 {"]  6  Loan Payments Per Year  (Bi-Monthly)", paymentsOfChoice(4)},
+                 {"]  12 Loan Payments Per Year  (Monthly)", paymentsOfChoice(5)},
+             });
 }
 
 }  // namespace pvns
