@@ -279,43 +279,112 @@ std::string upperCase(std::string_view name) {
   return text;
 }
 
+constexpr char hardBlank = '\x01';
+
+// The text broken at blanks into lines of at most 80 columns, each line after
+// the first indented by `indent`.
+std::string wrapped(std::string_view text, std::size_t indent) {
+  constexpr std::size_t columns = 80;
+  std::string out;
+  std::size_t lineStart = 0;
+  std::size_t lastBlank = std::string::npos;
+  for (const char c : text) {
+    // A hard blank keeps an option beside its value.
+    out.push_back(c == hardBlank ? ' ' : c);
+    if (c == '\n') {
+      lineStart = out.size();
+      lastBlank = std::string::npos;
+    }
+    if (c == ' ' && out.size() - lineStart > indent + 1) lastBlank = out.size() - 1;
+    if (out.size() - lineStart > columns && lastBlank != std::string::npos) {
+      out.replace(lastBlank, 1, "\n" + std::string(indent, ' '));
+      lineStart = lastBlank + 1;
+      lastBlank = std::string::npos;
+    }
+  }
+  return out + "\n";
+}
+
+// "below 10: refused" -> "Below 10: refused."
+std::string sentence(std::string_view words) {
+  std::string text(words);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text + ".";
+}
+
+std::string placeholder(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::date: return "DATE";
+    case FieldKind::text: return "TEXT";
+    case FieldKind::digits: break;
+  }
+  return "N";
+}
+
+// The example's values in order, given by name.
+std::string namedExample(const Calculator& calculator) {
+  std::vector<std::string_view> values;
+  for (std::string_view rest = calculator.example; !rest.empty();) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    values.push_back(rest.substr(0, end));
+    rest = end < rest.size() ? rest.substr(end + 1) : std::string_view{};
+  }
+  std::string out;
+  std::size_t next = 0;
+  for (const Field& field : calculator.fields) {
+    if (next == values.size()) break;
+    std::string_view value = values[next++];
+    for (const Choice& choice : field.choices)
+      if (choice.typed == value) value = choice.named;
+    out += " --" + std::string(field.name) + hardBlank + std::string(value);
+  }
+  for (; next < values.size() && calculator.grid; ++next)
+    out += " --" + std::string(calculator.grid->name) + hardBlank + std::string(values[next]);
+  return out;
+}
+
 std::string helpOf(const Calculator& calculator) {
   const std::string name(calculator.name);
   std::string inOrder;
   std::string byName;
   for (const Field& field : calculator.fields) {
     inOrder += " [" + upperCase(field.name) + "]";
-    byName += " --" + std::string(field.name) + " " + upperCase(field.name);
+    byName += " --" + std::string(field.name) + hardBlank + placeholder(field.kind);
   }
   if (calculator.grid) {
     inOrder += " [" + upperCase(calculator.grid->name) + "...]";
-    byName += " --" + std::string(calculator.grid->name) + " " + upperCase(calculator.grid->name) + "...";
+    byName += " --" + std::string(calculator.grid->name) + hardBlank + "TEXT...";
   }
-  std::string out = "Usage: pvns " + name + inOrder + " [--format text|csv|json]\n" + "       pvns " + name + byName +
-                    " [--format text|csv|json]\n" + std::string(calculator.description) + ".\n";
-  if (!calculator.about.empty()) out += std::string(calculator.about) + "\n";
+  const std::string format = std::string(" [--format") + hardBlank + "FORMAT]";
+  std::string out = wrapped("Usage: pvns " + name + inOrder + format, 12) +
+                    wrapped("  or:  pvns " + name + byName + format, 12) +
+                    wrapped(std::string(calculator.description) + ".", 0);
+  if (!calculator.about.empty()) out += wrapped(calculator.about, 0);
   out += "\nInputs, in the order the screen asks for them:\n";
   const auto describe = [&](std::string_view option, std::string_view meaning, std::string_view limits, int width,
                             FieldKind kind, std::string_view initialText) {
     std::string takes = kind == FieldKind::digits ? "digits and a point"
                         : kind == FieldKind::date ? "a date, M/D/YYYY or YYYY-MM-DD"
-                                                  : "any text; a sign may be typed";
-    std::string line = "  --" + std::string(option);
-    line += std::string(line.size() < 24 ? 24 - line.size() : 1, ' ') + std::string(meaning) + "\n";
-    line += std::string(24, ' ') + "(" + takes + ", at most " + std::to_string(width) + " characters";
-    if (!initialText.empty()) line += "; left out, " + std::string(initialText);
-    line += ")\n";
-    if (!limits.empty()) line += std::string(24, ' ') + std::string(limits) + "\n";
-    return line;
+                                                  : "any characters, a sign among them";
+    std::string text = "  --" + std::string(option);
+    text += std::string(text.size() < 24 ? 24 - text.size() : 1, ' ') + sentence(meaning);
+    if (!limits.empty()) text += " " + sentence(limits);
+    if (!initialText.empty()) text += " Empty or left out: " + std::string(initialText) + ".";
+    text += " Takes " + takes + ", at most " + std::to_string(width) + (width == 1 ? " character." : " characters.");
+    return wrapped(text, 24);
   };
   for (const Field& field : calculator.fields)
     out += describe(field.name, field.meaning, field.limits, field.width, field.kind, field.initialText);
   if (calculator.grid)
     out += describe(calculator.grid->name, calculator.grid->meaning, "", calculator.grid->width, FieldKind::text, "");
-  out +=
-      "\nIn order, a missing value counts as an empty field and \"\" is one; by name, every input\n"
-      "the screen asks for must be given.\n";
-  if (!calculator.example.empty()) out += "\nExample:\n  pvns " + name + " " + std::string(calculator.example) + "\n";
+  out += wrapped("  --format FORMAT       text (the screen's rows, the default), csv or json.", 24);
+  out += "\n" + wrapped(
+                    "In order, a value left out at the end counts as an empty field, as \"\" does; by name, every "
+                    "input the screen asks for must be given.",
+                    0);
+  if (!calculator.example.empty())
+    out += "\nExamples:\n  pvns " + name + " " + std::string(calculator.example) + "\n" +
+           wrapped("  pvns " + name + namedExample(calculator), 4);
   return out;
 }
 

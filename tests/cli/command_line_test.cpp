@@ -79,8 +79,29 @@ TEST(Subcommands, HelpGivesTheInputsAndAnExample) {
   const Printed r = run({"fv-sum", "--help"});
   EXPECT_EQ(r.status, exitOk);
   EXPECT_NE(r.out.find("--compounds-per-year"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("below 1: taken as 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Below 1: taken as 1."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("pvns fv-sum 1000 10 1 1\n"), std::string::npos) << r.out;
+}
+
+TEST(Subcommands, EveryHelpFitsIntoEightyColumnsAndNamesEveryInput) {
+  for (const Calculator* c : calculators()) {
+    const Printed r = run({c->name, "--help"});
+    EXPECT_EQ(r.status, exitOk) << c->name;
+    for (const std::string& line : lines(r.out)) EXPECT_LE(line.size(), 80u) << c->name << ": " << line;
+    for (const Field& field : c->fields)
+      EXPECT_NE(r.out.find("\n  --" + std::string(field.name) + " "), std::string::npos)
+          << c->name << " " << field.name;
+  }
+}
+
+TEST(Subcommands, HelpsExampleByNameGivesTheSameAsInOrder) {
+  const Printed help = run({"loan", "--help"});
+  EXPECT_NE(help.out.find("\n  pvns loan 5 150000 15 6.5\n  pvns loan --per-year 12 --principal 150000 --years 15 "
+                          "--rate 6.5\n"),
+            std::string::npos)
+      << help.out;
+  EXPECT_EQ(run({"loan", "--per-year", "12", "--principal", "150000", "--years", "15", "--rate", "6.5"}).out,
+            run({"loan", "5", "150000", "15", "6.5"}).out);
 }
 
 TEST(Subcommands, NamedOptionsGiveTheSameResultAsValuesInOrder) {
