@@ -98,7 +98,11 @@ BeyondResult irr(const BeyondArguments& a) {
   if (perYear && !(*perYear > 0)) throw InputRefused({"per-year", numberWords(*perYear) + " is not above 0"});
   const std::vector<double> rates = irrPercents(flows);
   std::vector<double> annual;
-  for (const double rate : rates) annual.push_back(rate * perYear.value_or(1));
+  for (const double rate : rates) {
+    annual.push_back(rate * perYear.value_or(1));
+    if (!std::isfinite(annual.back()))
+      throw InputRefused({"per-year", numberWords(*perYear) + " makes the annual rate too large for a number"});
+  }
 
   Outcome outcome;
   const auto record = [&](std::size_t k) {

@@ -75,9 +75,9 @@ double mirrPercent(std::span<const double> flows, double financePercent, double 
     if (flows[k] > 0) receivedAtEnd += flows[k] * std::pow(1 + reinvest, periods - period);
   }
   if (paidNow == 0 || receivedAtEnd == 0) throw NoSolution("the cash flows need both a negative and a positive amount");
-  const double mirr = std::pow(receivedAtEnd / -paidNow, 1 / periods) - 1;
+  const double mirr = (std::pow(receivedAtEnd / -paidNow, 1 / periods) - 1) * 100;
   if (!std::isfinite(mirr)) throw NoSolution("the result is too large for a number");
-  return mirr * 100;
+  return mirr;
 }
 
 }  // namespace pvns

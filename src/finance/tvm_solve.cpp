@@ -156,6 +156,7 @@ TvmValues solveTvm(TvmVariable unknown, TvmValues known, const TvmTerms& terms) 
   checkKnown(unknown, known, terms);
   TvmValues v = known;
   const double i = unknown == TvmVariable::rate ? 0 : periodicRate(v.rate, terms);
+  if (!std::isfinite(i)) refuseInput("rate", v.rate, "is too large a rate for a period this short");
   switch (unknown) {
     case TvmVariable::n: v.n = solveN(v, terms, i); break;
     case TvmVariable::rate: v.rate = solveRate(v, terms); break;

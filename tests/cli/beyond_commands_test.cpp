@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -362,6 +363,67 @@ const std::vector<Mistake> mistakes = {
 
 INSTANTIATE_TEST_SUITE_P(Beyond, BeyondMistakes, testing::ValuesIn(mistakes),
                          [](const testing::TestParamInfo<Mistake>& param) { return param.param.name; });
+
+// Every command with options drawn from extremes (0, signs, the edges of
+// binary64, unreadable text): each run ends with a result, a reason or a usage
+// error, never anything else, and a result in JSON parses.
+TEST(BeyondCommands, AnyArgumentsEndInAResultAReasonOrAUsageError) {
+  const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> commands = {
+      {"tvm", {"--n", "--rate", "--pv", "--pmt", "--fv", "--per-year", "--compound-per-year", "--begin", "--solve"}},
+      {"irr", {"--per-year"}},
+      {"mirr", {"--finance-rate", "--reinvest-rate"}},
+      {"bond-yield", {"--price", "--coupon", "--years", "--per-year", "--face"}},
+      {"days-360", {}},
+      {"depreciation-db", {"--cost", "--salvage", "--life", "--factor", "--no-switch", "--first-year-months"}},
+      {"amortize", {"--principal", "--rate", "--years", "--per-year", "--from", "--to", "--exact"}},
+  };
+  const std::vector<std::string_view> numbers = {"0",    "1",     "-1",     "2",        "12",       "360",
+                                                 "0.5",  "-100",  "1e308",  "-1e308",   "1e-300",   "4.9e-324",
+                                                 "1000", "-1500", "200000", "99999999", "100000.5", "7"};
+  const std::vector<std::string_view> others = {"abc", "", "pmt", "rate", "n", "1/31/2024", "2078-12-31", "1e999"};
+  unsigned seed = 12345;
+  const auto next = [&](std::size_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 8) % below);
+  };
+  std::array<int, 3> statuses{};
+  const auto value = [&] { return next(8) == 0 ? others[next(others.size())] : numbers[next(numbers.size())]; };
+  for (int attempt = 0; attempt < 4000; ++attempt) {
+    const auto& [name, options] = commands[next(commands.size())];
+    std::vector<std::string_view> arguments{name};
+    // The flows and dates in order; other commands take none, but are given one now and then.
+    const std::size_t inOrder =
+        name == "days-360" ? 2 + next(4) / 3 - next(4) / 3 : (options.size() < 3 ? next(6) : next(8) / 7);
+    for (std::size_t k = inOrder; k > 0; --k)
+      arguments.push_back(name == "days-360" ? others[next(others.size())] : value());
+    for (const std::string_view option : options) {
+      if (next(6) == 0) continue;
+      arguments.push_back(option);
+      if (option != "--begin" && option != "--no-switch" && option != "--exact")
+        arguments.push_back(option == "--solve" ? others[2 + next(3)] : value());
+    }
+    arguments.push_back("--format");
+    arguments.push_back("json");
+    std::string shown;
+    for (const std::string_view a : arguments) shown += " [" + std::string(a) + "]";
+    SCOPED_TRACE(shown);
+    const Printed r = run(arguments);
+    ++statuses.at(static_cast<std::size_t>(r.status));
+    if (r.status == exitOk) {
+      EXPECT_TRUE(JsonReader(r.out).wholeValue()) << r.out;
+    } else {
+      EXPECT_TRUE(r.status == exitRefused || r.status == exitUsage) << r.status;
+      EXPECT_EQ(r.out, "");
+      ASSERT_TRUE(r.err.starts_with("pvns: " + std::string(name) + ": ")) << r.err;
+      if (r.status == exitRefused) {
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      }
+    }
+  }
+  // The sweep reaches the calculations, not only the argument checks.
+  EXPECT_GT(statuses[exitOk], 0);
+  EXPECT_GT(statuses[exitRefused], 0);
+}
 
 }  // namespace
 }  // namespace pvns::cli

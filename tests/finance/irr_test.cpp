@@ -96,6 +96,12 @@ TEST(Mirr, DiscountsLaterOutlaysAtTheFinanceRate) {
 TEST(Mirr, RefusesAndSaysWhy) {
   EXPECT_THROW(mirrPercent(std::vector<double>{-1, 2}, -100, 5), InputRefused);
   EXPECT_THROW(mirrPercent(std::vector<double>{-1, 2}, 5, -150), InputRefused);
+  try {
+    mirrPercent(std::vector<double>{-1, 1e308}, 7, 7);
+    ADD_FAILURE() << "solved";
+  } catch (const NoSolution& e) {
+    EXPECT_STREQ(e.what(), "no solution: the result is too large for a number");
+  }
   for (const std::vector<double>& flows : {std::vector<double>{100, 200}, {-100, -200}, {-100}, {}}) {
     try {
       mirrPercent(flows, 10, 10);

@@ -202,6 +202,12 @@ TEST(SolveTvm, RefusesInputsNoSolutionCanUse) {
        monthly,
        "rate",
        "-1200 is -100 % or less a compounding period"},
+      {"a rate beyond numbers a period",
+       TvmVariable::pmt,
+       {10, 1e20, 1000, 0, 0},
+       {1e-300, 1e-300, false},
+       "rate",
+       "1e+20 is too large a rate for a period this short"},
       {"infinite pv", TvmVariable::fv, {10, 5, infinity, 0, 0}, yearly, "pv", "inf is not a finite number"},
       {"no number for pmt", TvmVariable::n, {10, 5, 1, std::nan(""), 0}, yearly, "pmt", "nan is not a finite number"},
   };
