@@ -21,6 +21,7 @@ std::string_view titleOf(DepreciationMethod method) {
   return " Depreciation Schedule : Straight-Line ";
 }
 
+// A number as the console prints one: with a blank after it.
 std::string printed(Real value) { return numberText(value) + " "; }
 
 }  // namespace

@@ -29,6 +29,9 @@ constexpr PaymentLabels paymentLabels[] = {
 
 constexpr std::string_view totalPicture = "#,###,###.##";
 
+// A number as the console prints one: with a blank after it.
+std::string printed(Real value) { return numberText(value) + " "; }
+
 const PaymentLabels& labelsFor(Real perYear) {
   for (const PaymentLabels& labels : paymentLabels) {
     if (perYear == labels.perYear) return labels;
@@ -44,11 +47,11 @@ void drawHeader(Console& c, const LoanSchedule& s) {
       true);
   writeColoured(c, 3, 1,
                 {{"  Principle : ", yellow},
-                 {numberText(s.terms.principal) + " ", lightGreen},
+                 {printed(s.terms.principal), lightGreen},
                  {"    Interest Rate  : ", yellow},
                  {formatUsing(percentPicture, s.ratePercent), lightGreen},
                  {"   Life : ", yellow},
-                 {numberText(s.terms.years) + " " + " Years", lightGreen}});
+                 {printed(s.terms.years) + " Years", lightGreen}});
   writeColoured(c, 1, 50, {{"  Total Payments: ", lightGrey}, {formatUsing(totalPicture, s.totalPayments), green}},
                 true);
   writeColoured(c, 2, 47,
