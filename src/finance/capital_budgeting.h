@@ -13,8 +13,8 @@ namespace pvns {
 
 struct NpvInputs {
   Real outlay;                  // at least 10
-  Real life;                    // years, 1 to 20
-  Real ratePercent;             // above 0
+  Real life;                    // years, at least 1; above 20 counts as 20
+  Real ratePercent;             // not above 0 counts as 1
   std::vector<Real> cashFlows;  // year 1 first; missing years count as 0
 };
 
@@ -28,7 +28,7 @@ struct NpvResult {
 struct ArrInputs {
   Real outlay;  // at least 10
   Real residual;
-  Real life;                    // years, 1 to 20
+  Real life;                    // years, at least 1; above 20 counts as 20
   std::vector<Real> cashFlows;  // the yearly incomes, year 1 first
 };
 
