@@ -57,7 +57,7 @@ double roundedTo(double value, int decimals) {
 
 // The words after `line`'s start, broken into lines of at most 80 columns,
 // each further line indented to `indent`; ends with a line break. A line break
-// in the words is a blank; an option in brackets ("[--format text|csv|json]")
+// in the words is a blank; an option in brackets ("[--format FORMAT]")
 // stays on one line.
 std::string wrapped(std::string line, std::string_view words, std::size_t indent) {
   constexpr std::size_t width = 80;
@@ -87,6 +87,14 @@ std::string wrapped(std::string line, std::string_view words, std::size_t indent
     at = end;
   }
   return out + line + "\n";
+}
+
+// "the amount borrowed" -> "The amount borrowed."
+std::string sentence(std::string_view words) {
+  std::string text(words);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
 }
 
 Value shownValue(std::string_view key, double value, int decimals, std::string_view unit = {}) {
@@ -173,20 +181,23 @@ double BeyondArguments::valueNumber(std::size_t k, std::string_view what) const 
 std::string beyondHelp(const BeyondCommand& command) {
   const std::string name(command.name);
   const std::string usage = "Usage: pvns " + name + " ";
-  std::string out = wrapped(usage, std::string(command.synopsis) + " [--format text|csv|json]", usage.size());
+  std::string out = wrapped(usage, std::string(command.synopsis) + " [--format FORMAT]", usage.size());
   out += wrapped("", std::string(command.summary) + ". " + std::string(command.about), 0);
   out += "\n" + wrapped("", binary64Note, 0);
-  constexpr std::size_t meaningColumn = 26;
+  constexpr std::size_t meaningColumn = 24;
+  // Each input as a sentence or two: its meaning, then what leaving it out means.
   const auto describe = [&](std::string line, std::string_view meaning, std::string_view defaultText) {
     line += std::string(line.size() < meaningColumn ? meaningColumn - line.size() : 1, ' ');
-    out += wrapped(line, meaning, meaningColumn);
-    if (!defaultText.empty())
-      out += wrapped(std::string(meaningColumn, ' '), "(" + std::string(defaultText) + ")", meaningColumn);
+    std::string sentences = sentence(meaning);
+    if (!defaultText.empty()) sentences += " " + sentence(defaultText);
+    out += wrapped(line, sentences, meaningColumn);
   };
   out += "\nInputs:\n";
   if (command.values.most > 0) describe("  " + std::string(command.values.name), command.values.meaning, "");
   for (const BeyondOption& option : command.options)
     describe("  --" + std::string(option.name), option.meaning, option.defaultText);
+  out += wrapped("  --format FORMAT" + std::string(meaningColumn - 17, ' '),
+                 "text (labelled lines and columns, the default), csv or json.", meaningColumn);
   out += "\nExample" + std::string(command.examples.size() > 1 ? "s" : "") + ":\n";
   for (const std::string_view example : command.examples) out += "  pvns " + name + " " + std::string(example) + "\n";
   return out;
