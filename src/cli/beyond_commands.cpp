@@ -316,7 +316,7 @@ const BeyondCommand tvmSpec{
     .synopsis =
         "[--solve X] [--n N] [--rate R] [--pv PV] [--pmt PMT] [--fv FV] [--per-year P] "
         "[--compound-per-year C] [--begin]",
-    .summary = "Solves the time value of money for whichever of n, rate, pv, pmt and fv is unknown",
+    .summary = "Time value of money: solves for n, rate, pv, pmt or fv",
     .options = {{"solve", "the unknown: n, rate, pv, pmt or fv", false, "left out: the one of the five not given"},
                 {"n", "the number of payments"},
                 {"rate", "the nominal annual rate in percent"},
@@ -339,7 +339,7 @@ const BeyondCommand tvmSpec{
 const BeyondCommand irrSpec{
     .name = "irr",
     .synopsis = "CF0 CF1 ... [--per-year P]",
-    .summary = "The internal rate of return of a list of cash flows, a period apart",
+    .summary = "Internal rate of return of cash flows a period apart",
     .options = {{"per-year", "periods a year: adds the nominal annual rate, irr times P", false,
                  "left out: no annual rate"}},
     .values = {"CF0 CF1 ...", "the cash flows, the first one now; a negative one is paid out", 1, mostValues},
@@ -353,7 +353,7 @@ const BeyondCommand irrSpec{
 const BeyondCommand mirrSpec{
     .name = "mirr",
     .synopsis = "CF0 CF1 ... --finance-rate F --reinvest-rate R",
-    .summary = "The modified internal rate of return of a list of cash flows, a period apart",
+    .summary = "Modified internal rate of return of cash flows a period apart",
     .options = {{"finance-rate", "the rate per period, in percent, that the negative flows are discounted at"},
                 {"reinvest-rate", "the rate per period, in percent, that the positive flows earn until the end"}},
     .values = {"CF0 CF1 ...", "the cash flows, the first one now; a negative one is paid out", 1, mostValues},
@@ -391,7 +391,7 @@ const BeyondCommand days360Spec{
 const BeyondCommand decliningBalanceSpec{
     .name = "depreciation-db",
     .synopsis = "--cost C --salvage S --life L [--factor F] [--no-switch] [--first-year-months M]",
-    .summary = "Declining-balance depreciation that switches to straight line, year by year in cents",
+    .summary = "Declining-balance depreciation, switching to straight line",
     .options = {{"cost", "what the asset cost"},
                 {"salvage", "its value at the end of its life; the book value never goes below it"},
                 {"life", "its life in whole years, 1 to 1000"},
