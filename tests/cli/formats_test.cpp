@@ -134,6 +134,14 @@ TEST(CsvFormat, ASingleResultIsOneRecordRoundedAsTheScreenRounds) {
   EXPECT_EQ(csvRecords(printed({"apr", "12", "12", "--format", "csv"})).at(1).at(0), "12.683");
 }
 
+TEST(CsvFormat, GivesTheDigitsOfAValueTooWideForItsPicture) {
+  // The screen marks it with "%" and JSON keeps that text; CSV gives the number.
+  EXPECT_EQ(csvRecords(printed({"fv-sum", "999999", "99", "10", "1", "--format", "csv"})).at(1).at(0), "973935872.000");
+  EXPECT_NE(printed({"fv-sum", "999999", "99", "10", "1", "--format", "json"})
+                .find(R"("future_value":{"value":973935872,"text":"%973,935,872.000"})"),
+            std::string::npos);
+}
+
 TEST(CsvFormat, QuotesOnlyFieldsThatNeedIt) {
   EXPECT_EQ(csvField("12.5"), "12.5");
   EXPECT_EQ(csvField("(Accept Proposal)"), "(Accept Proposal)");
