@@ -24,17 +24,6 @@ set(support_layer_screen_harness screens)
 set(support_layer_program_harness app)
 
 
-# Screen tests that still drive the whole program; they move to ScreenHarness
-# (tests/support/screen_harness.h) and leave this list.
-set(still_on_the_program_harness
-    tests/screens/calendar_test.cpp
-    tests/screens/capital_budgeting_test.cpp
-    tests/screens/cost_of_credit_test.cpp
-    tests/screens/depreciation_test.cpp
-    tests/screens/inventory_eoq_test.cpp
-    tests/screens/loan_amortization_test.cpp
-    tests/screens/required_return_test.cpp)
-
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "give -DSOURCE_DIR=<the top of the tree>")
 endif()
@@ -65,9 +54,6 @@ function(check_folder directory folder)
           list(APPEND faults "${shown}: ${line}: give support/${header} a layer in tools/check_layers.cmake")
           continue()
         endif()
-      endif()
-      if(included STREQUAL "app" AND shown IN_LIST still_on_the_program_harness)
-        continue()
       endif()
       if(NOT included STREQUAL folder AND NOT included IN_LIST may_include_${folder})
         list(JOIN may_include_${folder} ", " allowed)

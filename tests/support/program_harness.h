@@ -17,7 +17,7 @@ class ProgramHarness {
  public:
   // Keys in ScriptedTerminal::type notation; the first dismisses the title.
   // Ends waitingForKey or farewell.
-  Ending run(std::string_view keys);
+  [[nodiscard]] Ending run(std::string_view keys);
   // run, failing the test unless the program is left waiting for a key.
   void runToKeyWait(std::string_view keys);
 
