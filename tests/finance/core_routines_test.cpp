@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "numbers/number_text.h"
@@ -36,6 +37,8 @@ struct ResultCase {
   float expected;
   float tolerance;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 
 class CoreRoutineResults : public testing::TestWithParam<ResultCase> {};
 
