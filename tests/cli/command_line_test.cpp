@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/catalogue.h"
+#include "finance/loan.h"
+#include "numbers/number_input.h"
 
 namespace pvns::cli {
 namespace {
@@ -102,6 +104,16 @@ TEST(Subcommands, HelpsExampleByNameGivesTheSameAsInOrder) {
       << help.out;
   EXPECT_EQ(run({"loan", "--per-year", "12", "--principal", "150000", "--years", "15", "--rate", "6.5"}).out,
             run({"loan", "5", "150000", "15", "6.5"}).out);
+}
+
+TEST(Subcommands, TheLoansNamedPaymentsAYearAreTheTypeMenusChoices) {
+  const Field& perYear = loanCommand.fields.at(0);
+  ASSERT_EQ(perYear.choices.size(), 5u);
+  for (const Choice& choice : perYear.choices) {
+    const std::optional<Real> payments = loanPerYearOfChoice(parseNumber(choice.typed));
+    ASSERT_TRUE(payments) << choice.typed;
+    EXPECT_EQ(payments->value(), parseNumber(choice.named).value()) << choice.typed;
+  }
 }
 
 TEST(Subcommands, NamedOptionsGiveTheSameResultAsValuesInOrder) {
