@@ -457,8 +457,14 @@ bool isCommandLine(std::span<const std::string_view> arguments) {
 int runCommandLine(std::span<const std::string_view> arguments, std::string& out, std::string& err) {
   if (arguments.empty()) return exitUsage;
   if (arguments[0] == "list") {
+    if (arguments.size() == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
+      out +=
+          "Usage: pvns list\nNames every calculator, one a line, with what it works out; 'pvns NAME --help'\n"
+          "tells how to use one.\n";
+      return exitOk;
+    }
     if (arguments.size() > 1) {
-      err += "pvns: list: takes no arguments\n";
+      err += "pvns: list: takes no arguments\nTry 'pvns list --help' for more information.\n";
       return exitUsage;
     }
     out += listOfCalculators();

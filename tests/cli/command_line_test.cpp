@@ -75,6 +75,7 @@ TEST(Subcommands, ListNamesEveryCalculatorWithADescriptionInOneColumn) {
     EXPECT_EQ(listed[i], name + std::string(column - name.size(), ' ') + std::string(c.description));
   }
   EXPECT_EQ(run({"list", "x"}).status, exitUsage);
+  EXPECT_EQ(run({"list", "--help"}).out.rfind("Usage: pvns list\n", 0), 0u);
 }
 
 TEST(Subcommands, HelpGivesTheInputsAndAnExample) {
