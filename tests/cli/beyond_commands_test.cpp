@@ -210,6 +210,47 @@ TEST(BeyondCommands, TheWholeTextOfASolvedTvm) {
             "solved : pmt\n");
 }
 
+// The number after `"key":` in the JSON, as printed.
+std::string jsonMember(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\":");
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size() + 3;
+  return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
+// JSON numbers carry every digit: a value solved, given back as an input,
+// solves the next value to what it was.
+TEST(BeyondCommands, TvmValuesFromJsonSolveBackToTheInputs) {
+  struct Case {
+    std::vector<std::string_view> known;  // all but pmt
+    std::string_view solvedBack;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {{"--n", "360", "--rate", "6", "--pv", "200000", "--per-year", "12"}, "n", "360"},
+      {{"--n", "360", "--rate", "6", "--pv", "200000", "--per-year", "12"}, "rate", "6"},
+      {{"--n", "10", "--rate", "5", "--pv", "-1000", "--fv", "5000", "--begin"}, "n", "10"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string_view> first{"tvm", "--solve", "pmt", "--format", "json"};
+    first.insert(first.end(), c.known.begin(), c.known.end());
+    const std::string pmt = jsonMember(run(first).out, "pmt");
+    ASSERT_FALSE(pmt.empty());
+    std::vector<std::string_view> back{"tvm", "--solve", c.solvedBack, "--pmt", pmt, "--format", "json"};
+    for (std::size_t k = 0; k < c.known.size(); ++k) {
+      if (c.known[k] == "--" + std::string(c.solvedBack)) {
+        ++k;
+      } else {
+        back.push_back(c.known[k]);
+      }
+    }
+    const Printed r = run(back);
+    ASSERT_EQ(r.status, exitOk) << r.err;
+    EXPECT_NEAR(std::stod(jsonMember(r.out, std::string(c.solvedBack))), std::stod(std::string(c.expected)), 1e-8)
+        << r.out;
+  }
+}
+
 TEST(BeyondCommands, SchedulesAsCsvHaveAHeaderAndARecordARow) {
   const Printed db = run({"depreciation-db", "--cost", "10000", "--salvage", "0", "--life", "5", "--format", "csv"});
   EXPECT_EQ(db.out,

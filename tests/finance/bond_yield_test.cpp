@@ -4,6 +4,7 @@
 
 #include "finance/binary64.h"
 #include "finance/refusal.h"
+#include "finance/tvm_solve.h"
 
 namespace pvns {
 namespace {
@@ -31,6 +32,18 @@ TEST(BondYield, GivesBackTheYieldThePriceCameFrom) {
     BondTerms terms = c.terms;
     terms.price = bondPrice(terms, c.yieldPercent / 100 / terms.perYear);
     EXPECT_NEAR(bondYieldPercent(terms), c.yieldPercent, 1e-8 * terms.perYear * 100);
+  }
+}
+
+// A bond is a TVM problem: pay the price now, receive the coupon each period
+// and the face at the end; its rate is the yield.
+TEST(BondYield, IsTheRateOfTheSameFlowsSolvedAsTvm) {
+  const BondTerms bonds[] = {
+      {950, 8, 10, 2, 1000}, {1100, 6, 20, 12, 1000}, {80, 0, 5, 1, 100}, {1000, 3, 0.5, 4, 1000}};
+  for (const BondTerms& b : bonds) {
+    SCOPED_TRACE(b.price);
+    const TvmValues flows{b.years * b.perYear, 0, -b.price, b.face * b.couponPercent / 100 / b.perYear, b.face};
+    EXPECT_NEAR(bondYieldPercent(b), solveTvm(TvmVariable::rate, flows, {b.perYear, b.perYear, false}).rate, 1e-7);
   }
 }
 

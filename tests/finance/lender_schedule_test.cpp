@@ -6,6 +6,7 @@
 
 #include "finance/binary64.h"
 #include "finance/refusal.h"
+#include "finance/tvm_solve.h"
 
 namespace pvns {
 namespace {
@@ -43,6 +44,18 @@ TEST(LenderSchedule, EveryRowIsInCentsAndTheLastPaymentClearsTheBalance) {
   EXPECT_EQ(all.principal, 200000);
   EXPECT_EQ(all.balance, 0);
   EXPECT_EQ(all.payments, roundToCents(all.interest + all.principal));
+}
+
+// The lender's payment is the TVM payment of the same loan, rounded to cents.
+TEST(LenderSchedule, PaymentIsTheTvmPaymentInCents) {
+  const LenderTerms loans[] = {
+      mortgage, {15000, 7.9, 5, 12, false}, {1000, 12, 1, 4, false}, {250000, 3.25, 15, 26, false}};
+  for (const LenderTerms& loan : loans) {
+    SCOPED_TRACE(loan.principal);
+    const TvmValues v{loan.years * loan.perYear, loan.ratePercent, loan.principal, 0, 0};
+    const double pmt = solveTvm(TvmVariable::pmt, v, {loan.perYear, loan.perYear, false}).pmt;
+    EXPECT_EQ(lenderSchedule(loan).payment, roundToCents(-pmt));
+  }
 }
 
 TEST(LenderSchedule, ExactKeepsEveryValueUnrounded) {
