@@ -19,7 +19,10 @@ class Terminal {
   // Shows the screen's cells and cursor; called only when the program waits.
   virtual void present(const Screen& screen) = 0;
   // The next key press, waiting at most `timeout`; nullopt when none came.
-  // std::nullopt for the timeout waits as long as it takes.
+  // std::nullopt for the timeout waits as long as it takes. A wait shorter
+  // than a second refreshes a clock (the title screen's): a real terminal may
+  // stretch it to just past the local clock's next second, when the clock
+  // next changes.
   virtual std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds> timeout) = 0;
   // Frequency in hertz, duration in PC clock ticks of 1/18.2 second.
   virtual void playTone(int hertz, double ticks) = 0;
