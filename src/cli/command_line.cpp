@@ -25,7 +25,6 @@ struct UsageError {
 };
 
 struct Request {
-  const Calculator* calculator = nullptr;
   Format format = Format::text;
   bool help = false;
   std::vector<std::string_view> values;                              // in screen order
@@ -49,7 +48,6 @@ Format formatNamed(std::string_view name) {
 
 Request parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
   Request request;
-  request.calculator = &calculator;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
