@@ -8,10 +8,7 @@
 // Every screen ends in one of three ways, all of which unwind to whoever
 // opened it: waitAndReturnToMenu (after a result, any key), leaveScreen (an
 // input the calculator refuses, at once) or a CalculationError raised by the
-// arithmetic. A screen never returns normally to say it is done.
-//
-// askText with InputField::promptColumn and InputField::leaveIfEmpty replaces
-// askText and requireText of screens/prompted_text.h.
+// arithmetic. A screen that simply returns counts as left early.
 
 #include <functional>
 #include <initializer_list>
