@@ -39,10 +39,14 @@ SOURCES := $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' 
 format:
 	clang-format -i $(SOURCES)
 
+# clang-tidy reads the test build's compile commands, which are GCC's: a GCC
+# warning option clang does not know is no finding.
 lint:
 	cmake --preset test
-	clang-format --dry-run --Werror $(SOURCES)
-	run-clang-tidy -p build/test -quiet -j $(shell nproc) '$(CURDIR)/(src|tests|tools|bench|fuzz)/'
+	@echo "clang-format --dry-run --Werror (all our C++)"
+	@clang-format --dry-run --Werror $(SOURCES)
+	run-clang-tidy -p build/test -quiet -j $(shell nproc) -extra-arg=-Wno-unknown-warning-option \
+	  '$(CURDIR)/(src|tests|tools|bench|fuzz)/'
 
 # The builds users and packagers type, each from scratch and warnings as
 # errors; compiled, not run (CI runs them after make test and make lint).

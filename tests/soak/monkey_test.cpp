@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "app/program.h"
+#include "console/console.h"
 #include "soak/driven_terminal.h"
 #include "support/screen_check.h"
 #include "widgets/farewell.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
 #include "app/program.h"
+#include "console/console.h"
 #include "soak/driven_terminal.h"
 #include "soak/round_trips.h"
 #include "widgets/farewell.h"
