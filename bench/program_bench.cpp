@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "console/console.h"
-#include "console/scripted_terminal.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "console/console.h"
+#include "console/scripted_terminal.h"
 #include "widgets/farewell.h"
 #include "widgets/field_editor.h"
 

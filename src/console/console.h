@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "console/key_string.h"
-#include "numbers/real.h"
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "numbers/real.h"
 
 namespace pvns {
 
