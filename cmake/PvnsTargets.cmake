@@ -15,6 +15,12 @@ set(pvns_warnings
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND pvns_warnings -Wno-restrict)
 endif()
+# The same set on both compilers: clang's -Wconversion also takes in
+# -Wsign-conversion, which GCC's leaves out for C++, so code that GCC passes
+# would fail only under clang.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND pvns_warnings -Wno-sign-conversion)
+endif()
 
 # Every stored number is rounded exactly once from extended precision; the
 # compiler must not fuse, reorder or shorten any of that arithmetic, whatever
