@@ -148,6 +148,32 @@ TEST(CoreRoutineArithmetic, AnnuitySumsOnePowerPerPeriodInAscendingOrder) {
   EXPECT_EQ(result.value(), expected.value());
 }
 
+// Inputs whose last printed digit a wrong store would change: each comment
+// gives what the mistake prints instead.
+TEST(CoreRoutineArithmetic, PrintedDigitsFollowTheStores) {
+  struct Case {
+    const char* name;
+    Routine routine;
+    int amount;
+    Real rate, periodsPerYear, years;
+    const char* printed;
+  };
+  const Case cases[] = {
+      // The discount factor 1 / c^N is stored before the product (A / c^N: 6,936.310).
+      {"PvSumStoresTheDiscount", pvOfSum, 7662, 1, 1, 10, "     6,936.309"},
+      // The base i + 1 is stored before the power (one chain: 1,105.125).
+      {"FvSumStoresTheBase", fvOfSum, 1000, 1, 12, 10, "     1,105.133"},
+      // One power per period, summed; the closed form gives 6,150.355.
+      {"FvAnnuitySumsTermByTerm", fvOfAnnuity, 100, 1, 12, 5, "     6,149.916"},
+      // The continuous base is the stored 2.71828, not e (4,786.496).
+      {"ContinuousUsesTheStoredBase", fvOfSum, 4331, 10, 99, 1, "     4,786.495"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(formatUsing(" #,###,###.###", call(c.routine, c.amount, c.rate, c.periodsPerYear, c.years).result),
+              c.printed)
+        << c.name;
+}
+
 TEST(CoreRoutineFailures, HugeRatesRaiseCalculationError) {
   // 99999 % compounded 99 times a year for 99 years is far beyond the Real range.
   EXPECT_THROW(call(fvOfAnnuity, 1, 99999, 99, 99), CalculationError);
