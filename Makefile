@@ -45,8 +45,10 @@ lint:
 	cmake --preset test
 	@echo "clang-format --dry-run --Werror (all our C++)"
 	@clang-format --dry-run --Werror $(SOURCES)
-	run-clang-tidy -p build/test -quiet -j $(shell nproc) -extra-arg=-Wno-unknown-warning-option \
-	  '$(CURDIR)/(src|tests|tools|bench|fuzz)/'
+	@echo "clang-tidy (all our C++; its report goes to build/test/clang-tidy.log)"
+	@run-clang-tidy -p build/test -quiet -j $(shell nproc) -extra-arg=-Wno-unknown-warning-option \
+	  '$(CURDIR)/(src|tests|tools|bench|fuzz)/' >build/test/clang-tidy.log 2>&1 || \
+	  { grep -v -e '^clang-tidy' -e 'warnings generated' -e '^Error while processing' build/test/clang-tidy.log; exit 1; }
 
 # The builds users and packagers type, each from scratch and warnings as
 # errors; compiled, not run (CI runs them after make test and make lint).
