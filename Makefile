@@ -40,13 +40,14 @@ format:
 	clang-format -i $(SOURCES)
 
 # clang-tidy reads the test build's compile commands, which are GCC's: a GCC
-# warning option clang does not know is no finding.
+# warning option clang does not know is no finding, and -Wconversion means
+# what it means to GCC, without sign conversions (as in our clang builds).
 lint:
 	cmake --preset test
 	@echo "clang-format --dry-run --Werror (all our C++)"
 	@clang-format --dry-run --Werror $(SOURCES)
 	@echo "clang-tidy (all our C++; its report goes to build/test/clang-tidy.log)"
-	@run-clang-tidy -p build/test -quiet -j $(shell nproc) -extra-arg=-Wno-unknown-warning-option \
+	@run-clang-tidy -p build/test -quiet -j $(shell nproc) -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-sign-conversion \
 	  '$(CURDIR)/(src|tests|tools|bench|fuzz)/' >build/test/clang-tidy.log 2>&1 || \
 	  { grep -v -e '^clang-tidy' -e 'warnings generated' -e '^Error while processing' build/test/clang-tidy.log; exit 1; }
 
