@@ -86,7 +86,7 @@ const Calculator aptCommand{
     .name = "apt",
     .description = "Required rate of return by a four-factor arbitrage pricing model",
     .fields =
-        {{"risk-free", "the risk-free rate in percent", emptyRefused, 5, FieldKind::digits, aptRiskFreeStart},
+        {{"risk-free", "the risk-free rate in percent", "", 5, FieldKind::digits, aptRiskFreeStart},
          {"sensitivity-1", "the stock's sensitivity to factor 1", emptyRefused, 7, FieldKind::text},
          {"sensitivity-2", "the stock's sensitivity to factor 2", emptyRefused, 7, FieldKind::text},
          {"sensitivity-3", "the stock's sensitivity to factor 3", emptyRefused, 7, FieldKind::text},

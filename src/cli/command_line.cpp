@@ -376,10 +376,12 @@ std::string helpOf(const Calculator& calculator) {
   if (calculator.grid)
     out += describe(calculator.grid->name, calculator.grid->meaning, "", calculator.grid->width, FieldKind::text, "");
   out += wrapped("  --format FORMAT       text (the screen's rows, the default), csv or json.", 24);
-  out += "\n" + wrapped(
-                    "In order, a value left out at the end counts as an empty field, as \"\" does; by name, every "
-                    "input the screen asks for must be given.",
-                    0);
+  const bool someOpenWithText = std::any_of(calculator.fields.begin(), calculator.fields.end(),
+                                            [](const Field& field) { return !field.initialText.empty(); });
+  out += "\n" + wrapped(std::string("In order, a value left out at the end counts as an empty field, as \"\" does; by "
+                                    "name, every input the screen asks for must be given") +
+                            (someOpenWithText ? ", but those that open with a value." : "."),
+                        0);
   if (!calculator.example.empty())
     out += "\nExamples:\n  pvns " + name + " " + std::string(calculator.example) + "\n" +
            wrapped("  pvns " + name + namedExample(calculator), 4);

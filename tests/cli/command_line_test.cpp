@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,37 @@ TEST(Subcommands, EveryHelpFitsIntoEightyColumnsAndNamesEveryInput) {
     for (const Field& field : c->fields)
       EXPECT_NE(r.out.find("\n  --" + std::string(field.name) + " "), std::string::npos)
           << c->name << " " << field.name;
+  }
+}
+
+// The help with every run of blanks and line ends made one blank, so that a
+// phrase is found whatever the wrapping.
+std::string unwrapped(const std::string& text) {
+  std::string out;
+  for (const char ch : text)
+    if (!std::isspace(static_cast<unsigned char>(ch))) out += ch;
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  return out;
+}
+
+// A field that opens with a text keeps it when left empty or out, so its help
+// may promise no refusal of an empty value, nor ask for it by name.
+TEST(Subcommands, HelpOfAFieldThatOpensWithATextSaysAnEmptyValueKeepsIt) {
+  for (const Calculator* c : calculators()) {
+    const std::string help = unwrapped(run({c->name, "--help"}).out);
+    bool anyOpensWithText = false;
+    for (const Field& field : c->fields) {
+      if (field.initialText.empty()) continue;
+      anyOpensWithText = true;
+      const std::size_t from = help.find(" --" + std::string(field.name) + " ", help.find("Inputs,"));
+      ASSERT_NE(from, std::string::npos) << c->name << " " << field.name;
+      const std::string entry = help.substr(from, help.find(" --", from + 1) - from);
+      EXPECT_NE(entry.find("Empty or left out: " + std::string(field.initialText) + "."), std::string::npos) << entry;
+      EXPECT_EQ(entry.find("Empty: refused"), std::string::npos) << entry;
+    }
+    if (anyOpensWithText) {
+      EXPECT_EQ(help.find("every input the screen asks for must be given."), std::string::npos) << help;
+    }
   }
 }
 
