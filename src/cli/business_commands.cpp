@@ -58,7 +58,7 @@ constexpr std::string_view emptyRefused = "empty: refused";
 
 const Calculator eoqCommand{
     .name = "eoq",
-    .description = "Economic order quantity, re-order point, average inventory and orders a year",
+    .description = "Economic order quantity, re-order point, stock, orders a year",
     .fields = {{"demand", "the expected demand a year, in units", "below 1: refused", 7},
                {"carrying-cost", "the carrying cost of one unit a year", "0: refused", 7},
                {"ordering-cost", "the cost of one order", "0: refused", 7},
@@ -84,7 +84,7 @@ const Calculator capmCommand{
 
 const Calculator aptCommand{
     .name = "apt",
-    .description = "Required rate of return by a four-factor arbitrage pricing model",
+    .description = "Required rate of return by a 4-factor arbitrage pricing model",
     .fields =
         {{"risk-free", "the risk-free rate in percent", "", 5, FieldKind::digits, aptRiskFreeStart},
          {"sensitivity-1", "the stock's sensitivity to factor 1", emptyRefused, 7, FieldKind::text},

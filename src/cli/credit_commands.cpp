@@ -41,7 +41,7 @@ const Calculator aprCommand{
 
 const Calculator creditCostCommand{
     .name = "credit-cost",
-    .description = "Approximate yearly cost of a short loan, on 360- and 365-day years",
+    .description = "Approximate yearly cost of a short loan, on 360 and 365 days",
     .fields = {{"principal", "the amount borrowed", "below 1: refused", 8},
                {"interest", "the interest expense in money", "below 1: refused", 7},
                {"days", "the days borrowed", "below 1: refused; above 360: taken as 360", 3}},

@@ -38,7 +38,7 @@ Outcome depreciationSchedule(const Entries& e, Adjustments& notes) {
 
 const Calculator depreciationCommand{
     .name = "depreciation",
-    .description = "Depreciation schedule: straight-line, declining balance or sum of the years' digits",
+    .description = "Depreciation: straight-line, declining balance or years' digits",
     .fields = {{"cost", "the cost of the item", "below 10: refused", 6},
                {"residual", "the residual (salvage) value", "at or above the cost: taken as 0", 6},
                {"life", "the estimated life in years", "below 1 or above 20: refused", 2},

@@ -221,7 +221,7 @@ const Calculator savingsPlanCommand{
 
 const Calculator bondCommand{
     .name = "bond",
-    .description = "Value of a bond: its principal and coupons discounted at the market rate",
+    .description = "Value of a bond: its principal and coupons at the market rate",
     .fields = {{"principal", "the principal (face value)", "below 1: refused", 6},
                {"coupon-rate", "the coupon interest rate in percent, paid in full each period", "", 5},
                {"market-rate", "the market rate in percent", "", 6},

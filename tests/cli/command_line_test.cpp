@@ -74,6 +74,7 @@ TEST(Subcommands, ListNamesEveryCalculatorWithADescriptionInOneColumn) {
     const Calculator& c = *calculators()[i];
     const std::string name(c.name);
     EXPECT_EQ(listed[i], name + std::string(column - name.size(), ' ') + std::string(c.description));
+    EXPECT_LE(listed[i].size(), 80u) << "one line on an 80-column terminal: " << listed[i];
   }
   EXPECT_EQ(run({"list", "x"}).status, exitUsage);
   EXPECT_EQ(run({"list", "--help"}).out.rfind("Usage: pvns list\n", 0), 0u);
