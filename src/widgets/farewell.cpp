@@ -1,13 +1,14 @@
 #include "widgets/farewell.h"
 
 #include "console/cp437.h"
+#include "console/tunes.h"
 
 namespace pvns {
 
 void farewellAndExit(Console& console) {
   console.setColour(yellow, black);
   console.clearScreen();
-  for (int n = 10; n >= 1; --n) console.playTone(n * 1000, 0.5);
+  for (const Tone& tone : farewellTune) console.playTone(tone.hertz, tone.ticks);
 
   int colour = 0;
   for (int write = 0; write < 500; ++write) {

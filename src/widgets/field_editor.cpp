@@ -1,5 +1,6 @@
 #include "widgets/field_editor.h"
 
+#include "console/tunes.h"
 #include "widgets/farewell.h"
 
 namespace pvns {
@@ -161,9 +162,7 @@ EditResult FieldEditor::run(const FieldOptions& options) {
 }
 
 void errorBeep(Console& console) {
-  console.playTone(1000, 1);
-  console.playTone(1500, 2);
-  console.playTone(500, 1);
+  for (const Tone& tone : errorBeepTune) console.playTone(tone.hertz, tone.ticks);
 }
 
 std::string upperCaseLetters(std::string text) {

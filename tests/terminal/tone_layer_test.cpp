@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "console/tunes.h"
 
 namespace pvns {
 namespace {
@@ -19,16 +22,13 @@ class RecordingSink : public ToneSink {
   std::vector<std::string> events;
 };
 
-// As the field editor and the farewell ask for them.
-void errorBeep(ToneLayer& tones) {
-  tones.play(1000, 1);
-  tones.play(1500, 2);
-  tones.play(500, 1);
+// The tunes the field editor and the farewell play.
+template <std::size_t length>
+void play(ToneLayer& tones, const std::array<Tone, length>& tune) {
+  for (const Tone& tone : tune) tones.play(tone.hertz, tone.ticks);
 }
-
-void farewellTones(ToneLayer& tones) {
-  for (int n = 10; n >= 1; --n) tones.play(n * 1000, 0.5);
-}
+void errorBeep(ToneLayer& tones) { play(tones, errorBeepTune); }
+void farewellTones(ToneLayer& tones) { play(tones, farewellTune); }
 
 TEST(BellTones, TheErrorBeepRingsTheBellOnce) {
   RecordingSink sink;
