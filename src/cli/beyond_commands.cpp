@@ -426,21 +426,22 @@ const BeyondCommand amortizeSpec{
     .run = amortize,
 };
 
-template <const BeyondCommand& spec>
-int runSpec(std::span<const std::string_view> arguments, std::string& out, std::string& err) {
-  return runBeyondCommand(spec, arguments, out, err);
+template <const BeyondCommand& command>
+int runCommand(std::span<const std::string_view> arguments, std::string& out, std::string& err) {
+  return runBeyondCommand(command, arguments, out, err);
 }
 
 }  // namespace
 
-const Calculator tvmCommand{.name = "tvm", .description = tvmSpec.summary, .run = runSpec<tvmSpec>};
-const Calculator irrCommand{.name = "irr", .description = irrSpec.summary, .run = runSpec<irrSpec>};
-const Calculator mirrCommand{.name = "mirr", .description = mirrSpec.summary, .run = runSpec<mirrSpec>};
+const Calculator tvmCommand{.name = "tvm", .description = tvmSpec.summary, .run = runCommand<tvmSpec>};
+const Calculator irrCommand{.name = "irr", .description = irrSpec.summary, .run = runCommand<irrSpec>};
+const Calculator mirrCommand{.name = "mirr", .description = mirrSpec.summary, .run = runCommand<mirrSpec>};
 const Calculator bondYieldCommand{
-    .name = "bond-yield", .description = bondYieldSpec.summary, .run = runSpec<bondYieldSpec>};
-const Calculator days360Command{.name = "days-360", .description = days360Spec.summary, .run = runSpec<days360Spec>};
+    .name = "bond-yield", .description = bondYieldSpec.summary, .run = runCommand<bondYieldSpec>};
+const Calculator days360Command{.name = "days-360", .description = days360Spec.summary, .run = runCommand<days360Spec>};
 const Calculator decliningBalanceCommand{
-    .name = "depreciation-db", .description = decliningBalanceSpec.summary, .run = runSpec<decliningBalanceSpec>};
-const Calculator amortizeCommand{.name = "amortize", .description = amortizeSpec.summary, .run = runSpec<amortizeSpec>};
+    .name = "depreciation-db", .description = decliningBalanceSpec.summary, .run = runCommand<decliningBalanceSpec>};
+const Calculator amortizeCommand{
+    .name = "amortize", .description = amortizeSpec.summary, .run = runCommand<amortizeSpec>};
 
 }  // namespace pvns::cli
