@@ -223,7 +223,7 @@ const Calculator bondCommand{
     .name = "bond",
     .description = "Value of a bond: its principal and coupons at the market rate",
     .fields = {{"principal", "the principal (face value)", "below 1: refused", 6},
-               {"coupon-rate", "the coupon interest rate in percent, paid in full each period", "", 5},
+               {"coupon-rate", "the yearly coupon rate in percent, paid in equal parts each period", "", 5},
                {"market-rate", "the market rate in percent", "", 6},
                {"years", "the years to maturity", zeroCountsAsOne, 2},
                {"payments-per-year", "interest payments a year", zeroCountsAsOne, 2}},
