@@ -9,42 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "command_line_run.h"
 
 namespace pvns::cli {
 namespace {
-
-struct Printed {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Printed run(const std::vector<std::string_view>& arguments) {
-  Printed r;
-  r.status = runCommandLine(arguments, r.out, r.err);
-  return r;
-}
 
 std::vector<std::string_view> with(std::vector<std::string_view> arguments, std::string_view format) {
   arguments.push_back("--format");
   arguments.push_back(format);
   return arguments;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find('\n', at);
-    out.push_back(text.substr(at, end - at));
-    at = end == std::string::npos ? text.size() : end + 1;
-  }
-  return out;
-}
-
-bool hasLine(const std::string& text, const std::string& line) {
-  const auto all = lines(text);
-  return std::find(all.begin(), all.end(), line) != all.end();
 }
 
 // A JSON syntax check, enough to tell that a reader takes the output.
@@ -296,15 +269,6 @@ TEST(BeyondCommands, HelpSaysTheyComputeInBinary64AndRoundMoneyToCents) {
   }
   EXPECT_NE(run({"tvm", "--help"}).out.find("--begin"), std::string::npos);
 }
-
-struct Mistake {
-  std::string name;
-  std::vector<std::string_view> arguments;
-  int status;
-  std::string err;  // the first line on stderr
-};
-
-void PrintTo(const Mistake& m, std::ostream* os) { *os << m.name; }
 
 class BeyondMistakes : public testing::TestWithParam<Mistake> {};
 

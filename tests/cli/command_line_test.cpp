@@ -1,8 +1,6 @@
 // The command line as a script meets it: exit status, what it prints and
 // what it says on stderr.
 
-#include "cli/command_line.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,38 +8,12 @@
 #include <vector>
 
 #include "cli/catalogue.h"
+#include "command_line_run.h"
 #include "finance/loan.h"
 #include "numbers/number_input.h"
 
 namespace pvns::cli {
 namespace {
-
-struct Printed {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Printed run(std::vector<std::string_view> arguments) {
-  Printed r;
-  r.status = runCommandLine(arguments, r.out, r.err);
-  return r;
-}
-
-std::vector<std::string> lines(const std::string& text, std::string_view end = "\n") {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t next = text.find(end, at);
-    out.push_back(text.substr(at, next - at));
-    at = next == std::string::npos ? text.size() : next + end.size();
-  }
-  return out;
-}
-
-bool hasLine(const std::string& text, const std::string& line) {
-  const auto all = lines(text);
-  return std::find(all.begin(), all.end(), line) != all.end();
-}
 
 TEST(Subcommands, PrintsTheScreensResultLineAtItsColumns) {
   const Printed r = run({"fv-sum", "1000", "10", "1", "1"});
@@ -181,15 +153,6 @@ TEST(Subcommands, AnEmptyValueIsAnEmptyField) {
   EXPECT_EQ(run({"fv-sum", "1000", "10", "", "", "--format", "csv"}).out,
             run({"fv-sum", "1000", "10", "--format", "csv"}).out);
 }
-
-struct Mistake {
-  std::string name;
-  std::vector<std::string_view> arguments;
-  int status;
-  std::string err;  // the first line on stderr
-};
-
-void PrintTo(const Mistake& m, std::ostream* os) { *os << m.name; }
 
 class Mistakes : public testing::TestWithParam<Mistake> {};
 
