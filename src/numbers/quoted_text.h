@@ -1,0 +1,19 @@
+#pragma once
+
+// Outside text (an argument, an environment value, a line of a file) as a
+// message shows it: in single quotes, with everything a terminal could act on
+// written as an escape, so that no typed byte reaches the terminal raw.
+
+#include <string>
+#include <string_view>
+
+namespace pvns {
+
+// 'text', with \a \b \t \n \v \f \r, the quote and the backslash escaped
+// C-style and every other control character, DEL, C1 control (U+0080 to
+// U+009F) and byte of invalid UTF-8 written as a three-digit octal escape of
+// its bytes, as GNU programs quote: '\033]0;x\a\033[2J'. Printable UTF-8 is
+// kept as it is.
+std::string quotedText(std::string_view text);
+
+}  // namespace pvns
