@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/title_screen.h"
+#include "numbers/quoted_text.h"
 
 namespace pvns {
 namespace {
@@ -91,12 +92,12 @@ int answerLongOption(const CommandLine& commandLine, std::string_view argument) 
     for (const LongOption& option : longOptions) {
       if (!option.name.starts_with(spelled)) continue;
       if (chosen != nullptr) {
-        return usageError(commandLine, "option '" + std::string(argument) + "' is ambiguous");
+        return usageError(commandLine, "option " + quotedText(argument) + " is ambiguous");
       }
       chosen = &option;
     }
   }
-  if (chosen == nullptr) return usageError(commandLine, "unrecognized option '" + std::string(argument) + "'");
+  if (chosen == nullptr) return usageError(commandLine, "unrecognized option " + quotedText(argument));
   if (hasValue) {
     return usageError(commandLine, "option '--" + std::string(chosen->name) + "' doesn't allow an argument");
   }
@@ -109,7 +110,7 @@ int answerShortOption(const CommandLine& commandLine, std::string_view argument)
   switch (argument[1]) {
     case 'h': return answer(commandLine, Request::help);
     case 'V': return answer(commandLine, Request::version);
-    default: return usageError(commandLine, std::string("invalid option -- '") + argument[1] + "'");
+    default: return usageError(commandLine, "invalid option -- " + quotedText(argument.substr(1, 1)));
   }
 }
 
@@ -129,7 +130,7 @@ std::optional<int> handleArguments(std::span<const std::string_view> arguments, 
   }
   const std::span<const std::string_view> command = arguments.subspan(first);
   if (command.empty()) return std::nullopt;
-  if (!commandLine.runCommands) return usageError(commandLine, "unknown command '" + std::string(command[0]) + "'");
+  if (!commandLine.runCommands) return usageError(commandLine, "unknown command " + quotedText(command[0]));
   return commandLine.runCommands(command);
 }
 

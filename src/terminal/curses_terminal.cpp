@@ -20,6 +20,7 @@
 #include <string_view>
 #include <thread>
 
+#include "numbers/quoted_text.h"
 #include "terminal/colours.h"
 #include "terminal/frame.h"
 #include "terminal/glyphs.h"
@@ -150,13 +151,13 @@ void CursesTerminal::State::start() {
   std::setlocale(LC_CTYPE, "");
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   auto found = readTerminalDescription(outFd);
-  if (!found) throw TerminalUnavailable(std::string("unknown terminal type ") + term);
+  if (!found) throw TerminalUnavailable("unknown terminal type " + quotedText(term));
   description = std::move(*found);
   // Refused before anything is drawn: such a terminal would show nothing usable.
   if (!description.canPosition)
-    throw TerminalUnavailable(std::string("terminal type '") + term + "' cannot position the cursor");
+    throw TerminalUnavailable("terminal type " + quotedText(term) + " cannot position the cursor");
   if (!description.canClear)
-    throw TerminalUnavailable(std::string("terminal type '") + term + "' cannot clear the screen");
+    throw TerminalUnavailable("terminal type " + quotedText(term) + " cannot clear the screen");
 
   TerminalCodes codes = description.codes;
   virtualConsole = isVirtualConsole(outFd);

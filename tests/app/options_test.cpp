@@ -130,7 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageErrorCase{"UnknownBeforeHelp", {"--bogus", "--help"}, "unrecognized option '--bogus'"},
                     UsageErrorCase{"CommandWithoutCommandLine", {"list"}, "unknown command 'list'"},
                     UsageErrorCase{"LoneDashIsACommand", {"-"}, "unknown command '-'"},
-                    UsageErrorCase{"AfterDoubleDash", {"--", "--help"}, "unknown command '--help'"}),
+                    UsageErrorCase{"AfterDoubleDash", {"--", "--help"}, "unknown command '--help'"},
+                    // What was typed is quoted with its controls escaped, never sent to the terminal.
+                    UsageErrorCase{"ControlsInALongOption", {"--\x1b]0;x\a"}, "unrecognized option '--\\033]0;x\\a'"},
+                    UsageErrorCase{"AnEightBitCsiInALongOption", {"--\x9b"}, "unrecognized option '--\\233'"},
+                    UsageErrorCase{"AControlAsAShortOption", {"-\x1b"}, "invalid option -- '\\033'"},
+                    UsageErrorCase{"ControlsInACommand",
+                                   {"\xc2\x9b"
+                                    "2J"},
+                                   "unknown command '\\302\\2332J'"}),
     [](const testing::TestParamInfo<UsageErrorCase>& param) { return param.param.name; });
 
 TEST(Options, ACommandAndEverythingAfterItGoToTheCommandLine) {

@@ -56,8 +56,15 @@ TEST(CommandLine, AnUnknownTerminalTypeLeavesTheTerminalAlone) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession t({.term = "no-such-terminal"});
   EXPECT_EQ(t.waitForExit(), 1);
-  EXPECT_TRUE(t.waitForText("pvns: unknown terminal type no-such-terminal")) << t.capture().dump();
+  EXPECT_TRUE(t.waitForText("pvns: unknown terminal type 'no-such-terminal'")) << t.capture().dump();
   EXPECT_EQ(t.modesAfter(), t.modesBefore());
+}
+
+TEST(CommandLine, ATerminalTypeIsQuotedWithItsControlsEscaped) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t({.term = "x\x1b[2J"});
+  EXPECT_EQ(t.waitForExit(), 1);
+  EXPECT_TRUE(t.waitForText("pvns: unknown terminal type 'x\\033[2J'")) << t.capture().dump();
 }
 
 }  // namespace
