@@ -1,0 +1,47 @@
+#pragma once
+
+// A file read in large blocks and handed out a byte at a time: the batch
+// readers look at every byte, and a call into stdio for each would cost more
+// than the calculation of a record.
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+
+namespace pvns::cli {
+
+class BlockInput {
+ public:
+  explicit BlockInput(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(blockSize)) {}
+
+  static constexpr int end = -1;
+
+  int peek() { return at_ != end_ || refill() ? static_cast<unsigned char>(*at_) : end; }
+  int get() { return at_ != end_ || refill() ? static_cast<unsigned char>(*at_++) : end; }
+  // Whether the file could not be read to its end (an I/O error, not its end).
+  bool failed() const { return failed_; }
+
+ private:
+  static constexpr std::size_t blockSize = 64 * 1024;
+
+  bool refill() {
+    if (file_ == nullptr) return false;
+    const std::size_t count = std::fread(block_.get(), 1, blockSize, file_);
+    if (count == 0) {
+      failed_ = std::ferror(file_) != 0;
+      file_ = nullptr;
+      return false;
+    }
+    at_ = block_.get();
+    end_ = at_ + count;
+    return true;
+  }
+
+  std::FILE* file_;
+  std::unique_ptr<char[]> block_;
+  const char* at_ = nullptr;
+  const char* end_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace pvns::cli
