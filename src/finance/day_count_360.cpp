@@ -4,11 +4,38 @@
 
 namespace pvns {
 
-int days360(int fromDayNumber, int toDayNumber) {
+namespace {
+
+bool isLastOfFebruary(int dayNumber) { return monthOf(dayNumber) == 2 && monthOf(dayNumber + 1) == 3; }
+
+}  // namespace
+
+int days360(int fromDayNumber, int toDayNumber, Method360 method) {
   int fromDay = dayOf(fromDayNumber);
   int toDay = dayOf(toDayNumber);
-  if (fromDay == 31) fromDay = 30;
-  if (toDay == 31 && fromDay == 30) toDay = 30;
+  switch (method) {
+    case Method360::us:
+      // Counted from the earlier date, so that the count backwards is the
+      // count forwards negated.
+      if (toDayNumber < fromDayNumber) return -days360(toDayNumber, fromDayNumber, method);
+      // The second date's 31st stays a 31st (the 1st of the next month, one
+      // day on) unless the first date was a 30th or 31st as written.
+      if (toDay == 31 && fromDay >= 30) toDay = 30;
+      if (isLastOfFebruary(fromDayNumber)) {
+        if (isLastOfFebruary(toDayNumber)) toDay = 30;
+        fromDay = 30;
+      }
+      if (fromDay == 31) fromDay = 30;
+      break;
+    case Method360::european:
+      if (fromDay == 31) fromDay = 30;
+      if (toDay == 31) toDay = 30;
+      break;
+    case Method360::bond:
+      if (fromDay == 31) fromDay = 30;
+      if (toDay == 31 && fromDay == 30) toDay = 30;
+      break;
+  }
   return 360 * (yearOf(toDayNumber) - yearOf(fromDayNumber)) + 30 * (monthOf(toDayNumber) - monthOf(fromDayNumber)) +
          (toDay - fromDay);
 }
