@@ -1,0 +1,23 @@
+#pragma once
+
+// Dates as the command line reads and writes them: ISO 8601 (2024-01-15)
+// beside the screens' month/day/year (1/15/2024).
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "finance/date_value.h"
+
+namespace pvns {
+
+// The day number of a date written YYYY-MM-DD, or as readDate reads it.
+std::variant<int, DateFault> readDateIsoOrScreen(std::string_view text);
+
+// What is wrong, in words that follow the date as typed ("is no such day").
+std::string_view dateFaultWords(DateFault fault);
+
+// YYYY-MM-DD; a day number outside the known dates raises CalculationError.
+std::string isoDate(int dayNumber);
+
+}  // namespace pvns
