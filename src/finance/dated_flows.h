@@ -1,0 +1,36 @@
+#pragma once
+
+// Cash flows on dates rather than at the ends of periods, in binary64: each
+// discounted over its actual days from the earliest date, a year of 365 days.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace pvns {
+
+struct DatedFlow {
+  int dayNumber = 0;  // see date_value.h
+  double amount = 0;
+};
+
+// The flows' value on the earliest of their dates at an annual rate in
+// percent: each amount discounted by (1 + rate)^(days / 365). Raises
+// InputRefused for no flows, an amount that is not finite and a rate of
+// -100 % or less.
+double datedNetPresentValue(std::span<const DatedFlow> flows, double ratePercent);
+
+// Every annual rate in percent, ascending, between -99.99 % and 10,000 % at
+// which the flows' value is 0; the flows may come in any order. Raises
+// InputRefused for an amount that is not finite, NoSolution when the amounts,
+// summed date by date, never change sign or no rate in the range gives 0.
+std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows);
+
+// The flows of a CSV text of date,amount records, one a line: dates as
+// readDateIsoOrScreen reads them, amounts as plain numbers, blank lines
+// skipped, a first line that is no record taken as a header, and fields in
+// double quotes allowed. Raises InputRefused for the field named `source`
+// with the line and what is wrong with it, and for a text with no record.
+std::vector<DatedFlow> readDatedFlows(std::string_view text, std::string_view source);
+
+}  // namespace pvns

@@ -1,0 +1,139 @@
+#include "finance/dated_flows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "finance/binary64.h"
+#include "finance/iso_date.h"
+#include "finance/refusal.h"
+
+namespace pvns {
+namespace {
+
+int day(const char* iso) { return std::get<int>(readDateIsoOrScreen(iso)); }
+
+std::vector<DatedFlow> flowsFrom(const char* first, std::initializer_list<std::pair<int, double>> offsetsAndAmounts) {
+  std::vector<DatedFlow> flows;
+  for (const auto& [offset, amount] : offsetsAndAmounts) flows.push_back({day(first) + offset, amount});
+  return flows;
+}
+
+const std::vector<DatedFlow> published{{day("2008-01-01"), -10000},
+                                       {day("2008-03-01"), 2750},
+                                       {day("2008-10-30"), 4250},
+                                       {day("2009-02-15"), 3250},
+                                       {day("2009-04-01"), 2750}};
+
+// Values and rates as a spreadsheet's XNPV and XIRR give them (each root of
+// a list with two found there from a guess near it).
+TEST(DatedFlows, ValueAndRatesMatchTheSpreadsheets) {
+  struct Case {
+    std::vector<DatedFlow> flows;
+    double ratePercent;
+    double value;
+    std::vector<double> rates;
+  };
+  const Case cases[] = {
+      {published, 9, 2086.6476020315366, {37.336253351883151}},
+      {{published[2], published[1], published[4], published[0], published[3]},
+       9,
+       2086.6476020315366,
+       {37.336253351883151}},  // in any order
+      {flowsFrom("2020-01-01", {{0, -1000}, {200, 300}, {500, 400}, {1100, 500}}),
+       -50,
+       4510.5462320693749,
+       {10.688147027665680}},
+      {flowsFrom("2024-02-29", {{0, -1000}, {365, 100}, {731, 1200}}), 0, 300, {14.638084425046871}},
+      {flowsFrom("2023-01-01", {{0, -100}, {400, 30}, {800, 20}}), 25, -64.244296817692793, {-35.190012137681156}},
+      {flowsFrom("2010-03-15", {{0, 5000}, {90, -2000}, {181, -2000}, {400, -2000}}),
+       12.34,
+       -591.85127239669285,
+       {35.951977788836506}},
+      {flowsFrom("2023-01-01", {{0, -100}, {365, 230}, {730, -132}}), 5, -0.68027210884353741, {10, 20}},
+      {flowsFrom("2023-01-01", {{0, -100}, {300, 230}, {700, -132}}),
+       5,
+       0.75015945871749,
+       {3.4699320007733371, 75.375576293445008}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.flows.size()) + " flows at " + std::to_string(c.ratePercent) + " %");
+    EXPECT_NEAR(datedNetPresentValue(c.flows, c.ratePercent), c.value, 1e-9 * (1 + std::abs(c.value)));
+    const std::vector<double> rates = datedIrrPercents(c.flows);
+    ASSERT_EQ(rates.size(), c.rates.size());
+    for (std::size_t k = 0; k < rates.size(); ++k) EXPECT_NEAR(rates[k], c.rates[k], 1e-7);
+  }
+}
+
+TEST(DatedFlows, AddsTheAmountsOfOneDateBeforeCountingChangesOfSign) {
+  // -100 and +100 on the first date cancel: one change of sign, one rate.
+  const auto flows = flowsFrom("2023-01-01", {{0, -100}, {0, 100}, {0, -100}, {365, 110}});
+  const std::vector<double> rates = datedIrrPercents(flows);
+  ASSERT_EQ(rates.size(), 1u);
+  EXPECT_NEAR(rates[0], 10, 1e-8);
+}
+
+TEST(DatedFlows, RefusesWhatHasNoValueOrRate) {
+  EXPECT_THROW(datedNetPresentValue({}, 5), InputRefused);
+  EXPECT_THROW(datedNetPresentValue(published, -100), InputRefused);
+  EXPECT_THROW(datedNetPresentValue(published, std::nan("")), InputRefused);
+  std::vector<DatedFlow> infinite = published;
+  infinite[2].amount = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(datedIrrPercents(infinite), InputRefused);
+  EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -100}, {365, -5}})), NoSolution);
+  EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -100}})), NoSolution);
+  EXPECT_THROW(datedIrrPercents({}), NoSolution);
+  // It would take more than 10,000 % a year.
+  EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -1}, {1, 1e9}})), NoSolution);
+}
+
+std::string refusalOf(std::string_view text) {
+  try {
+    readDatedFlows(text, "flows");
+  } catch (const InputRefused& e) {
+    return e.refusal.field + ": " + e.refusal.reason;
+  }
+  return "no refusal";
+}
+
+TEST(DatedFlowRecords, ReadsDateAmountLinesWithOrWithoutAHeader) {
+  const char* texts[] = {
+      "2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n2009-02-15,3250\n2009-04-01,2750\n",
+      "date,amount\r\n2008-01-01,-10000\r\n3/1/2008, 2750\r\n\r\n2008-10-30,+4250\r\n2009-02-15,3.25e3\r\n"
+      "2009-04-01,2750",
+      "\"Date\",\"Amount\"\n\"2008-01-01\",\"-10000\"\n 2008-03-01 , 2750 \n\"2008-10-30\",4250\n2009-02-15,3250\n"
+      "2009-04-01,2750.00\n",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::vector<DatedFlow> flows = readDatedFlows(text, "flows");
+    ASSERT_EQ(flows.size(), published.size());
+    for (std::size_t k = 0; k < flows.size(); ++k) {
+      EXPECT_EQ(flows[k].dayNumber, published[k].dayNumber);
+      EXPECT_EQ(flows[k].amount, published[k].amount);
+    }
+  }
+}
+
+TEST(DatedFlowRecords, RefusesALineThatIsNoRecordSayingWhich) {
+  EXPECT_EQ(refusalOf("2008-01-01,-10000\n2008-02-30,5\n"), "flows: line 2: '2008-02-30' is no such day");
+  EXPECT_EQ(refusalOf("date,amount\n2008-01-01,ten\n"), "flows: line 2: 'ten' is not a number");
+  EXPECT_EQ(refusalOf("2008-01-01,-10000\n2008-01-02,5,6\n"), "flows: line 2: '2008-01-02,5,6' is not date,amount");
+  EXPECT_EQ(refusalOf("2008-01-01,nan\n"), "flows: line 1: 'nan' is not a number");
+  EXPECT_EQ(refusalOf("2008-01-01,1e999\n"), "flows: line 1: '1e999' is not a number");
+  EXPECT_EQ(refusalOf("1/1/1700,5\n"),
+            "flows: line 1: '1/1/1700' is outside the dates known, 1753-01-01 to 2078-12-31");
+  EXPECT_EQ(refusalOf("soon,5\n"), "flows: line 1: 'soon' is no date: write YYYY-MM-DD or M/D/YYYY");
+  EXPECT_EQ(refusalOf("\x1b[2J,5\n"), "flows: line 1: '\\033[2J' is no date: write YYYY-MM-DD or M/D/YYYY");
+  EXPECT_EQ(refusalOf("2008-01-01,1\n2008-01-02,\"5\n"), "flows: line 2: '2008-01-02,\"5' is not date,amount");
+  EXPECT_EQ(refusalOf("2008-01-01,\x1b[2J\n"), "flows: line 1: '\\033[2J' is not a number");
+  EXPECT_EQ(refusalOf("date,amount\n\n"), "flows: holds no date,amount record");
+  EXPECT_EQ(refusalOf(""), "flows: holds no date,amount record");
+}
+
+}  // namespace
+}  // namespace pvns
