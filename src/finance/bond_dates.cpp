@@ -1,0 +1,152 @@
+#include "finance/bond_dates.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "finance/binary64.h"
+#include "finance/date_value.h"
+#include "finance/iso_date.h"
+#include "finance/rate_search.h"
+#include "finance/refusal.h"
+
+namespace pvns {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days dayZero = sys_days{1899y / December / 30};
+
+year_month_day calendarDate(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
+
+// The coupon date `periodsBack` periods of `months` months before the
+// maturity, as a day number that may lie outside the known dates.
+int couponDate(int maturity, int months, int periodsBack) {
+  const year_month_day due = calendarDate(maturity);
+  const bool endOfMonth = year_month_day_last{due.year(), month_day_last{due.month()}}.day() == due.day();
+  const year_month shifted = year_month{due.year(), due.month()} - std::chrono::months{months * periodsBack};
+  const day lastDay = year_month_day_last{shifted.year(), month_day_last{shifted.month()}}.day();
+  const day onDay = endOfMonth || due.day() > lastDay ? lastDay : due.day();
+  return static_cast<int>((sys_days{shifted / onDay} - dayZero).count());
+}
+
+void checkTerms(const DatedBondTerms& terms) {
+  if (terms.settlement >= terms.maturity)
+    throw InputRefused(
+        {"settlement", isoDate(terms.settlement) + " is not before the maturity, " + isoDate(terms.maturity)});
+  if (terms.perYear != 1 && terms.perYear != 2 && terms.perYear != 4)
+    throw InputRefused({"per-year", std::to_string(terms.perYear) + " is not 1, 2 or 4"});
+  requireFinite("coupon", terms.couponPercent);
+  if (terms.couponPercent < 0) refuseInput("coupon", terms.couponPercent, "is below 0");
+  requireFinite("redemption", terms.redemption);
+  if (!(terms.redemption > 0)) refuseInput("redemption", terms.redemption, "is not above 0");
+}
+
+double couponPerPeriod(const DatedBondTerms& terms) { return terms.couponPercent / terms.perYear; }
+
+// The dirty price at a yield per period, times a positive factor below a
+// yield of 0 (the discount to the last payment), where discount factors could
+// overflow: the same sign as the price less `paid` (a dirty price) times the
+// same factor.
+double scaledPriceGap(const DatedBondTerms& terms, const CouponPeriod& period, double periodYield, double paid) {
+  const double coupon = couponPerPeriod(terms);
+  const double firstFraction = period.daysToNext / period.daysInPeriod;
+  const int n = period.couponsLeft;
+  if (n == 1) {
+    const double simple = 1 + firstFraction * periodYield;
+    return terms.redemption + coupon - paid * simple;
+  }
+  const double logGrowth = std::log1p(periodYield);
+  // Exponents are periods from now; below a yield of 0 they are counted back
+  // from the last payment instead.
+  const double shift = periodYield < 0 ? n - 1 + firstFraction : 0;
+  double sum = 0;
+  for (int k = 1; k <= n; ++k) sum += coupon * std::exp(-logGrowth * (k - 1 + firstFraction - shift));
+  sum += terms.redemption * std::exp(-logGrowth * (n - 1 + firstFraction - shift));
+  return sum - paid * std::exp(logGrowth * shift);
+}
+
+DatedBondFigures figuresAt(const DatedBondTerms& terms, const CouponPeriod& period, double periodYield) {
+  const double coupon = couponPerPeriod(terms);
+  const double firstFraction = period.daysToNext / period.daysInPeriod;
+  const int n = period.couponsLeft;
+  const double logGrowth = std::log1p(periodYield);
+  double value = 0;
+  double weightedTime = 0;
+  for (int k = 1; k <= n; ++k) {
+    const double time = k - 1 + firstFraction;
+    const double payment = coupon + (k == n ? terms.redemption : 0);
+    const double present = payment * std::exp(-logGrowth * time);
+    value += present;
+    weightedTime += time * present;
+  }
+  DatedBondFigures figures;
+  figures.yieldPercent = periodYield * terms.perYear * 100;
+  figures.accrued = coupon * period.daysFromPrevious / period.daysInPeriod;
+  figures.dirtyPrice = n == 1 ? (terms.redemption + coupon) / (1 + firstFraction * periodYield) : value;
+  figures.cleanPrice = figures.dirtyPrice - figures.accrued;
+  figures.macaulayYears = weightedTime / value / terms.perYear;
+  figures.modifiedYears = figures.macaulayYears / (1 + periodYield);
+  figures.period = period;
+  if (!std::isfinite(figures.dirtyPrice) || !std::isfinite(figures.macaulayYears) ||
+      !std::isfinite(figures.modifiedYears))
+    throw NoSolution("the price at that yield is too large for a number");
+  return figures;
+}
+
+}  // namespace
+
+CouponPeriod couponPeriod(const DatedBondTerms& terms) {
+  checkTerms(terms);
+  const int months = 12 / terms.perYear;
+  int periodsBack = 1;
+  while (couponDate(terms.maturity, months, periodsBack) > terms.settlement) ++periodsBack;
+  CouponPeriod period;
+  period.previous = couponDate(terms.maturity, months, periodsBack);
+  period.next = couponDate(terms.maturity, months, periodsBack - 1);
+  period.couponsLeft = periodsBack;
+  if (period.previous < firstDayNumber)
+    throw InputRefused({"settlement", isoDate(terms.settlement) + " follows a coupon date before 1753-01-01"});
+  period.daysFromPrevious = basisDays(period.previous, terms.settlement, terms.basis);
+  switch (terms.basis) {
+    case DayBasis::actualActual:
+      period.daysInPeriod = period.next - period.previous;
+      period.daysToNext = period.next - terms.settlement;
+      break;
+    case DayBasis::actual360:
+    case DayBasis::actual365:
+      period.daysInPeriod = (terms.basis == DayBasis::actual360 ? 360.0 : 365.0) / terms.perYear;
+      period.daysToNext = period.next - terms.settlement;
+      break;
+    case DayBasis::us30360:
+    case DayBasis::european30360:
+      period.daysInPeriod = 360.0 / terms.perYear;
+      period.daysToNext = period.daysInPeriod - period.daysFromPrevious;
+      break;
+  }
+  return period;
+}
+
+DatedBondFigures bondAtYield(const DatedBondTerms& terms, double yieldPercent) {
+  const CouponPeriod period = couponPeriod(terms);
+  requireFinite("yield", yieldPercent);
+  const double periodYield = yieldPercent / 100 / terms.perYear;
+  if (periodYield <= -1) refuseInput("yield", yieldPercent, "is -100 % a coupon period or less");
+  DatedBondFigures figures = figuresAt(terms, period, periodYield);
+  figures.yieldPercent = yieldPercent;
+  return figures;
+}
+
+DatedBondFigures bondAtPrice(const DatedBondTerms& terms, double cleanPrice) {
+  const CouponPeriod period = couponPeriod(terms);
+  requireFinite("price", cleanPrice);
+  if (!(cleanPrice > 0)) refuseInput("price", cleanPrice, "is not above 0");
+  const double paid = cleanPrice + couponPerPeriod(terms) * period.daysFromPrevious / period.daysInPeriod;
+  const auto gap = [&](double periodYield) { return scaledPriceGap(terms, period, periodYield, paid); };
+  const auto periodYield = onlyRateWhereZero(gap);
+  if (!periodYield) throw NoSolution("no yield between -99.99 % and 10,000 % a coupon period gives that price");
+  return figuresAt(terms, period, *periodYield);
+}
+
+}  // namespace pvns
