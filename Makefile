@@ -2,15 +2,21 @@
 # `make test`. The rest are for packagers and developers.
 .PHONY: run test build install clean pictures format lint check-builds
 
+# Warnings stay warnings in a user's build, so that a newer compiler's new
+# warning never stops it; CI passes PVNS_WERROR=ON. Given on every configure,
+# so a build folder never keeps an earlier choice.
+PVNS_WERROR ?= OFF
+CONFIGURE := -DPVNS_WERROR:BOOL=$(PVNS_WERROR)
+
 build:
-	cmake --preset release
+	cmake --preset release $(CONFIGURE)
 	cmake --build --preset release
 
 run: build
 	./build/release/pvns
 
 test:
-	cmake --preset test
+	cmake --preset test $(CONFIGURE)
 	cmake --build --preset test
 	ctest --preset test
 
@@ -29,7 +35,7 @@ clean:
 SCREEN_SVG := ./build/release/tools/screen_svg/screen_svg
 
 pictures:
-	cmake --preset release
+	cmake --preset release $(CONFIGURE)
 	cmake --build --preset release --target screen_svg
 	$(SCREEN_SVG) --list tools/screen_svg/pictures.txt
 
@@ -43,7 +49,7 @@ format:
 # warning option clang does not know is no finding, and -Wconversion means
 # what it means to GCC, without sign conversions (as in our clang builds).
 lint:
-	cmake --preset test
+	cmake --preset test $(CONFIGURE)
 	@echo "clang-format --dry-run --Werror (all our C++)"
 	@clang-format --dry-run --Werror $(SOURCES)
 	@echo "clang-tidy (all our C++; its report goes to build/test/clang-tidy.log)"

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ -n ${PVNS_BUILD_DIR:-} ]]; then
   build="$PVNS_BUILD_DIR"
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DPVNS_WERROR=ON >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DPVNS_WERROR="${PVNS_WERROR:-OFF}" >/dev/null
   cmake --build "$build" --target pvns pvns_bench
 else
   build=build/release

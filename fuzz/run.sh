@@ -4,14 +4,14 @@
 # time, each from its committed corpus (fuzz/corpus/<target>/, never written
 # to but with --merge).
 #
-#   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [--merge] [target...]
+#   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [--merge] [--werror] [target...]
 #
 # Targets: parse_number format_using date_value field_editor program (all by
 # default). A crash leaves its input in DIR/artifacts/; add it to the corpus
 # as a regression case once the fault is fixed. --merge then adds to the
 # committed corpus the inputs found that reach new code (for a developer's
-# longer runs; the test suite never writes there). Exits 77 (skipped) where
-# clang++-14 is missing.
+# longer runs; the test suite never writes there). --werror fails the build
+# on a warning, as CI builds. Exits 77 (skipped) where clang++-14 is missing.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,6 +20,7 @@ build="$root/build/fuzz"
 seconds=20
 mode=all
 merge=no
+werror=OFF
 targets=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -28,7 +29,8 @@ while [[ $# -gt 0 ]]; do
     --build-only) mode=build; shift ;;
     --no-build) mode=run; shift ;;
     --merge) merge=yes; shift ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --werror) werror=ON; shift ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -43,7 +45,8 @@ fi
 if [[ $mode != run ]]; then
   generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
-  cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug \
+    -DPVNS_WERROR="$werror" >/dev/null
   cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 fi
 [[ $mode != build ]] || exit 0
