@@ -66,7 +66,8 @@ const MenuEntry& MainMenu::readSelection() {
     c.setForeground(white);
     c.writeText("] : ");
 
-    const EditResult typed = ui_.editor.run({.numericOnly = true, .upperCase = true, .width = 2});
+    const EditResult typed =
+        ui_.editor.run({.numericOnly = true, .upperCase = true, .width = 2, .plusMinusIsF1 = true});
     MenuSelection selection = typed.text.empty() ? noSelection : parseNumber(typed.text);
     if (typed.exit == "F") selection = referenceCardSelection;
     for (const MenuEntry& entry : entries_)

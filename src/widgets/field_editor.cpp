@@ -8,6 +8,7 @@ namespace pvns {
 namespace {
 
 constexpr char fillCharacter = static_cast<char>(176);  // ░
+constexpr char plusMinus = static_cast<char>(241);      // ±
 
 bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
@@ -83,6 +84,7 @@ FieldKeyHandler::FieldKeyHandler(const FieldOptions& options, bool& insertMode)
     : width_(options.width),
       numericOnly_(options.numericOnly),
       upperCase_(options.upperCase),
+      plusMinusIsF1_(options.plusMinusIsF1),
       insertMode_(insertMode),
       text_(options.initialText) {
   if (text_.size() > width()) text_.resize(width());
@@ -94,6 +96,7 @@ KeyEffect FieldKeyHandler::handle(const KeyString& key) {
   const char c = key[0];
   if (c == keyCode::escape) return KeyEffect::farewell;
   if (c == keyCode::enter) return end("");
+  if (c == plusMinus && plusMinusIsF1_) return end("F");
   if (c == keyCode::backspace) {
     if (position_ <= 1) return KeyEffect::none;
     text_.erase(position_ - 2, 1);

@@ -16,6 +16,9 @@ struct FieldOptions {
   int row = 0;              // 0: the cursor's row
   int column = 0;           // 0: the cursor's column
   std::string initialText;  // CP437, at most `width` characters
+  // "±" ends the edit as F1 does: xterm, as it comes, sends Alt+1 as that
+  // character (the eighth bit set on "1") rather than Escape and "1".
+  bool plusMinusIsF1 = false;
 };
 
 // How the edit ended: "" Enter, "F" F1, "P" Down arrow.
@@ -60,6 +63,7 @@ class FieldKeyHandler {
   int width_;
   bool numericOnly_;
   bool upperCase_;
+  bool plusMinusIsF1_;
   bool& insertMode_;
   std::string text_;
   EditExit exit_;

@@ -62,7 +62,7 @@ TEST_F(AtTheMenu, EditingKeysInTheField) {
   EXPECT_EQ(fieldBecomes("5░"), "5░");
 }
 
-TEST_F(AtTheMenu, F1AndAlt1OpenTheReferenceCard) {
+TEST_F(AtTheMenu, F1AndAlt1EitherWayOpenTheReferenceCard) {
   t().keys({"F1"});
   expectCardThenBack();
   t().keys({"M-1"});
@@ -71,6 +71,9 @@ TEST_F(AtTheMenu, F1AndAlt1OpenTheReferenceCard) {
   t().bytes("\x1b[11~");
   expectCardThenBack();
   t().bytes("\x1b[[A");
+  expectCardThenBack();
+  // Alt+1 as xterm sends it as it comes: "±", the eighth bit set on "1".
+  t().bytes("\xc2\xb1");
   expectCardThenBack();
 }
 

@@ -1,4 +1,4 @@
-#include "terminal/curses_terminal.h"
+#include "terminal/terminfo_terminal.h"
 
 #include <langinfo.h>
 #include <linux/kd.h>
@@ -104,7 +104,7 @@ bool noColourWanted() {
 
 }  // namespace
 
-struct CursesTerminal::State {
+struct TerminfoTerminal::State {
   State() : toneSink(outFd), tones(ToneMode::bell, toneSink) {}
   ~State() { leave(); }
 
@@ -143,7 +143,7 @@ struct CursesTerminal::State {
   termios startModes{};
 };
 
-void CursesTerminal::State::start() {
+void TerminfoTerminal::State::start() {
   if (!::isatty(inFd) || !::isatty(outFd)) throw TerminalUnavailable("standard input and output must be a terminal");
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') throw TerminalUnavailable("TERM is not set");
@@ -223,7 +223,7 @@ void CursesTerminal::State::start() {
 }
 
 // Takes the terminal: its modes, its alternate screen, its line-drawing set.
-void CursesTerminal::State::enter() {
+void TerminfoTerminal::State::enter() {
   setModes();
   send(description.enterScreen + description.enableLineDrawing);
   writer.forget();
@@ -231,7 +231,7 @@ void CursesTerminal::State::enter() {
 
 // Every key reaches the program, Ctrl+S and Ctrl+Q included; the terminal's
 // signal keys (Ctrl+C, Ctrl+Z, Ctrl+\) keep their meaning.
-void CursesTerminal::State::setModes() {
+void TerminfoTerminal::State::setModes() {
   if (!modesSaved) return;
   termios modes = startModes;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ISTRIP | ICRNL | INLCR | IGNCR | BRKINT | PARMRK);
@@ -246,7 +246,7 @@ void CursesTerminal::State::setModes() {
 // its usual shape, and the user's own screen back; without an alternate
 // screen, the cursor on the line below the last screen instead, so the shell
 // prompt does not cover it.
-void CursesTerminal::State::prepareRestore() {
+void TerminfoTerminal::State::prepareRestore() {
   const TerminalCodes& codes = description.codes;
   std::string resets = codes.exitAttributes;
   if (!resetsColours(codes.exitAttributes)) resets += codes.originalColours;
@@ -265,19 +265,17 @@ void CursesTerminal::State::prepareRestore() {
   terminal_restore::prepare(resets);
 }
 
-// From the left edge, wherever a resize meanwhile has left the cursor of the
-// user's screen.
-std::string CursesTerminal::State::farewellBytes() const {
-  const TerminalCodes& codes = description.codes;
-  if (pens.depth == ColourDepth::none) return "\r" + farewellLine + "\r\n";
-  const TerminalColours green = terminalColours(pens.depth, lightGreen, black);
-  std::string bytes = green.bold ? "\r" + codes.bold : std::string("\r");
-  bytes += withParameters(codes.foreground, codes.padding, green.foreground) + farewellLine + codes.exitAttributes;
-  if (!resetsColours(codes.exitAttributes)) bytes += codes.originalColours;
-  return bytes + "\r\n";
+// After the resets, so in the terminal's own colours, which suit whatever
+// theme it has. From the left edge, wherever a resize meanwhile has left the
+// cursor, and over an erased row and everything below it: a terminal that
+// ignored the switch back still shows the program's last screen there.
+std::string TerminfoTerminal::State::farewellBytes() const {
+  const std::string& erase =
+      !description.eraseBelow.empty() ? description.eraseBelow : description.codes.clearToLineEnd;
+  return "\r" + erase + farewellLine + "\r\n";
 }
 
-void CursesTerminal::State::readSize() {
+void TerminfoTerminal::State::readSize() {
   winsize size{};
   if (::ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     rows = size.ws_row;
@@ -288,7 +286,7 @@ void CursesTerminal::State::readSize() {
   }
 }
 
-bool CursesTerminal::State::updateSize() {
+bool TerminfoTerminal::State::updateSize() {
   const int oldRows = rows;
   const int oldColumns = columns;
   readSize();
@@ -298,14 +296,14 @@ bool CursesTerminal::State::updateSize() {
   return true;
 }
 
-void CursesTerminal::State::suspend() {
+void TerminfoTerminal::State::suspend() {
   terminal_restore::restoreNow();
   terminal_restore::stopProcess();
   terminal_restore::rearm();
   enter();
 }
 
-void CursesTerminal::State::handleEvents() {
+void TerminfoTerminal::State::handleEvents() {
   terminal_restore::drainWake();
   bool redraw = false;
   if (terminal_restore::take(terminal_restore::Event::suspend)) {
@@ -323,7 +321,7 @@ void CursesTerminal::State::handleEvents() {
   if (redraw && presented) draw();
 }
 
-void CursesTerminal::State::readAvailable(Clock::time_point now) {
+void TerminfoTerminal::State::readAvailable(Clock::time_point now) {
   pollfd input{inFd, POLLIN, 0};
   if (::poll(&input, 1, 0) <= 0 || input.revents == 0) return;
   char bytes[4096];
@@ -337,7 +335,7 @@ void CursesTerminal::State::readAvailable(Clock::time_point now) {
   if (++readFailures >= readFailureLimit) throw TerminalGone();
 }
 
-void CursesTerminal::State::draw() {
+void TerminfoTerminal::State::draw() {
   const ScreenFit fit = screenFit(rows, columns);
   const Frame frame = fit.fits ? frameOf(lastScreen, fit.rowsShown, pens)
                                : textFrame(std::min(rows, largestNotice), std::min(columns, largestNotice),
@@ -345,7 +343,7 @@ void CursesTerminal::State::draw() {
   send(writer.update(frame));
 }
 
-void CursesTerminal::State::leave() {
+void TerminfoTerminal::State::leave() {
   if (!modesSaved) return;
   terminal_restore::restoreNow();
   if (alternateScreen && !farewellLine.empty()) send(farewellBytes());
@@ -355,19 +353,19 @@ void CursesTerminal::State::leave() {
   modesSaved = false;
 }
 
-CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) { state_->start(); }
+TerminfoTerminal::TerminfoTerminal() : state_(std::make_unique<State>()) { state_->start(); }
 
-CursesTerminal::~CursesTerminal() = default;
+TerminfoTerminal::~TerminfoTerminal() = default;
 
-void CursesTerminal::endWith(std::string_view line) { state_->farewellLine = line; }
+void TerminfoTerminal::endWith(std::string_view line) { state_->farewellLine = line; }
 
-void CursesTerminal::present(const Screen& screen) {
+void TerminfoTerminal::present(const Screen& screen) {
   state_->lastScreen = screen;
   state_->presented = true;
   state_->draw();
 }
 
-std::optional<KeyString> CursesTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {
+std::optional<KeyString> TerminfoTerminal::readKey(std::optional<std::chrono::milliseconds> timeout) {
   State& s = *state_;
   const auto start = Clock::now();
   std::optional<Clock::time_point> deadline;
@@ -415,9 +413,9 @@ std::optional<KeyString> CursesTerminal::readKey(std::optional<std::chrono::mill
   }
 }
 
-void CursesTerminal::playTone(int hertz, double ticks) { state_->tones.play(hertz, ticks); }
+void TerminfoTerminal::playTone(int hertz, double ticks) { state_->tones.play(hertz, ticks); }
 
-std::tm CursesTerminal::localTime() {
+std::tm TerminfoTerminal::localTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
