@@ -13,7 +13,7 @@
 #include "app/title_screen.h"
 #include "cli/command_line.h"
 #include "console/console.h"
-#include "terminal/curses_terminal.h"
+#include "terminal/terminfo_terminal.h"
 #include "widgets/farewell.h"
 
 namespace {
@@ -22,7 +22,7 @@ void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 
 
 int run() {
   try {
-    pvns::CursesTerminal terminal;
+    pvns::TerminfoTerminal terminal;
     pvns::Console console(terminal);
     try {
       pvns::runProgram(console);

@@ -119,6 +119,7 @@ std::optional<TerminalDescription> readTerminalDescription(int fd) {
   d.describedColumns = number("cols");
   d.enterScreen = plain("smcup");
   d.exitScreen = plain("rmcup");
+  d.eraseBelow = plain("ed");
   d.enableLineDrawing = plain("enacs");
   d.lineDrawingPairs = text("acsc");
   d.ring = plain("bel");

@@ -19,6 +19,7 @@ struct TerminalDescription {
   int describedColumns = 0;
   std::string enterScreen;        // smcup: the alternate screen
   std::string exitScreen;         // rmcup
+  std::string eraseBelow;         // ed: to the end of the screen
   std::string enableLineDrawing;  // enacs
   std::string lineDrawingPairs;   // acsc
   std::string cursorStyle;        // the nearest to the PC's lower-half block

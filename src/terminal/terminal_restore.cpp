@@ -150,6 +150,10 @@ void restoreNow() noexcept {
 void restoreWithoutWaiting() noexcept {
   if (restoreDone.exchange(true)) return;
   if (terminalFd < 0) return;
+  // A stalled terminal's full output queue would leave no room for the
+  // resets: what is still queued is dropped first, as the tty itself does for
+  // Ctrl+C. The program is ending, so none of it would ever be seen anyway.
+  ::tcflush(terminalFd, TCOFLUSH);
   if (const int active = activeReset.load(); active >= 0) {
     writeWithoutWaiting("\x18", 1);
     writeWithoutWaiting(resetBuffers[active], resetLengths[active]);

@@ -20,8 +20,9 @@ void saveModes(int terminalFd);
 void prepare(std::string_view resets);
 // Writes the prepared resets and the saved modes back, once.
 void restoreNow() noexcept;
-// The same, never waiting for a stalled terminal (what it does not take at
-// once is dropped); what signal handlers and std::terminate use.
+// The same, never waiting for a stalled terminal: output still queued for
+// it is discarded first, so the resets find room, and what it does not take
+// at once is dropped; what signal handlers and std::terminate use.
 void restoreWithoutWaiting() noexcept;
 // Whether a restore has already happened.
 bool restored() noexcept;

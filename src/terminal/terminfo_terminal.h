@@ -26,12 +26,12 @@ class TerminalGone : public std::runtime_error {
   TerminalGone() : std::runtime_error("the terminal went away") {}
 };
 
-class CursesTerminal : public Terminal {
+class TerminfoTerminal : public Terminal {
  public:
-  CursesTerminal();
-  ~CursesTerminal() override;
-  CursesTerminal(const CursesTerminal&) = delete;
-  CursesTerminal& operator=(const CursesTerminal&) = delete;
+  TerminfoTerminal();
+  ~TerminfoTerminal() override;
+  TerminfoTerminal(const TerminfoTerminal&) = delete;
+  TerminfoTerminal& operator=(const TerminfoTerminal&) = delete;
 
   void present(const Screen& screen) override;
   std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds> timeout) override;
@@ -39,9 +39,9 @@ class CursesTerminal : public Terminal {
   std::tm localTime() override;
 
   // The program ends normally: once the terminal is given back, `line`
-  // (plain ASCII) is written once more on the user's own screen, in light
-  // green where the terminal has colour, so it stays below their earlier
-  // output. Without an alternate screen the last screen shows it already.
+  // (plain ASCII) is written once more on the user's own screen, in its own
+  // colours, so it stays below their earlier output. Without an alternate
+  // screen the last screen shows it already.
   void endWith(std::string_view line);
 
  private:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tmux_session.h"
 
@@ -79,6 +81,62 @@ TEST_F(Ending, ACrashRestoresWithWhatWasPreparedAtStartUp) {
   EXPECT_NE(*status, 0);
   expectRestored(t());
 }
+
+// GNU screen with its default `altscreen off` ignores the switch back to the
+// user's screen: the farewell line lands on the program's last screen, and
+// must stand alone there, in the terminal's own colours, with nothing of that
+// screen beside or below it.
+struct IgnoredSwitchCase {
+  std::string name;
+  std::vector<std::string> keysBeforeEscape;  // from the main menu
+  std::string shownBeforeEscape;
+  friend void PrintTo(const IgnoredSwitchCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class IgnoredAlternateScreen : public testing::TestWithParam<IgnoredSwitchCase> {};
+
+TEST_P(IgnoredAlternateScreen, TheFarewellLineStandsAloneInPlainColours) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  const IgnoredSwitchCase& c = GetParam();
+  TmuxSession t({.alternateScreen = false});
+  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+  t.keys({"Space"});
+  ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
+  if (!c.keysBeforeEscape.empty()) {
+    t.keys(c.keysBeforeEscape);
+    ASSERT_TRUE(t.waitForText(c.shownBeforeEscape)) << t.capture().dump();
+  }
+  t.keys({"Escape"});
+  ASSERT_EQ(t.waitForExit(), 0) << t.capture().dump();
+  const Capture after = t.waitFor([](const Capture& screen) { return screen.contains("pvns ended"); });
+  EXPECT_EQ(t.format("#{alternate_on}"), "0");
+
+  constexpr std::string_view farewell = "Thank you for using Parvensa by Voskel";
+  int farewellRow = 0;
+  for (int r = 1; r <= after.height(); ++r)
+    if (after.row(r).find(farewell) != std::string::npos) farewellRow = r;
+  ASSERT_GT(farewellRow, 0) << after.dump();
+  EXPECT_EQ(after.row(farewellRow), farewell) << after.dump();
+  for (int column = 1; column <= 80; ++column) {
+    const Cell& cell = after.cell(farewellRow, column);
+    if (cell.foreground == -1 && cell.background == -1 && !cell.bold && !cell.blink && !cell.reverse) continue;
+    ADD_FAILURE() << "column " << column << " of the farewell line is not in plain colours";
+    break;
+  }
+  ASSERT_LT(farewellRow, after.height()) << after.dump();
+  EXPECT_EQ(after.row(farewellRow + 1), "pvns ended") << after.dump();
+  for (int r = farewellRow + 2; r <= after.height(); ++r) {
+    EXPECT_EQ(after.row(r), "") << "row " << r << " below the farewell line:\n" << after.dump();
+    EXPECT_EQ(after.cell(r, 1).background, -1) << "row " << r << " below the farewell line";
+  }
+  EXPECT_FALSE(after.contains("Version: 2.00")) << after.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, IgnoredAlternateScreen,
+                         testing::Values(IgnoredSwitchCase{"FromTheMainMenu", {}, ""},
+                                         IgnoredSwitchCase{
+                                             "FromTheLoansTypeMenu", {"7", "Enter"}, "Loan Amortization Type"}),
+                         [](const testing::TestParamInfo<IgnoredSwitchCase>& c) { return c.param.name; });
 
 TEST(UnexpectedEnds, AnExceptionUnwindingThroughTheTerminalRestoresIt) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";

@@ -54,9 +54,11 @@ TEST_F(FromAShell, AfterEscapeTheShellsScreenIsBackWithTheFarewellLineBelowIt) {
   const Capture after = expectShellScreen();
   EXPECT_EQ(after.row(4), farewellLine) << after.dump();
   EXPECT_EQ(after.row(5), "$") << after.dump();
-  EXPECT_EQ(after.cell(4, 1).foreground, 83) << "light green";
-  EXPECT_EQ(after.cell(4, 1).background, -1) << "on the terminal's own background";
-  EXPECT_EQ(after.cell(5, 1).foreground, -1) << "and the prompt in the terminal's own colours";
+  // In the terminal's own colours, which suit its theme, light or dark.
+  EXPECT_EQ(after.cell(4, 1).foreground, -1);
+  EXPECT_EQ(after.cell(4, 1).background, -1);
+  EXPECT_FALSE(after.cell(4, 1).bold);
+  EXPECT_EQ(after.cell(5, 1).foreground, -1) << "and the prompt too";
 }
 
 TEST_F(FromAShell, ASignalLeavesTheShellsScreenWithoutTheFarewellLine) {

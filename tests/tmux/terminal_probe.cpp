@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "terminal/curses_terminal.h"
+#include "terminal/terminfo_terminal.h"
 
 int main(int argc, char** argv) {
   const std::string_view how = argc > 1 ? argv[1] : "";
   try {
-    pvns::CursesTerminal terminal;
+    pvns::TerminfoTerminal terminal;
     pvns::Console console(terminal);
     console.setColour(pvns::yellow + pvns::blinking, pvns::blue);
     console.clearScreen();

@@ -223,6 +223,11 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
   std::ofstream(folder_ + "/run.sh") << script.str();
 
   const std::string bellHook = "run-shell " + shellQuoted("echo >> " + folder_ + "/bells");
+  // Read as the server starts, so before the program can ask for it.
+  if (!options_.alternateScreen) {
+    configuration_ = folder_ + "/tmux.conf";
+    std::ofstream(configuration_) << "set -wg alternate-screen off\n";
+  }
   tmux({"new-session",
         "-d",
         "-s",
@@ -262,7 +267,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = {TMUX_PROGRAM, "-S", socket_, "-f", "/dev/null"};
+  std::vector<std::string> command = {TMUX_PROGRAM, "-S", socket_, "-f", configuration_};
   command.insert(command.end(), arguments.begin(), arguments.end());
   const char* path = std::getenv("PATH");
   const Ran ran = runProgram(command, {std::string("PATH=") + (path ? path : "/usr/bin:/bin"), "HOME=" + folder_,

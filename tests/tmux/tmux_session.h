@@ -59,6 +59,9 @@ struct SessionOptions {
   bool ignoreHangup = false;
   // The pane runs an interactive shell instead, to start the program by hand.
   bool shell = false;
+  // false: the terminal ignores the switch to and from the alternate screen,
+  // as GNU screen does with its default `altscreen off`.
+  bool alternateScreen = true;
 };
 
 class TmuxSession {
@@ -114,6 +117,7 @@ class TmuxSession {
   SessionOptions options_;
   std::string folder_;
   std::string socket_;
+  std::string configuration_ = "/dev/null";
   int pid_ = 0;
 };
 
