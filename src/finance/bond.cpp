@@ -6,7 +6,7 @@
 
 namespace pvns {
 
-std::optional<Refusal> refuseBondPrincipal(Real principal) { return refuseBelow("principal", principal, 1); }
+std::optional<Refusal> refuseBondPrincipal(Real principal) { return refuseBelow("face", principal, 1); }
 
 BondResult computeBond(BondInputs in, Adjustments* adjustments) {
   throwIfRefused(refuseBondPrincipal(in.principal));
@@ -24,7 +24,7 @@ BondResult computeBond(BondInputs in, Adjustments* adjustments) {
   pvOfAnnuity(result.coupon, rc, m, n, result.couponsValue);
   result.value = result.couponsValue + result.principalValue;
   noteRewrite("years", in.years, n, adjustments);
-  noteRewrite("payments-per-year", in.paymentsPerYear, m, adjustments);
+  noteRewrite("per-year", in.paymentsPerYear, m, adjustments);
   return result;
 }
 

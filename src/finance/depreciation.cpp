@@ -89,7 +89,7 @@ Real normaliseDepreciationMethod(Real method, Adjustments* adjustments) {
 }
 
 Real normaliseDepreciationResidual(Real residual, Real cost, Adjustments* adjustments) {
-  if (residual >= cost) return takenAs("residual", residual, 0, adjustments);
+  if (residual >= cost) return takenAs("salvage", residual, 0, adjustments);
   return residual;
 }
 

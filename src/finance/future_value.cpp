@@ -30,7 +30,7 @@ FutureValueResult computeFvAnnuity(FvAnnuityInputs in, Adjustments* adjustments)
   FutureValueResult result{};
   fvOfAnnuity(in.payment, r, m, n, result.futureValue);
   noteRewrite("years", in.years, n, adjustments);
-  noteRewrite("payments-per-year", in.paymentsPerYear, m, adjustments);
+  noteRewrite("per-year", in.paymentsPerYear, m, adjustments);
   return result;
 }
 
@@ -48,7 +48,7 @@ FvAccountResult computeFvAccount(FvAccountInputs in, Adjustments* adjustments) {
   fvOfAnnuity(in.deposit, rd, md, nd, result.depositsValue);
   result.futureValue = result.depositsValue + result.balanceValue;
   noteRewrite("compounds-per-year", in.compoundsPerYear, mb, adjustments);
-  noteRewrite("deposits-per-year", in.depositsPerYear, md, adjustments);
+  noteRewrite("per-year", in.depositsPerYear, md, adjustments);
   noteRewrite("years", in.years, n, adjustments);
   return result;
 }

@@ -34,7 +34,7 @@ PresentValueResult computePvAnnuity(PvAnnuityInputs in, Adjustments* adjustments
   PresentValueResult result{};
   pvOfAnnuity(in.payment, r, m, n, result.presentValue);
   noteRewrite("years", in.years, n, adjustments);
-  noteRewrite("payments-per-year", in.paymentsPerYear, m, adjustments);
+  noteRewrite("per-year", in.paymentsPerYear, m, adjustments);
   return result;
 }
 

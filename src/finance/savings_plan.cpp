@@ -22,7 +22,7 @@ std::optional<Refusal> refuseSavingsRate(Real ratePercent) { return refuseZero("
 std::optional<Refusal> refuseSavingsYears(Real years) { return refuseZero("years", years); }
 
 Real clampSavingsPaymentsPerYear(Real paymentsPerYear, Adjustments* adjustments) {
-  if (paymentsPerYear < 1) return takenAs("payments-per-year", paymentsPerYear, 1, adjustments);
+  if (paymentsPerYear < 1) return takenAs("per-year", paymentsPerYear, 1, adjustments);
   return paymentsPerYear;
 }
 

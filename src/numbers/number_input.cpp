@@ -41,7 +41,10 @@ constexpr int exponentLimit = 100000;
 
 }  // namespace
 
-Real parseNumber(std::string_view raw) {
+namespace {
+
+// parseNumber, and how many characters of the text without blanks it read.
+Real parsed(std::string_view raw, std::size_t* used) {
   std::string text;
   text.reserve(raw.size());
   for (char c : raw)
@@ -53,9 +56,16 @@ Real parseNumber(std::string_view raw) {
   if (peek() == '&') {
     ++at;
     const char kind = peek();
-    if (kind == 'h' || kind == 'H') return parseRadixInteger(std::string_view(text).substr(at + 1), 16);
-    if (kind == 'o' || kind == 'O') return parseRadixInteger(std::string_view(text).substr(at + 1), 8);
-    return parseRadixInteger(std::string_view(text).substr(at), 8);
+    int radix = 8;
+    if (kind == 'h' || kind == 'H' || kind == 'o' || kind == 'O') {
+      radix = kind == 'h' || kind == 'H' ? 16 : 8;
+      ++at;
+    }
+    const std::string_view digits = std::string_view(text).substr(at);
+    std::size_t count = 0;
+    while (count < digits.size() && digitValue(digits[count]) < radix) ++count;
+    *used = at + count;
+    return parseRadixInteger(digits, radix);
   }
 
   bool negative = false;
@@ -101,11 +111,31 @@ Real parseNumber(std::string_view raw) {
     scale += negativeExponent ? -exponent : exponent;
   }
 
+  *used = at;
   if (digits.empty()) return 0;
   // strtod rounds the decimal value correctly to double.
   const std::string decimal = digits + "e" + std::to_string(scale);
   const double magnitude = std::strtod(decimal.c_str(), nullptr);
   return toReal(negative ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+Real parseNumber(std::string_view text) {
+  std::size_t used = 0;
+  return parsed(text, &used);
+}
+
+bool readsWhole(std::string_view text) {
+  std::size_t blanks = 0;
+  for (const char c : text) blanks += isBlank(c) ? 1 : 0;
+  std::size_t used = 0;
+  try {
+    parsed(text, &used);
+  } catch (const CalculationError&) {
+    // Beyond the range, but read to its end all the same.
+  }
+  return used == text.size() - blanks;
 }
 
 }  // namespace pvns

@@ -11,4 +11,8 @@ namespace pvns {
 // read hexadecimal or octal integers. A magnitude beyond the Real range raises.
 Real parseNumber(std::string_view text);
 
+// Whether parseNumber reads all of the text (blanks aside): "1,2" and "1.5.5"
+// it reads only in part, "abc" not at all. The empty text reads whole, as 0.
+bool readsWhole(std::string_view text);
+
 }  // namespace pvns

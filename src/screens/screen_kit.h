@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/pictures.h"
 #include "console/screen.h"
 #include "finance/refusal.h"
 #include "numbers/real.h"
@@ -23,8 +24,6 @@
 
 namespace pvns {
 
-inline constexpr std::string_view percentPicture = " ###.###%";
-inline constexpr std::string_view moneyPicture = " #,###,###.###";
 // In place of a picture: the number as the console prints it (a blank or a
 // minus, the digits, one blank after).
 inline constexpr std::string_view consoleNumber = {};

@@ -118,55 +118,58 @@ const std::vector<Example> examples = {
     {"TvmPayment",
      {"tvm", "--solve", "pmt", "--pv", "200000", "--rate", "6", "--n", "360", "--per-year", "12"},
      "pmt    : -1,199.10",
-     R"("pv":200000,"pmt":-1199.1010503)"},
+     R"("pmt":{"value":-1199.1010503)"},
     {"TvmNumberOfPayments",
      {"tvm", "--solve", "n", "--pv", "200000", "--rate", "6", "--pmt", "-1500", "--per-year", "12"},
      "n      : 220.2713",
-     R"("n":220.2713)"},
+     R"("n":{"value":220.2713)"},
     {"TvmRate",
      {"tvm", "--solve", "rate", "--pv", "10000", "--pmt", "-300", "--n", "36", "--per-year", "12"},
      "rate   : 5.0648 %",
-     R"("rate":5.0648)"},
+     R"("rate":{"value":5.0648)"},
     {"TvmFutureValueAtTheStart",
      {"tvm", "--pmt", "-100", "--rate", "5", "--n", "10", "--pv", "0", "--begin"},
      "fv     : 1,320.68",
-     R"("fv":1320.6787)"},
+     R"("fv":{"value":1320.6787)"},
     {"TvmTheOneLeftOut",
      {"tvm", "--pv=200000", "--rate=6", "--n=360", "--per-year=12", "--fv=0"},
      "solved : pmt",
-     R"("solved":"pmt","per_year":12,"compound_per_year":12,"begin":false)"},
-    {"Irr", {"irr", "-10000", "3000", "4200", "6800"}, "irr : 16.3406 %", R"({"command":"irr","irr":[16.3405)"},
-    {"IrrWithTwoRates", {"irr", "-100", "230", "-132"}, "20.0000 %", R"("irr":[10.0000000000)"},
+     R"("solved":{"value":"pmt","text":"pmt"})"},
+    {"Irr", {"irr", "-10000", "3000", "4200", "6800"}, "irr : 16.3406 %", R"("irr":{"value":16.3405)"},
+    {"IrrWithTwoRates", {"irr", "-100", "230", "-132"}, "20.0000 %", R"({"irr":{"value":10.0000000000)"},
     {"IrrAnnual",
      {"irr", "-10000", "3000", "4200", "6800", "--per-year", "4"},
      "annual rate : 65.3622 %",
-     R"("annual_rate":[65.3622)"},
+     R"("annual_rate":{"value":65.3622)"},
     {"Mirr",
      {"mirr", "-10000", "3000", "4200", "6800", "--finance-rate", "10", "--reinvest-rate", "12"},
      "mirr : 15.1471 %",
-     R"("mirr":15.1471)"},
+     R"("mirr":{"value":15.1471)"},
     {"BondYield",
      {"bond-yield", "--price", "950", "--coupon", "8", "--years", "10", "--per-year", "2"},
      "yield : 8.7608 %",
-     R"("yield":8.7608)"},
-    {"Days360", {"days-360", "1/15/2024", "7/15/2024"}, "days : 180", R"("days":180)"},
-    {"Days360ToTheLastOfAMonth", {"days-360", "2/28/2023", "3/31/2023"}, "days : 33", R"("days":33)"},
+     R"("yield":{"value":8.7608)"},
+    {"Days360", {"days-360", "1/15/2024", "7/15/2024"}, "days : 180", R"("days":{"value":180,)"},
+    {"Days360ToTheLastOfAMonth", {"days-360", "2/28/2023", "3/31/2023"}, "days : 33", R"("days":{"value":33,)"},
     {"Days360FromTheLastOfAMonth",
      {"days-360", "2024-01-31", "2024-03-01"},
      "days : 31",
-     R"("days":31,"date1":"2024-01-31","date2":"2024-03-01")"},
+     R"("inputs": {"start": "2024-01-31", "end": "2024-03-01"})"},
     {"DecliningBalance",
      {"depreciation-db", "--cost", "10000", "--salvage", "0", "--life", "5", "--factor", "2"},
      "   4      1,080.00     8,920.00    1,080.00      straight line",
-     R"({"year":5,"depreciation":1080,"accumulated":10000,"book_value":0,"method":"straight line"})"},
+     R"({"year":{"value":5,"text":"5"},"depreciation":{"value":1080,"text":"1,080.00"},)"
+     R"("accumulated":{"value":10000,"text":"10,000.00"},"book_value":{"value":0,"text":"0.00"},)"
+     R"("method":{"value":"straight line","text":"straight line"}})"},
     {"AmortizeARange",
      {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--from", "1", "--to", "12"},
-     "interest   : 11,933.19",
-     R"({"command":"amortize","payment":1199.1,"interest":11933.19,"principal":2456.01,"balance":197543.99)"},
+     "total interest  : 11,933.19",
+     R"("totals": {"payment":{"value":14389.2,"text":"14,389.20"},"interest":{"value":11933.19,"text":"11,933.19"},)"
+     R"("principal":{"value":2456.01,"text":"2,456.01"},"balance":{"value":197543.99,"text":"197,543.99"}})"},
     {"AmortizeExact",
      {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--to", "1", "--exact"},
-     "payment    : 1,199.101050",
-     R"("payment":1199.1010503)"},
+     "payment         : 1,199.101050",
+     R"("payment":{"value":1199.1010503)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Beyond, Examples, testing::ValuesIn(examples),
@@ -183,11 +186,12 @@ TEST(BeyondCommands, TheWholeTextOfASolvedTvm) {
             "solved : pmt\n");
 }
 
-// The number after `"key":` in the JSON, as printed.
+// The number of the result `key` in the JSON, as printed.
 std::string jsonMember(const std::string& json, const std::string& key) {
-  const std::size_t at = json.find("\"" + key + "\":");
+  const std::string opening = "\"" + key + "\":{\"value\":";
+  const std::size_t at = json.find(opening);
   if (at == std::string::npos) return "";
-  const std::size_t start = at + key.size() + 3;
+  const std::size_t start = at + opening.size();
   return json.substr(start, json.find_first_of(",}", start) - start);
 }
 
@@ -232,9 +236,10 @@ TEST(BeyondCommands, SchedulesAsCsvHaveAHeaderAndARecordARow) {
             "2,2400.00,6400.00,3600.00,declining balance\r\n"
             "3,1440.00,7840.00,2160.00,declining balance\r\n"
             "4,1080.00,8920.00,1080.00,straight line\r\n"
-            "5,1080.00,10000.00,0.00,straight line\r\n");
+            "5,1080.00,10000.00,0.00,straight line\r\n"
+            "total,10000.00,,,\r\n");
   const Printed loan = run({"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--format", "csv"});
-  EXPECT_EQ(std::count(loan.out.begin(), loan.out.end(), '\n'), 361);
+  EXPECT_EQ(std::count(loan.out.begin(), loan.out.end(), '\n'), 362);
   EXPECT_TRUE(
       loan.out.starts_with("number,payment,interest,principal,balance\r\n1,1199.10,1000.00,199.10,199800.90\r\n"));
   EXPECT_TRUE(loan.out.ends_with(",0.00\r\n")) << loan.out.substr(loan.out.size() - 80);
@@ -299,7 +304,7 @@ const std::vector<Mistake> mistakes = {
     {"TvmSolveForNothingKnown",
      {"tvm", "--solve", "x"},
      exitUsage,
-     "pvns: tvm: --solve 'x': one of n, rate, pv, pmt, fv"},
+     "pvns: tvm: solve 'x' is not one of n, rate, pv, pmt, fv"},
     {"TvmNoSolution",
      {"tvm", "--solve", "n", "--pv", "1000", "--fv", "2000", "--rate", "5"},
      exitRefused,
@@ -309,18 +314,18 @@ const std::vector<Mistake> mistakes = {
      exitRefused,
      "pvns: tvm: rate -100 is -100 % or less a compounding period"},
     {"TvmValuesInOrder", {"tvm", "360"}, exitUsage, "pvns: tvm: unexpected value '360'; the inputs are given by name"},
-    {"TvmNotANumber", {"tvm", "--solve", "pmt", "--pv", "12a"}, exitUsage, "pvns: tvm: --pv '12a': not a number"},
+    {"TvmNotANumber", {"tvm", "--solve", "pmt", "--pv", "12a"}, exitUsage, "pvns: tvm: pv '12a' is not a number"},
     {"TvmBeyondTheRange",
      {"tvm", "--solve", "pmt", "--pv", "1e999"},
      exitRefused,
-     "pvns: tvm: pv 1e999 is beyond the range of numbers"},
+     "pvns: tvm: pv '1e999' is beyond the range of numbers"},
     {"TvmFlagWithAValue", {"tvm", "--begin=yes"}, exitUsage, "pvns: tvm: option '--begin' takes no value"},
     {"TvmOptionWithoutValue", {"tvm", "--pv"}, exitUsage, "pvns: tvm: option '--pv' requires a value"},
     {"TvmRepeated", {"tvm", "--pv", "1", "--pv", "2"}, exitUsage, "pvns: tvm: --pv is given more than once"},
     {"TvmUnknownOption", {"tvm", "--pvv", "1"}, exitUsage, "pvns: tvm: unrecognized option '--pvv'"},
     {"IrrNoSignChange", {"irr", "100", "200"}, exitRefused, "pvns: irr: no solution: the cash flows never change sign"},
-    {"IrrNoFlows", {"irr"}, exitUsage, "pvns: irr: needs CF0 CF1 ...; 0 given"},
-    {"IrrFlowNotANumber", {"irr", "-100", "x"}, exitUsage, "pvns: irr: CF1 'x': not a number"},
+    {"IrrNoFlows", {"irr"}, exitUsage, "pvns: irr: needs at least 1 --flow; 0 given"},
+    {"IrrFlowNotANumber", {"irr", "-100", "x"}, exitUsage, "pvns: irr: flow 'x' is not a number"},
     {"IrrNoPeriods", {"irr", "-100", "110", "--per-year", "0"}, exitRefused, "pvns: irr: per-year 0 is not above 0"},
     {"MirrWithoutARate",
      {"mirr", "-100", "110", "--finance-rate", "5"},
@@ -331,19 +336,19 @@ const std::vector<Mistake> mistakes = {
      exitRefused,
      "pvns: bond-yield: price 0 is not above 0"},
     {"BondWithoutCoupons", {"bond-yield", "--price", "950"}, exitUsage, "pvns: bond-yield: missing --coupon"},
-    {"Days360OneDate", {"days-360", "1/1/2024"}, exitUsage, "pvns: days-360: needs DATE1 DATE2; 1 given"},
+    {"Days360OneDate", {"days-360", "1/1/2024"}, exitUsage, "pvns: days-360: missing --end"},
     {"Days360ThreeDates",
      {"days-360", "1/1/2024", "1/2/2024", "1/3/2024"},
      exitUsage,
-     "pvns: days-360: takes DATE1 DATE2; 3 given"},
+     "pvns: days-360: 3 values given; it takes 2"},
     {"Days360NoSuchDay",
      {"days-360", "2/30/2024", "3/1/2024"},
      exitRefused,
-     "pvns: days-360: date1 2/30/2024 is no date between 1/1/1753 and 12/31/2078"},
+     "pvns: days-360: start '2/30/2024' is no date between 1/1/1753 and 12/31/2078"},
     {"Days360NoSuchIsoDay",
      {"days-360", "2024-01-01", "2079-01-01"},
      exitRefused,
-     "pvns: days-360: date2 2079-01-01 is no date between 1/1/1753 and 12/31/2078"},
+     "pvns: days-360: end '2079-01-01' is no date between 1/1/1753 and 12/31/2078"},
     {"DepreciationBelowSalvage",
      {"depreciation-db", "--cost", "100", "--salvage", "200", "--life", "5"},
      exitRefused,

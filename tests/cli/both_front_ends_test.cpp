@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/calculator.h"
 #include "cli/command_line.h"
+#include "cli/screen_replay.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "screen_side.h"
@@ -109,7 +109,7 @@ const std::vector<std::string> loanColumns = {"year", "annuity", "interest", "pr
 const std::vector<Shown> loanHeader = {{"total_payments", 1}, {"apr", 2},  {"payment", 2},
                                        {"principal", 3},      {"rate", 3}, {"years", 3}};
 
-const std::vector<Shown> depreciationHeader = {{"method", 1}, {"cost", 3}, {"residual", 3}, {"life", 3}};
+const std::vector<Shown> depreciationHeader = {{"method", 1}, {"cost", 3}, {"salvage", 3}, {"life", 3}};
 const std::vector<std::string> depreciationColumns = {"year", "accumulated", "remaining", "depreciation"};
 const std::vector<Shown> eoqShown = {
     {"ordering_cost", 3},  {"carrying_cost", 4},  {"lead_time", 5},          {"weeks", 7},

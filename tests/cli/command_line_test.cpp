@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "cli/catalogue.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/loan.h"
 #include "command_line_run.h"
 #include "finance/loan.h"
 #include "numbers/number_input.h"
 
 namespace pvns::cli {
 namespace {
+
+using catalogue::Calculator;
+using catalogue::calculators;
+using catalogue::Input;
 
 TEST(Subcommands, PrintsTheScreensResultLineAtItsColumns) {
   const Printed r = run({"fv-sum", "1000", "10", "1", "1"});
@@ -65,7 +70,7 @@ TEST(Subcommands, EveryHelpFitsIntoEightyColumnsAndNamesEveryInput) {
     const Printed r = run({c->name, "--help"});
     EXPECT_EQ(r.status, exitOk) << c->name;
     for (const std::string& line : lines(r.out)) EXPECT_LE(line.size(), 80u) << c->name << ": " << line;
-    for (const Field& field : c->fields)
+    for (const Input& field : c->inputs)
       EXPECT_NE(r.out.find("\n  --" + std::string(field.name) + " "), std::string::npos)
           << c->name << " " << field.name;
   }
@@ -87,8 +92,8 @@ TEST(Subcommands, HelpOfAFieldThatOpensWithATextSaysAnEmptyValueKeepsIt) {
   for (const Calculator* c : calculators()) {
     const std::string help = unwrapped(run({c->name, "--help"}).out);
     bool anyOpensWithText = false;
-    for (const Field& field : c->fields) {
-      if (field.initialText.empty()) continue;
+    for (const Input& field : c->inputs) {
+      if (field.initialText.empty() || field.width == 0) continue;
       anyOpensWithText = true;
       const std::size_t from = help.find(" --" + std::string(field.name) + " ", help.find("Inputs,"));
       ASSERT_NE(from, std::string::npos) << c->name << " " << field.name;
@@ -113,9 +118,9 @@ TEST(Subcommands, HelpsExampleByNameGivesTheSameAsInOrder) {
 }
 
 TEST(Subcommands, TheLoansNamedPaymentsAYearAreTheTypeMenusChoices) {
-  const Field& perYear = loanCommand.fields.at(0);
+  const Input& perYear = catalogue::loan::perYear;
   ASSERT_EQ(perYear.choices.size(), 5u);
-  for (const Choice& choice : perYear.choices) {
+  for (const catalogue::Choice& choice : perYear.choices) {
     const std::optional<Real> payments = loanPerYearOfChoice(parseNumber(choice.typed));
     ASSERT_TRUE(payments) << choice.typed;
     EXPECT_EQ(payments->value(), parseNumber(choice.named).value()) << choice.typed;
@@ -140,7 +145,9 @@ TEST(Subcommands, NotesEachAdjustmentOnStderrAndPrintsTheResult) {
   const Printed r = run({"loan", "1", "10000", "55", "0", "--format", "csv"});
   EXPECT_EQ(r.status, exitOk);
   EXPECT_EQ(r.err, "pvns: loan: note: years 55 taken as 40\npvns: loan: note: rate 0 taken as 1\n");
-  EXPECT_EQ(lines(r.out, "\r\n").size(), 41u);
+  const auto records = lines(r.out, "\r\n");
+  ASSERT_EQ(records.size(), 42u);  // a header, 40 years and the total
+  EXPECT_TRUE(records[41].starts_with("total,")) << records[41];
 }
 
 TEST(Subcommands, AValueThatStartsWithAMinusIsAValue) {
@@ -198,7 +205,7 @@ const std::vector<Mistake> mistakes = {
     {"EscapeInAValue",
      {"days-between", "1/1/1992\x1b"},
      exitUsage,
-     "pvns: days-between: start: a control character cannot be typed into a field"},
+     "pvns: days-between: start '1/1/1992\\033': a control character cannot be typed into a field"},
     {"NotADate",
      {"days-between", "2/29/1991", "1/1/1992"},
      exitRefused,
@@ -225,7 +232,7 @@ const std::vector<Mistake> mistakes = {
      {"loan", "7", "10000", "30", "6"},
      exitRefused,
      "pvns: loan: per-year choice 7 is not one of 1 to 5"},
-    {"BondPrincipalRefused", {"bond", "0.5"}, exitRefused, "pvns: bond: principal 0.5 is below 1"},
+    {"BondFaceRefused", {"bond", "0.5"}, exitRefused, "pvns: bond: face 0.5 is below 1"},
     {"PerpetuityRateRefused", {"perpetuity", "100", "0.5"}, exitRefused, "pvns: perpetuity: rate 0.5 is below 1"},
     {"NpvLifeRefused", {"npv", "1000", "0"}, exitRefused, "pvns: npv: life 0 is below 1"},
     {"EqualTradeDaysDivideByZero",

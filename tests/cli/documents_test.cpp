@@ -7,10 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "cli/catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace pvns::cli {
 namespace {
+
+using catalogue::Calculator;
+using catalogue::calculators;
 
 std::string fileText(const std::string& path) {
   std::ifstream in(path);
@@ -38,7 +41,8 @@ TEST(ManualPage, NamesEveryCalculatorAndItsInputsInCommands) {
     const auto entry = commands.find("\n\\fB" + roff(c->name) + "\\fR");
     ASSERT_NE(entry, std::string::npos) << c->name;
     const std::string synopsis = commands.substr(entry, commands.find('\n', entry + 1) - entry);
-    for (const Field& field : c->fields) EXPECT_NE(synopsis.find(roff(field.name)), std::string::npos) << c->name;
+    for (const catalogue::Input& field : c->inputs)
+      EXPECT_NE(synopsis.find(roff(field.name)), std::string::npos) << c->name;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/output.h"
+#include "cli/writer.h"
 #include "screen_side.h"
 #include "screens/calendar.h"
 #include "screens/capital_budgeting.h"
@@ -114,9 +114,9 @@ bool isPlainNumber(const std::string& text) {
   return at == text.size();
 }
 
-TEST(CsvFormat, AThirtyYearLoanIsAHeaderAndThirtyYearlyRecords) {
+TEST(CsvFormat, AThirtyYearLoanIsAHeaderThirtyYearlyRecordsAndTheTotal) {
   const auto records = csvRecords(printed({"loan", "2", "200000", "30", "6", "--format", "csv"}));
-  ASSERT_EQ(records.size(), 31u);
+  ASSERT_EQ(records.size(), 32u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"year", "annuity", "interest", "principal", "outstanding"}));
   for (std::size_t y = 1; y <= 30; ++y) {
     ASSERT_EQ(records[y].size(), 5u);
@@ -125,6 +125,11 @@ TEST(CsvFormat, AThirtyYearLoanIsAHeaderAndThirtyYearlyRecords) {
   }
   EXPECT_EQ(records[1][1], "14453.173");  // the screen's 14,453.173, without its separator
   EXPECT_EQ(records[30][4], "0.000");
+  // The totals under their columns; the balance has none.
+  ASSERT_EQ(records[31].size(), 5u);
+  EXPECT_EQ(records[31][0], "total");
+  for (std::size_t c = 1; c <= 3; ++c) EXPECT_TRUE(isPlainNumber(records[31][c])) << records[31][c];
+  EXPECT_EQ(records[31][4], "");
 }
 
 TEST(CsvFormat, ASingleResultIsOneRecordRoundedAsTheScreenRounds) {
@@ -261,7 +266,7 @@ const std::vector<JsonCase> jsonCases = {
     {"LoanWithTotals",
      {"loan", "2", "200000", "30", "6"},
      {R"("inputs": {"per_year": 2, "principal": 200000, "years": 30, "rate": 6})", R"("rows": [)",
-      R"("totals": {"interest":)", R"("payment":{"value":7226.5864,"text":"7,226.59"})"}},
+      R"("totals": {"annuity":)", R"("payment":{"value":7226.5864,"text":"7,226.59"})"}},
     {"LoanNamedMonthly",
      {"loan", "--per-year", "12", "--principal", "150000", "--years", "15", "--rate", "6.5"},
      {R"("per_year": 12)", R"("text":"1,306.66")"}},
@@ -270,15 +275,15 @@ const std::vector<JsonCase> jsonCases = {
      {R"({"field": "years", "note": "55 taken as 40"})", R"({"field": "rate", "note": "0 taken as 1"})"}},
     {"AVerdict",
      {"npv", "1000", "3", "10", "400", "400", "400"},
-     {R"x("accepted":{"value":false,"text":"(Reject Proposal)"})x", R"("amounts": [400, 400, 400])"}},
+     {R"x("accepted":{"value":false,"text":"(Reject Proposal)"})x", R"("amount": [400, 400, 400])"}},
     {"DepreciationWithItsTotal",
      {"depreciation", "1000", "100", "5", "2"},
      {R"("method":{"value":"Declining-Balance","text":"Declining-Balance"})",
       R"("totals": {"depreciation":{"value":900,"text":"900.00"}})"}},
     {"ADate", {"date-offset", "1/1/1992", "30"}, {R"("date":{"value":"1992-01-31","text":"1/31/1992"})"}},
-    {"DatesAsTyped",
-     {"days-between", "1992-01-01", "12/25/1992"},
-     {R"("start": "1/1/1992")", R"("days":{"value":359,"text":"359"})"}},
+    {"DatesAsIso8601",
+     {"days-between", "1/1/1992", "12/25/1992"},
+     {R"("start": "1992-01-01")", R"("end": "1992-12-25")", R"("days":{"value":359,"text":"359"})"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculators, JsonFormat, testing::ValuesIn(jsonCases),

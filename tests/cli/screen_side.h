@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/calculator.h"
+#include "cli/screen_replay.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "screens/screen_kit.h"

@@ -50,7 +50,7 @@ TEST(BondValue, ThePartsOfTheWorkedExample) {
 
 TEST(BondChecks, APrincipalBelowOneIsRefused) {
   ASSERT_TRUE(refuseBondPrincipal(0.5_r).has_value());
-  EXPECT_EQ(refuseBondPrincipal(0.5_r)->field, "principal");
+  EXPECT_EQ(refuseBondPrincipal(0.5_r)->field, "face");
   EXPECT_EQ(refuseBondPrincipal(0.5_r)->reason, "0.5 is below 1");
   EXPECT_FALSE(refuseBondPrincipal(1).has_value());
   EXPECT_THROW(computeBond({0, 8, 10, 10, 1}), InputRefused);
@@ -61,7 +61,7 @@ TEST(BondChecks, ZeroCountsAreNotedAsOne) {
   computeBond({1000, 8, 10, 0, 0}, &notes);
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].field, "years");
-  EXPECT_EQ(notes[1].field, "payments-per-year");
+  EXPECT_EQ(notes[1].field, "per-year");
   EXPECT_EQ(notes[1].note, "0 taken as 1");
   Adjustments none;
   computeBond({1000, 8, 10, 10, 99}, &none);

@@ -128,7 +128,7 @@ TEST(Depreciation, NormalisesAndNotesTheMethodAndResidual) {
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].field, "method");
   EXPECT_EQ(notes[0].note, "7 taken as 1");
-  EXPECT_EQ(notes[1].field, "residual");
+  EXPECT_EQ(notes[1].field, "salvage");
   EXPECT_EQ(notes[1].note, "1500 taken as 0");
 
   // Method 0 is straight-line without being changed; a residual just below

@@ -113,7 +113,7 @@ TEST(FutureValueChecks, EveryChangedInputIsNoted) {
   computeFvAccount({10000, 0, 8, 100, 0, 0}, &account);
   ASSERT_EQ(account.size(), 3u);
   EXPECT_EQ(account[0].field, "compounds-per-year");
-  EXPECT_EQ(account[1].field, "deposits-per-year");
+  EXPECT_EQ(account[1].field, "per-year");
   EXPECT_EQ(account[2].field, "years");
 
   Adjustments none;

@@ -62,7 +62,7 @@ TEST(SavingsPlanChecks, PaymentsPerYearBelowOneAreNotedAsOne) {
   Adjustments notes;
   computeSavingsPlan({10000, 10, 5, 0.5_r}, &notes);
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].field, "payments-per-year");
+  EXPECT_EQ(notes[0].field, "per-year");
   EXPECT_EQ(notes[0].note, "0.5 taken as 1");
   Adjustments none;
   computeSavingsPlan({10000, 10, 5, 1}, &none);

@@ -1,13 +1,18 @@
 #pragma once
 
 // A screen played off screen: its keys typed into a console that no terminal
-// shows, and what it shows at each wait for a key read back as text.
+// shows, and what it shows at each wait for a key read back as text. The text
+// format of a calculator with a screen is its screen, so no layout is written
+// twice.
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cli/calculator.h"
+#include "catalogue/declaration.h"
 #include "console/key_string.h"
+#include "widgets/ui.h"
 
 namespace pvns::cli {
 
@@ -17,6 +22,25 @@ class ScreenDisagrees : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+using ScreenFunction = void (*)(Ui&);
+
+// The main-menu screen that shows a calculator's result, and the submenu
+// choice typed before its fields ("" when it has none).
+struct ScreenOf {
+  const catalogue::Calculator* calculator;
+  ScreenFunction screen;
+  std::string_view submenu;
+};
+
+// nullptr for a calculator without a screen.
+const ScreenOf* screenOf(const catalogue::Calculator& calculator);
+
+// What a user types from the calculator's main-menu screen on, given the
+// inputs: the submenu choice, each field ended by Enter (a field that opens
+// with a text is cleared first when the value differs), the grid's amounts
+// and its "are you satisfied" answer.
+std::vector<KeyString> keysFor(const ScreenOf& screen, const catalogue::Givens& given);
 
 // Runs `screen` with `keys` typed ahead, then answers each wait for a key with
 // a blank until the screen goes back to the main menu. Yields the screen as it

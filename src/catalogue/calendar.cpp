@@ -1,0 +1,60 @@
+#include "catalogue/calendar.h"
+
+#include "catalogue/values.h"
+#include "finance/date_value.h"
+#include "finance/day_count_360.h"
+#include "numbers/quoted_text.h"
+
+namespace pvns::catalogue {
+
+namespace {
+
+int dayNumberOf(const Input& input, const std::string& text) {
+  const auto day = readDate(screenDateOf(text).value_or(text));
+  if (!std::holds_alternative<int>(day))
+    throw InputRefused({std::string(input.name), quotedText(text) + " is no date between 1/1/1753 and 12/31/2078"});
+  return std::get<int>(day);
+}
+
+}  // namespace
+
+const Calculator daysBetween::calculator{Declaration<daysBetween::In>{
+    .name = "days-between",
+    .description = "Days from one date to another",
+    .inputs = {daysBetween::start, daysBetween::end},
+    .results = {"days"},
+    .compute = [](const DaysBetweenInputs& in, Adjustments& notes,
+                  Report& report) { report.results({consoleNumber("days", computeDaysBetween(in, &notes).days)}); },
+    .examples = {"1/1/1992 12/25/1992"},
+}};
+
+const Calculator dateOffset::calculator{Declaration<dateOffset::In>{
+    .name = "date-offset",
+    .description = "The date a number of days before or after another",
+    .inputs = {dateOffset::start, dateOffset::days},
+    .results = {"date"},
+    .compute =
+        [](const DateOffsetInputs& in, Adjustments& notes, Report& report) {
+          const DateOffsetResult r = computeDateOffset(in, &notes);
+          report.results({dateOf("date", r.month, r.day, r.year)});
+        },
+    .examples = {"1/1/1992 -1"},
+}};
+
+const Calculator days360::calculator{Declaration<days360::In>{
+    .name = "days-360",
+    .description = "Days between two dates on the US (NASD) 30/360 count",
+    .precision = Precision::binary64,
+    .inputs = {days360::start, days360::end},
+    .results = {"days"},
+    .compute =
+        [](const days360::In& in, Adjustments&, Report& report) {
+          const int days = pvns::days360(dayNumberOf(days360::start, in.start), dayNumberOf(days360::end, in.end));
+          report.results({count("days", days)});
+        },
+    .examples = {"1/15/2024 7/15/2024", "2024-01-31 2024-03-01"},
+    .about = "Every month counts 30 days: a first day of 31 counts as 30, and a second day of 31 counts\n"
+             "as 30 when the first day then is 30.",
+}};
+
+}  // namespace pvns::catalogue

@@ -1,0 +1,17 @@
+#pragma once
+
+// Every calculator, in the order `pvns list` shows them: the classic screens'
+// in the order of the main menu, then those the screens lack.
+
+#include <span>
+#include <string_view>
+
+#include "catalogue/declaration.h"
+
+namespace pvns::catalogue {
+
+std::span<const Calculator* const> calculators();
+// nullptr when no calculator has that name.
+const Calculator* findCalculator(std::string_view name);
+
+}  // namespace pvns::catalogue

@@ -1,0 +1,64 @@
+#include "catalogue/declaration.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "finance/date_value.h"
+#include "numbers/number_input.h"
+#include "numbers/quoted_text.h"
+
+namespace pvns::catalogue {
+
+namespace {
+
+[[noreturn]] void beyondTheRange(const Input& input, std::string_view text) {
+  throw InputRefused({std::string(input.name), quotedText(text) + " is beyond the range of numbers"});
+}
+
+}  // namespace
+
+Real binary32Of(const Input& input, const std::string& text) {
+  try {
+    return parseNumber(text);
+  } catch (const CalculationError&) {
+    beyondTheRange(input, text);
+  }
+}
+
+double binary64Of(const Input& input, const std::string& text) {
+  std::string_view digits = text;
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error == std::errc::result_out_of_range || !std::isfinite(value)) beyondTheRange(input, text);
+  if (error != std::errc{} || end != digits.data() + digits.size())
+    throw InputRefused({std::string(input.name), quotedText(text) + " is not a number"});
+  return value + 0.0;
+}
+
+std::optional<std::string> screenDateOf(std::string_view text) {
+  const auto digitsAt = [&](std::size_t from, std::size_t count) {
+    for (std::size_t k = from; k < from + count; ++k)
+      if (k >= text.size() || text[k] < '0' || text[k] > '9') return false;
+    return true;
+  };
+  if (text.size() != 10 || !digitsAt(0, 4) || text[4] != '-' || !digitsAt(5, 2) || text[7] != '-' || !digitsAt(8, 2))
+    return std::nullopt;
+  const auto number = [&](std::size_t from, std::size_t count) {
+    return std::to_string(std::stoi(std::string(text.substr(from, count))));
+  };
+  return number(5, 2) + "/" + number(8, 2) + "/" + std::string(text.substr(0, 4));
+}
+
+std::string isoDateOf(std::string_view text) {
+  const auto day = readDate(text);
+  if (!std::holds_alternative<int>(day)) return std::string(text);
+  const int number = std::get<int>(day);
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", yearOf(number), monthOf(number), dayOf(number));
+  return iso;
+}
+
+}  // namespace pvns::catalogue

@@ -1,0 +1,311 @@
+#pragma once
+
+// One calculator, declared once: its inputs (name, meaning, kind, the screen
+// field's width, the text it opens with, its place in the order the values are
+// given), its results, the columns of its rows and its totals, and the
+// calculation it calls. The screens read their fields' widths and opening
+// texts from these declarations; the command line reads everything else.
+//
+// Each input names the member of the calculation's inputs struct it fills
+// (`&FvSumInputs::principal`), so the calculation gets its inputs typed, and a
+// misspelt name does not compile.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "finance/refusal.h"
+#include "numbers/real.h"
+
+namespace pvns::catalogue {
+
+// How an input's text is read.
+enum class Kind {
+  digits,  // a screen field that takes digits and a point only, read as the screen reads it
+  text,    // a screen field that takes any printable character (a sign, a fraction), read as a number
+  date,    // a date as the screens read it (1/15/2024), or ISO 8601 (2024-01-15)
+  number,  // a binary64 number as a script writes one: a sign, digits, a point, an exponent
+  flag,    // no value: given or not
+  word,    // one of the input's words
+};
+
+// The arithmetic a calculator does.
+enum class Precision { binary32, binary64 };
+
+// A named value that stands for what the screen's field takes, e.g. the loan's
+// `--per-year 12` for its menu choice 5.
+struct Choice {
+  std::string_view named;
+  std::string_view typed;
+};
+
+struct Input {
+  std::string_view name;  // the long option, kebab case: compounds-per-year
+  std::string_view meaning;
+  std::string_view limits = {};  // what the calculation does with values out of its range
+  Kind kind = Kind::digits;
+  int width = 0;  // the screen field's width (longer values cannot be typed); 0: no field
+  // What the value is when it is left out, as a text read like a given one:
+  // the text the screen's field opens with (an empty value keeps it), or a
+  // binary64 input's default.
+  std::string_view initialText = {};
+  // Whether it may be left out when given by name, standing for nothing (an
+  // unknown of tvm); `leftOut` says what that means, for --help.
+  bool optional = false;
+  std::string_view leftOut = {};
+  // Its values may also be given in order, without the option's name: the
+  // inputs that are take the values in the order of the declaration.
+  bool inOrder = true;
+  // Given once per value (a cash flow a period): as many as the calculation
+  // asks for, or fewest to most when it asks for no count.
+  bool repeated = false;
+  std::size_t fewest = 0;
+  std::size_t most = 0;
+  std::span<const Choice> choices = {};
+  std::span<const std::string_view> words = {};
+  // Earlier names, still read but left out of --help.
+  std::span<const std::string_view> aliases = {};
+};
+
+// The member of the inputs struct an input fills.
+template <class In>
+using Target = std::variant<Real In::*, std::optional<Real> In::*, double In::*, std::optional<double> In::*,
+                            bool In::*, std::string In::*, std::vector<Real> In::*, std::vector<double> In::*>;
+
+template <class In>
+struct Field : Input {
+  Target<In> into;
+  // Whether the screen asks for it, given the inputs before it; null: always.
+  bool (*asked)(const In&) = nullptr;
+  // For a repeated input: how many values the screen asks for, given the
+  // inputs before it.
+  int (*count)(const In&) = nullptr;
+};
+
+// Inputs that are fine one by one but that together ask for no calculation
+// (two unknowns at once): a mistake in the arguments, as a usage error is.
+class InputsConflict : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A value as the calculation gives it: a binary32 or binary64 number, a yes or
+// no, or words (a date is its ISO 8601 text).
+using Datum = std::variant<float, double, bool, std::string>;
+
+struct Value {
+  std::string key;    // snake case, for CSV and JSON
+  Datum datum;        // for JSON
+  std::string text;   // as the screen (or the text format) shows it
+  std::string plain;  // for CSV: the same digits without separators or fill
+};
+
+// Where a calculation puts what it finds, in this order: its results, then
+// each row of its schedule as it is computed, then its totals.
+class Report {
+ public:
+  virtual ~Report() = default;
+  virtual void results(std::vector<Value> values) = 0;
+  virtual void row(std::vector<Value> values) = 0;
+  virtual void totals(std::vector<Value> values) = 0;
+};
+
+// An input's values as given: none (left out, or not asked), one, or one per
+// repeated value. Texts are as the calculation reads them (a screen field's
+// text, a date in the screen's form).
+struct Given {
+  bool present = false;
+  std::vector<std::string> texts;
+};
+using Givens = std::vector<Given>;  // one per input, in the declaration's order
+
+// An input as the calculation read it, for JSON: nothing, a number, a yes or
+// no, words, or a list of numbers.
+using InputDatum =
+    std::variant<std::monostate, float, double, bool, std::string, std::vector<float>, std::vector<double>>;
+
+template <class In>
+struct Declaration {
+  std::string_view name;
+  std::string_view description;  // one line for `pvns list`
+  Precision precision = Precision::binary32;
+  std::vector<Field<In>> inputs;
+  std::vector<std::string_view> results = {};
+  std::vector<std::string_view> columns = {};  // of each row
+  std::vector<std::string_view> totals = {};
+  // Raises InputRefused (or NoSolution) for what it cannot work with, notes
+  // its adjustments, reports its values.
+  void (*compute)(const In&, Adjustments&, Report&) = nullptr;
+  std::vector<std::string_view> examples = {};  // the arguments after the name
+  std::string_view about = {};                  // more lines for --help
+};
+
+// A declaration without its inputs' type: what the command line, its help,
+// completion and the manual page read.
+class Calculator {
+ public:
+  template <class In>
+  explicit Calculator(Declaration<In> declaration);
+
+  std::string_view name;
+  std::string_view description;
+  Precision precision;
+  std::vector<Input> inputs;
+  std::vector<std::string_view> results;
+  std::vector<std::string_view> columns;
+  std::vector<std::string_view> totals;
+  std::vector<std::string_view> examples;
+  std::string_view about;
+
+  // Whether the screen asks for input k, given the inputs before it.
+  bool asks(std::size_t k, const Givens& given) const { return asks_(k, given); }
+  // How many values repeated input k takes, given the inputs before it; none
+  // when it takes any number from fewest to most.
+  std::optional<int> countOf(std::size_t k, const Givens& given) const { return count_(k, given); }
+  // Each input as the calculation reads it, for the record of a run.
+  std::vector<InputDatum> asRead(const Givens& given) const { return asRead_(given); }
+  // Runs the calculation on the inputs given. Raises InputRefused for a value
+  // beyond the range of numbers, and whatever the calculation raises.
+  void compute(const Givens& given, Adjustments& notes, Report& report) const { compute_(given, notes, report); }
+
+ private:
+  std::function<bool(std::size_t, const Givens&)> asks_;
+  std::function<std::optional<int>(std::size_t, const Givens&)> count_;
+  std::function<std::vector<InputDatum>(const Givens&)> asRead_;
+  std::function<void(const Givens&, Adjustments&, Report&)> compute_;
+};
+
+// The text of a value as the calculation reads it into each kind of member.
+Real binary32Of(const Input& input, const std::string& text);
+double binary64Of(const Input& input, const std::string& text);
+// A date of the screens' form as ISO 8601, or the text itself when it is no date.
+std::string isoDateOf(std::string_view text);
+// ISO 8601 (2024-01-15) in the form the screens read (1/15/2024); none for
+// another text.
+std::optional<std::string> screenDateOf(std::string_view text);
+
+namespace detail {
+
+template <class In>
+void fill(In& in, const Field<In>& field, const Given& given) {
+  if (!given.present) return;
+  const Input& input = field;
+  const auto one = [&]() -> const std::string& {
+    static const std::string none;
+    return given.texts.empty() ? none : given.texts.front();
+  };
+  std::visit(
+      [&](auto member) {
+        auto& target = in.*member;
+        using T = std::remove_reference_t<decltype(target)>;
+        if constexpr (std::is_same_v<T, Real>) {
+          target = binary32Of(input, one());
+        } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
+          if (one().empty()) {
+            target.reset();
+          } else {
+            target = binary32Of(input, one());
+          }
+        } else if constexpr (std::is_same_v<T, double>) {
+          target = binary64Of(input, one());
+        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+          target = binary64Of(input, one());
+        } else if constexpr (std::is_same_v<T, bool>) {
+          target = true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          target = one();
+        } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
+          target.clear();
+          for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
+        } else {
+          target.clear();
+          for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));
+        }
+      },
+      field.into);
+}
+
+// The typed inputs from the first `count` inputs given.
+template <class In>
+In inputsOf(const std::vector<Field<In>>& fields, const Givens& given, std::size_t count) {
+  In in{};
+  for (std::size_t k = 0; k < count && k < fields.size() && k < given.size(); ++k) fill(in, fields[k], given[k]);
+  return in;
+}
+
+template <class In>
+InputDatum datumOf(const In& in, const Field<In>& field, const Given& given) {
+  if (!given.present) return field.kind == Kind::flag ? InputDatum{false} : InputDatum{};
+  for (const Choice& choice : field.choices)
+    if (!given.texts.empty() && given.texts.front() == choice.typed)
+      return binary32Of(field, std::string(choice.named)).value();
+  return std::visit(
+      [&](auto member) -> InputDatum {
+        const auto& value = in.*member;
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, Real>) {
+          return value.value();
+        } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
+          if (!value) return std::monostate{};
+          return value->value();
+        } else if constexpr (std::is_same_v<T, double>) {
+          return value;
+        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+          if (!value) return std::monostate{};
+          return *value;
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return value;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return field.kind == Kind::date ? isoDateOf(value) : value;
+        } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
+          std::vector<float> values;
+          for (const Real v : value) values.push_back(v.value());
+          return values;
+        } else {
+          return value;
+        }
+      },
+      field.into);
+}
+
+}  // namespace detail
+
+template <class In>
+Calculator::Calculator(Declaration<In> d)
+    : name(d.name),
+      description(d.description),
+      precision(d.precision),
+      inputs(d.inputs.begin(), d.inputs.end()),
+      results(std::move(d.results)),
+      columns(std::move(d.columns)),
+      totals(std::move(d.totals)),
+      examples(std::move(d.examples)),
+      about(d.about) {
+  const auto fields = d.inputs;
+  const auto compute = d.compute;
+  asks_ = [fields](std::size_t k, const Givens& given) {
+    return fields.at(k).asked == nullptr || fields[k].asked(detail::inputsOf(fields, given, k));
+  };
+  count_ = [fields](std::size_t k, const Givens& given) -> std::optional<int> {
+    if (fields.at(k).count == nullptr) return std::nullopt;
+    return fields[k].count(detail::inputsOf(fields, given, k));
+  };
+  asRead_ = [fields](const Givens& given) {
+    const In in = detail::inputsOf(fields, given, fields.size());
+    std::vector<InputDatum> data;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      data.push_back(k < given.size() ? detail::datumOf(in, fields[k], given[k]) : InputDatum{});
+    return data;
+  };
+  compute_ = [fields, compute](const Givens& given, Adjustments& notes, Report& report) {
+    compute(detail::inputsOf(fields, given, fields.size()), notes, report);
+  };
+}
+
+}  // namespace pvns::catalogue

@@ -1,0 +1,99 @@
+#include "catalogue/loan.h"
+
+#include <cmath>
+#include <string>
+
+#include "catalogue/pictures.h"
+#include "catalogue/values.h"
+#include "finance/binary64.h"
+#include "finance/input_rules.h"
+
+namespace pvns::catalogue {
+
+namespace {
+
+constexpr std::string_view totalPicture = "#,###,###.##";
+
+void loanSchedule(const loan::In& in, Adjustments& notes, Report& report) {
+  const std::optional<Real> perYear = loanPerYearOfChoice(in.choice);
+  if (!perYear) throw InputRefused({"per-year", "choice " + plainNumber(in.choice) + " is not one of 1 to 5"});
+  const LoanSchedule s = computeLoan({*perYear, in.principal, in.years, in.ratePercent}, &notes);
+  report.results({pictured("apr", s.effectiveRatePercent, percentPicture), pictured("payment", s.payment, totalPicture),
+                  pictured("total_payments", s.totalPayments, totalPicture),
+                  consoleNumber("principal", s.terms.principal), pictured("rate", s.ratePercent, percentPicture),
+                  consoleNumber("years", s.terms.years)});
+  for (const LoanYear& y : s.years)
+    report.row({consoleNumber("year", y.year), pictured("annuity", y.annuity, moneyPicture),
+                pictured("interest", y.interest, moneyPicture), pictured("principal", y.principal, moneyPicture),
+                pictured("outstanding", y.balance, moneyPicture)});
+  report.totals({pictured("annuity", s.totalPayments, moneyPicture),
+                 pictured("interest", s.totalInterest, moneyPicture),
+                 pictured("principal", s.totalPrincipal, moneyPicture)});
+}
+
+int paymentNumber(const Input& input, const std::optional<double>& given, int fallback, int last) {
+  if (!given) return fallback;
+  const std::string field(input.name);
+  if (*given != std::floor(*given)) throw InputRefused({field, numberWords(*given) + " is not a whole number"});
+  if (*given < 1) throw InputRefused({field, numberWords(*given) + " is below 1"});
+  if (*given > last)
+    throw InputRefused({field, numberWords(*given) + " is after the last payment, " + std::to_string(last)});
+  return static_cast<int>(*given);
+}
+
+void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
+  const LenderSchedule schedule = lenderSchedule({.principal = in.principal,
+                                                  .ratePercent = in.ratePercent,
+                                                  .years = in.years,
+                                                  .perYear = in.perYear,
+                                                  .exact = in.exact});
+  const int last = static_cast<int>(schedule.rows.size());
+  const int from = paymentNumber(amortize::from, in.from, 1, last);
+  const int to = paymentNumber(amortize::to, in.to, last, last);
+  const LenderTotals totals = lenderTotals(schedule, from, to);
+  // Exact values keep six decimals in the text, so that they show as unrounded.
+  const auto amount = [&](std::string_view key, double value) {
+    return in.exact ? decimals(key, value, 6) : money(key, value);
+  };
+  report.results({amount("payment", schedule.payment), count("payments", last)});
+  for (int k = from; k <= to; ++k) {
+    const LenderRow& row = schedule.rows[static_cast<std::size_t>(k - 1)];
+    report.row({count("number", row.number), amount("payment", row.payment), amount("interest", row.interest),
+                amount("principal", row.principal), amount("balance", row.balance)});
+  }
+  report.totals({amount("payment", totals.payments), amount("interest", totals.interest),
+                 amount("principal", totals.principal), amount("balance", totals.balance)});
+}
+
+}  // namespace
+
+const Calculator loan::calculator{Declaration<loan::In>{
+    .name = "loan",
+    .description = "Loan amortization schedule, one row a year",
+    .inputs = {loan::perYear, loan::principal, loan::years, loan::rate},
+    .results = {"apr", "payment", "total_payments", "principal", "rate", "years"},
+    .columns = {"year", "annuity", "interest", "principal", "outstanding"},
+    .totals = {"annuity", "interest", "principal"},
+    .compute = loanSchedule,
+    .examples = {"5 150000 15 6.5"},
+    .about = "Each row: the year's payments, their interest and principal, and the balance at its end.\n"
+             "CSV gives the rows and a total record; JSON also the totals of payments, interest and principal.",
+}};
+
+const Calculator amortize::calculator{Declaration<amortize::In>{
+    .name = "amortize",
+    .description = "A loan's schedule as a lender's statement shows it, in cents",
+    .precision = Precision::binary64,
+    .inputs = {amortize::principal, amortize::rate, amortize::years, amortize::perYear, amortize::from, amortize::to,
+               amortize::exact},
+    .results = {"payment", "payments"},
+    .columns = {"number", "payment", "interest", "principal", "balance"},
+    .totals = {"payment", "interest", "principal", "balance"},
+    .compute = lenderStatement,
+    .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12"},
+    .about = "The payment is rounded to cents, each period's interest on the balance is rounded to cents,\n"
+             "the principal is the payment less the interest, and the last payment is what clears the\n"
+             "balance to 0.00. The totals are those of payments --from to --to, with the balance after --to.",
+}};
+
+}  // namespace pvns::catalogue

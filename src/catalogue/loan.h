@@ -1,0 +1,89 @@
+#pragma once
+
+// The loan amortization schedule, one row a year over up to forty years; and
+// a lender's schedule, one row a payment, in binary64 and cents.
+
+#include <array>
+
+#include "catalogue/declaration.h"
+#include "finance/lender_schedule.h"
+#include "finance/loan.h"
+
+namespace pvns::catalogue {
+
+namespace loan {
+// The type menu's choice stands for the payments a year.
+struct In {
+  Real choice;
+  Real principal;
+  Real years;
+  Real ratePercent;
+};
+// The type menu's items as the payments a year they stand for.
+inline constexpr auto paymentsPerYear =
+    std::to_array<Choice>({{"1", "1"}, {"2", "2"}, {"4", "3"}, {"6", "4"}, {"12", "5"}});
+inline constexpr Field<In> perYear{
+    {.name = "per-year",
+     .meaning =
+         "payments a year, as the type menu's choice in order (1-5: 1, 2, 4, 6 or 12 a year) and by name as the count",
+     .limits = "another choice: refused",
+     .width = 1,
+     .choices = paymentsPerYear},
+    &In::choice};
+inline constexpr Field<In> principal{
+    {.name = "principal", .meaning = "the amount borrowed", .limits = "below 10: refused", .width = 6}, &In::principal};
+inline constexpr Field<In> years{
+    {.name = "years", .meaning = "the term in years", .limits = "below 1: refused; above 40: taken as 40", .width = 2},
+    &In::years};
+inline constexpr Field<In> rate{
+    {.name = "rate", .meaning = "the yearly interest rate in percent", .limits = "0: taken as 1", .width = 5},
+    &In::ratePercent};
+extern const Calculator calculator;
+}  // namespace loan
+
+namespace amortize {
+struct In {
+  double principal = 0;
+  double ratePercent = 0;
+  double years = 0;
+  double perYear = 12;
+  std::optional<double> from;
+  std::optional<double> to;
+  bool exact = false;
+};
+inline constexpr Field<In> principal{
+    {.name = "principal", .meaning = "the amount borrowed", .kind = Kind::number, .inOrder = false}, &In::principal};
+inline constexpr Field<In> rate{
+    {.name = "rate", .meaning = "the nominal annual rate in percent", .kind = Kind::number, .inOrder = false},
+    &In::ratePercent};
+inline constexpr Field<In> years{
+    {.name = "years", .meaning = "the term, a whole number of payments", .kind = Kind::number, .inOrder = false},
+    &In::years};
+inline constexpr Field<In> perYear{
+    {.name = "per-year", .meaning = "payments a year", .kind = Kind::number, .initialText = "12", .inOrder = false},
+    &In::perYear};
+inline constexpr Field<In> from{{.name = "from",
+                                 .meaning = "the first payment to show and add up",
+                                 .kind = Kind::number,
+                                 .optional = true,
+                                 .leftOut = "1",
+                                 .inOrder = false},
+                                &In::from};
+inline constexpr Field<In> to{{.name = "to",
+                               .meaning = "the last payment to show and add up",
+                               .kind = Kind::number,
+                               .optional = true,
+                               .leftOut = "the last of the loan",
+                               .inOrder = false},
+                              &In::to};
+inline constexpr Field<In> exact{{.name = "exact",
+                                  .meaning = "keep every value unrounded",
+                                  .kind = Kind::flag,
+                                  .optional = true,
+                                  .leftOut = "in cents",
+                                  .inOrder = false},
+                                 &In::exact};
+extern const Calculator calculator;
+}  // namespace amortize
+
+}  // namespace pvns::catalogue

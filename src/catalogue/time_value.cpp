@@ -1,0 +1,154 @@
+// The time-value calculators: future and present values, savings, bonds and
+// stocks.
+
+#include "catalogue/time_value.h"
+
+#include <cmath>
+
+#include "catalogue/pictures.h"
+#include "catalogue/values.h"
+
+namespace pvns::catalogue {
+
+namespace {
+
+void moneyResult(Report& report, std::string_view key, Real value) {
+  report.results({pictured(key, value, moneyPicture)});
+}
+
+}  // namespace
+
+const Calculator fvSum::calculator{Declaration<fvSum::In>{
+    .name = "fv-sum",
+    .description = "Future value of a sum invested now",
+    .inputs = {fvSum::principal, fvSum::rate, fvSum::years, fvSum::compoundsPerYear},
+    .results = {"future_value"},
+    .compute = [](const FvSumInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "future_value", computeFvSum(in, &notes).futureValue); },
+    .examples = {"1000 10 1 1"},
+}};
+
+const Calculator fvAnnuity::calculator{Declaration<fvAnnuity::In>{
+    .name = "fv-annuity",
+    .description = "Future value of a payment at the end of each period",
+    .inputs = {fvAnnuity::payment, fvAnnuity::rate, fvAnnuity::years, fvAnnuity::perYear},
+    .results = {"future_value"},
+    .compute = [](const FvAnnuityInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "future_value", computeFvAnnuity(in, &notes).futureValue); },
+    .examples = {"100 10 10 1"},
+}};
+
+const Calculator fvAccount::calculator{Declaration<fvAccount::In>{
+    .name = "fv-account",
+    .description = "Future value of a savings account with deposits (an IRA)",
+    .inputs = {fvAccount::balance, fvAccount::compoundsPerYear, fvAccount::rate, fvAccount::deposit, fvAccount::perYear,
+               fvAccount::years},
+    .results = {"future_value"},
+    .compute = [](const FvAccountInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "future_value", computeFvAccount(in, &notes).futureValue); },
+    .examples = {"10000 12 8 2000 1 10"},
+}};
+
+const Calculator pvSum::calculator{Declaration<pvSum::In>{
+    .name = "pv-sum",
+    .description = "Present value of a sum due in the future",
+    .inputs = {pvSum::futureValue, pvSum::rate, pvSum::years, pvSum::compoundsPerYear},
+    .results = {"present_value"},
+    .compute = [](const PvSumInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "present_value", computePvSum(in, &notes).presentValue); },
+    .examples = {"1000 10 1 1"},
+}};
+
+const Calculator pvAnnuity::calculator{Declaration<pvAnnuity::In>{
+    .name = "pv-annuity",
+    .description = "Present value of a payment at the end of each period",
+    .inputs = {pvAnnuity::payment, pvAnnuity::rate, pvAnnuity::years, pvAnnuity::perYear},
+    .results = {"present_value"},
+    .compute = [](const PvAnnuityInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "present_value", computePvAnnuity(in, &notes).presentValue); },
+    .examples = {"100 10 10 1"},
+}};
+
+const Calculator perpetuity::calculator{Declaration<perpetuity::In>{
+    .name = "perpetuity",
+    .description = "Present value of a perpetuity",
+    .inputs = {perpetuity::amount, perpetuity::rate},
+    .results = {"present_value"},
+    .compute = [](const PerpetuityInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "present_value", computePerpetuity(in, &notes).presentValue); },
+    .examples = {"100 5"},
+}};
+
+int pvStream::amountsAsked(const PvStreamInputs& in) {
+  if (refusePvStreamYears(in.years)) return 0;
+  return static_cast<int>(std::floor(clampPvStreamYears(in.years, nullptr).value()));
+}
+
+const Calculator pvStream::calculator{Declaration<pvStream::In>{
+    .name = "pv-stream",
+    .description = "Present value of an uneven stream of yearly amounts",
+    .inputs = {pvStream::years, pvStream::rate, pvStream::amount},
+    .results = {"present_value"},
+    .compute = [](const PvStreamInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "present_value", computePvStream(in, &notes).presentValue); },
+    .examples = {"3 10 100 200 300"},
+    .about = "The amounts follow the other values, one a year, as many as the years.",
+}};
+
+const Calculator savingsPlan::calculator{Declaration<savingsPlan::In>{
+    .name = "savings-plan",
+    .description = "Payment each period that saves up a target sum",
+    .inputs = {savingsPlan::target, savingsPlan::rate, savingsPlan::years, savingsPlan::perYear},
+    .results = {"payment"},
+    .compute = [](const SavingsPlanInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "payment", computeSavingsPlan(in, &notes).payment); },
+    .examples = {"10000 10 5 1"},
+}};
+
+const Calculator bond::calculator{Declaration<bond::In>{
+    .name = "bond",
+    .description = "Value of a bond: its principal and coupons at the market rate",
+    .inputs = {bond::face, bond::coupon, bond::marketRate, bond::years, bond::perYear},
+    .results = {"bond_value"},
+    .compute = [](const BondInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "bond_value", computeBond(in, &notes).value); },
+    .examples = {"1000 8 10 10 1"},
+}};
+
+const Calculator stockSingle::calculator{Declaration<stockSingle::In>{
+    .name = "stock-single",
+    .description = "Value of a stock held for one period",
+    .inputs = {stockSingle::price, stockSingle::dividend, stockSingle::requiredRate},
+    .results = {"stock_value"},
+    .compute = [](const StockSingleInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "stock_value", computeStockSingle(in, &notes).value); },
+    .examples = {"110 5 10"},
+}};
+
+const Calculator stockMulti::calculator{Declaration<stockMulti::In>{
+    .name = "stock-multi",
+    .description = "Value of a stock whose dividends grow at a constant rate",
+    .inputs = {stockMulti::growthRate, stockMulti::dividend, stockMulti::requiredRate},
+    .results = {"stock_value"},
+    .compute = [](const StockMultiInputs& in, Adjustments& notes,
+                  Report& report) { moneyResult(report, "stock_value", computeStockMulti(in, &notes).value); },
+    .examples = {"5 2 10"},
+}};
+
+bool expectedReturn::isCommonStock(const ExpectedReturnInputs& in) {
+  return !(normaliseSecurityType(in.type, nullptr) == 0);
+}
+
+const Calculator expectedReturn::calculator{Declaration<expectedReturn::In>{
+    .name = "expected-return",
+    .description = "Rate of return implied by a security's price and dividend",
+    .inputs = {expectedReturn::type, expectedReturn::price, expectedReturn::dividend, expectedReturn::growthRate},
+    .results = {"rate_of_return"},
+    .compute =
+        [](const ExpectedReturnInputs& in, Adjustments& notes, Report& report) {
+          report.results({pictured("rate_of_return", computeExpectedReturn(in, &notes).ratePercent, percentPicture)});
+        },
+    .examples = {"1 50 2 5"},
+}};
+
+}  // namespace pvns::catalogue

@@ -1,0 +1,80 @@
+// The CSV format (RFC 4180, records ended by CR LF): a header and one record
+// of the results; or, for a schedule, a header, one record a row as it is
+// computed, and a `total` record with each total under its column.
+
+#include <ostream>
+
+#include "cli/writer.h"
+
+namespace pvns::cli {
+
+namespace {
+
+using catalogue::Value;
+
+class CsvWriter : public Writer {
+ public:
+  explicit CsvWriter(std::ostream& out) : out_(out) {}
+
+  void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
+
+  void results(const std::vector<Value>& values) override { results_ = values; }
+
+  void row(const std::vector<Value>& values) override {
+    if (columns_.empty()) {
+      for (const Value& value : values) columns_.push_back(value.key);
+      record(columns_);
+    }
+    std::vector<std::string> fields;
+    for (const Value& value : values) fields.push_back(value.plain);
+    record(fields);
+  }
+
+  void totals(const std::vector<Value>& values) override {
+    if (columns_.empty() || values.empty()) return;
+    std::vector<std::string> fields(columns_.size());
+    fields[0] = "total";
+    for (const Value& value : values)
+      for (std::size_t c = 1; c < columns_.size(); ++c)
+        if (columns_[c] == value.key) fields[c] = value.plain;
+    record(fields);
+  }
+
+  void end() override {
+    if (!columns_.empty() || results_.empty()) return;
+    std::vector<std::string> header;
+    std::vector<std::string> fields;
+    for (const Value& value : results_) {
+      header.push_back(value.key);
+      fields.push_back(value.plain);
+    }
+    record(header);
+    record(fields);
+  }
+
+ private:
+  void record(const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) out_ << (i ? "," : "") << csvField(fields[i]);
+    out_ << "\r\n";
+  }
+
+  std::ostream& out_;
+  std::vector<Value> results_;
+  std::vector<std::string> columns_;
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> csvWriter(std::ostream& out) { return std::make_unique<CsvWriter>(out); }
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  return out + "\"";
+}
+
+}  // namespace pvns::cli

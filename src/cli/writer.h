@@ -1,0 +1,64 @@
+#pragma once
+
+// What a run prints, one writer per format. The runner tells a writer the
+// run's inputs and notes once the calculation has found them, then its
+// results, each row of its schedule as it is computed, its totals, and the
+// end; a writer writes as it is told, so a schedule of any length takes no
+// more memory than one row.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/declaration.h"
+
+namespace pvns::cli {
+
+enum class Format { text, csv, json };
+
+// One input as the run read it.
+struct InputRead {
+  std::string key;  // snake case
+  catalogue::InputDatum datum;
+};
+
+// The inputs as given (for a screen to replay) and as the calculation read them.
+struct RunInputs {
+  const catalogue::Givens& given;
+  const std::vector<InputRead>& read;
+};
+
+class Writer {
+ public:
+  virtual ~Writer() = default;
+  virtual void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments& notes) = 0;
+  virtual void results(const std::vector<catalogue::Value>& values) = 0;
+  virtual void row(const std::vector<catalogue::Value>& values) = 0;
+  virtual void totals(const std::vector<catalogue::Value>& values) = 0;
+  virtual void end() = 0;
+};
+
+// The writers of the three formats, onto `out`:
+// - text: a calculator with a screen shows the screen itself, played off
+//   screen once the run has ended; the others labelled lines and columns;
+// - csv: one header record and one record of the results, or of each row
+//   followed by a `total` record of the totals (RFC 4180, CR LF);
+// - json: one object, {"command", "inputs", "notes", "results"} and, where
+//   the calculator has them, "rows" and "totals"; every value of the results,
+//   rows and totals as {"value": ..., "text": ...}.
+std::unique_ptr<Writer> textWriter(std::ostream& out);
+std::unique_ptr<Writer> csvWriter(std::ostream& out);
+std::unique_ptr<Writer> jsonWriter(std::ostream& out);
+std::unique_ptr<Writer> writerFor(Format format, std::ostream& out);
+
+// "compounds-per-year" -> "compounds_per_year", for CSV headers and JSON keys.
+std::string snakeCase(std::string_view name);
+// A JSON string literal, quotes included; every control character escaped.
+std::string jsonString(std::string_view text);
+// One CSV field (RFC 4180): quoted only when it holds a comma, a quote or a
+// line break.
+std::string csvField(std::string_view text);
+
+}  // namespace pvns::cli
