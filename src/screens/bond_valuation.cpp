@@ -1,5 +1,6 @@
 #include "screens/bond_valuation.h"
 
+#include "catalogue/time_value.h"
 #include "finance/bond.h"
 #include "screens/screen_kit.h"
 
@@ -8,12 +9,13 @@ namespace pvns {
 void bondValuationScreen(Ui& ui) {
   drawScreenTitle(ui, " Bond Value ", yellow);
   BondInputs in{};
-  in.principal = askNumber(ui, 5, "Principle Amount        : ", 6);
+  in.principal = askNumber(ui, 5, "Principle Amount        : ", catalogue::bond::face.width);
   leaveIf(refuseBondPrincipal(in.principal));
-  in.couponRatePercent = askNumber(ui, 6, "Coupon Interest Rate (%): ", 5);
-  in.marketRatePercent = askNumber(ui, 7, "Market Rate (%)         : ", 6);
-  in.years = askNumber(ui, 8, "Years to Maturity       : ", 2);
-  in.paymentsPerYear = askNumber(ui, 9, "# of interest  payments : ", 2, Hint{"(Per Year)", lightRed});
+  in.couponRatePercent = askNumber(ui, 6, "Coupon Interest Rate (%): ", catalogue::bond::coupon.width);
+  in.marketRatePercent = askNumber(ui, 7, "Market Rate (%)         : ", catalogue::bond::marketRate.width);
+  in.years = askNumber(ui, 8, "Years to Maturity       : ", catalogue::bond::years.width);
+  in.paymentsPerYear =
+      askNumber(ui, 9, "# of interest  payments : ", catalogue::bond::perYear.width, Hint{"(Per Year)", lightRed});
   showResultAndWait(ui, 11, "Bond Value              :", moneyPicture, computeBond(in).value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/calendar.h"
 #include "console/cp437.h"
 #include "finance/calendar.h"
 #include "finance/input_rules.h"
@@ -16,9 +17,9 @@ namespace {
 // no change of case.
 constexpr InputField plainText{.numericOnly = false, .upperCase = false};
 
-std::string askDate(Ui& ui, int row, std::string_view prompt, std::string_view field) {
-  std::string text = askText(ui, row, prompt, 10, std::nullopt, plainText);
-  leaveIf(refuseDate(field, text));
+std::string askDate(Ui& ui, int row, std::string_view prompt, const catalogue::Input& field) {
+  std::string text = askText(ui, row, prompt, field.width, std::nullopt, plainText);
+  leaveIf(refuseDate(field.name, text));
   return text;
 }
 
@@ -27,8 +28,8 @@ void showDateFormat(Ui& ui) { writeColoured(ui.console, 12, 35, {{" Date Format 
 void dayDifferenceScreen(Ui& ui) {
   showDateFormat(ui);
   DaysBetweenInputs in;
-  in.start = askDate(ui, 12, "Beginning Date : ", "start");
-  in.end = askDate(ui, 13, "Ending Date    : ", "end");
+  in.start = askDate(ui, 12, "Beginning Date : ", catalogue::daysBetween::start);
+  in.end = askDate(ui, 13, "Ending Date    : ", catalogue::daysBetween::end);
   const DaysBetweenResult r = computeDaysBetween(in);
   writeLabelled(ui.console, 16, 2, "Days between   : ", white, numberText(r.days) + " ", yellow);
   waitAndReturnToMenu(ui);
@@ -47,12 +48,13 @@ void dateOffsetScreen(Ui& ui) {
   Console& c = ui.console;
   showDateFormat(ui);
   DateOffsetInputs in;
-  in.start = askDate(ui, 12, "Start Date       : ", "start");
+  in.start = askDate(ui, 12, "Start Date       : ", catalogue::dateOffset::start);
 
   writeColoured(c, 13, 36, {{"Limit: -10,000 ≥ x ≤ 10,000"_cp, lightRed}}, true);
   writeColoured(c, 13, 2,
                 {{"# of days to ", yellow}, {"+", lightCyan}, {"/", yellow}, {"-", lightCyan}, {" : ", yellow}});
-  in.days = numberUnlessEmpty(ui.editor.run({.numericOnly = false, .upperCase = false, .width = 6}).text);
+  in.days = numberUnlessEmpty(
+      ui.editor.run({.numericOnly = false, .upperCase = false, .width = catalogue::dateOffset::days.width}).text);
   leaveIf(refuseDayOffset(in.days));
 
   const DateOffsetResult r = dateOffsetOrLeave(in);

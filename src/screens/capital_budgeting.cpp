@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "catalogue/budgeting.h"
 #include "finance/capital_budgeting.h"
 #include "numbers/number_text.h"
 #include "screens/screen_kit.h"
@@ -21,12 +22,12 @@ void netPresentValue(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Net Present Value and Profitability Index");
   NpvInputs in;
-  in.outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
+  in.outlay = askNumber(ui, 5, "Initial outlay    : ", catalogue::npv::outlay.width);
   leaveIf(refuseBudgetOutlay(in.outlay));
-  in.life = askNumber(ui, 6, "Estimated life    : ", 2, lifeHint);
+  in.life = askNumber(ui, 6, "Estimated life    : ", catalogue::npv::life.width, lifeHint);
   leaveIf(refuseBudgetLife(in.life));
   in.life = clampBudgetLife(in.life, nullptr);
-  in.ratePercent = defaultNpvRate(askNumber(ui, 7, "Discount Rate (%) : ", 5), nullptr);
+  in.ratePercent = defaultNpvRate(askNumber(ui, 7, "Discount Rate (%) : ", catalogue::npv::rate.width), nullptr);
 
   CashFlowGrid(ui).run(in.life, cashFlows);
   in.cashFlows = gridAmounts();
@@ -45,10 +46,10 @@ void accountingRateOfReturn(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Accounting Rate of Return ");
   ArrInputs in;
-  in.outlay = askNumber(ui, 5, "Initial outlay    : ", 6);
+  in.outlay = askNumber(ui, 5, "Initial outlay    : ", catalogue::arr::outlay.width);
   leaveIf(refuseBudgetOutlay(in.outlay));
-  in.residual = askNumber(ui, 6, "Residual value    : ", 6);
-  in.life = askNumber(ui, 7, "Estimated life    : ", 2, lifeHint);
+  in.residual = askNumber(ui, 6, "Residual value    : ", catalogue::arr::salvage.width);
+  in.life = askNumber(ui, 7, "Estimated life    : ", catalogue::arr::life.width, lifeHint);
   leaveIf(refuseBudgetLife(in.life));
   in.life = clampBudgetLife(in.life, nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/credit.h"
 #include "finance/cost_of_credit.h"
 #include "numbers/number_text.h"
 #include "screens/screen_kit.h"
@@ -13,10 +14,10 @@ namespace {
 void annualPercentageRate(Ui& ui) {
   drawScreenTitle(ui, " Annual Percentage Rate ");
   AprInputs in;
-  in.ratePercent = askNumber(ui, 5, "Annual Interest  Rate : ", 5);
+  in.ratePercent = askNumber(ui, 5, "Annual Interest  Rate : ", catalogue::apr::rate.width);
   // This one refusal leaves for the main menu, not the submenu.
   if (refuseAprRate(in.ratePercent)) returnToMenu();
-  in.compoundsPerYear = askNumber(ui, 6, "Compounds per year    : ", 2);
+  in.compoundsPerYear = askNumber(ui, 6, "Compounds per year    : ", catalogue::apr::compoundsPerYear.width);
   showResultAndWait(ui, 8, "APR                   : ", percentPicture, computeApr(in).aprPercent);
 }
 
@@ -40,11 +41,13 @@ void showBothBases(Ui& ui, const BothBasesLayout& layout, const BothBases& rates
 void approximateCostOfCredit(Ui& ui) {
   drawScreenTitle(ui, "Approximate Cost-of-Credit  (short period) ");
   CreditCostInputs in;
-  in.principal = askNumber(ui, 5, "Principle       : ", 8);
+  in.principal = askNumber(ui, 5, "Principle       : ", catalogue::creditCost::principal.width);
   leaveIf(refuseCreditPrincipal(in.principal));
-  in.interest = askNumber(ui, 6, "Interest Expense: ", 7, Hint{"(in $$)", lightRed});
+  in.interest =
+      askNumber(ui, 6, "Interest Expense: ", catalogue::creditCost::interest.width, Hint{"(in $$)", lightRed});
   leaveIf(refuseCreditInterest(in.interest));
-  in.days = askNumber(ui, 7, "Days borrowed   : ", 3, Hint{"(360 days maximum)", lightGreen});
+  in.days =
+      askNumber(ui, 7, "Days borrowed   : ", catalogue::creditCost::days.width, Hint{"(360 days maximum)", lightGreen});
   leaveIf(refuseCreditDays(in.days));
   showBothBases(ui, {9, "Cost-of-Credit  : ", "Cost-of-Credit  : ", false}, computeCreditCost(in));
   waitAndReturnToMenu(ui);
@@ -53,12 +56,14 @@ void approximateCostOfCredit(Ui& ui) {
 void tradeDiscounts(Ui& ui) {
   drawTitleBar(ui, {.text = " Trade Discounts/Credit ", .foreground = white});
   TradeDiscountInputs in;
-  in.daysToPay = askNumber(ui, 5, "days to pay invoice : ", 3, Hint{"(ie 2/10 N/30 = 30)", lightCyan});
+  in.daysToPay = askNumber(ui, 5, "days to pay invoice : ", catalogue::tradeDiscount::daysToPay.width,
+                           Hint{"(ie 2/10 N/30 = 30)", lightCyan});
   leaveIf(refuseTradeDaysToPay(in.daysToPay));
-  in.discountPeriod =
-      askNumber(ui, 6, "Discount Period     : ", 3, Hint{"(in days, 360 Max., ie:2/10 = 10)", lightRed});
+  in.discountPeriod = askNumber(ui, 6, "Discount Period     : ", catalogue::tradeDiscount::discountPeriod.width,
+                                Hint{"(in days, 360 Max., ie:2/10 = 10)", lightRed});
   leaveIf(refuseTradeDiscountPeriod(in.discountPeriod));
-  in.discountRatePercent = askNumber(ui, 7, "Discount Rate       : ", 5, Hint{"(ie 2/10 = 2)", lightGrey});
+  in.discountRatePercent = askNumber(ui, 7, "Discount Rate       : ", catalogue::tradeDiscount::discountRate.width,
+                                     Hint{"(ie 2/10 = 2)", lightGrey});
   leaveIf(refuseTradeDiscountPercent(in.discountRatePercent));
   // Equal periods divide by zero: a calculation error, back to the main menu.
   showBothBases(ui, {10, "Effective Rate      : ", "Effecitive Rate     : ", true}, computeTradeDiscount(in));

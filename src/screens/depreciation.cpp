@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/depreciation.h"
 #include "numbers/number_text.h"
 #include "screens/column_headings.h"
 #include "screens/screen_kit.h"
@@ -30,10 +31,11 @@ void depreciationScreen(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Depreciation Schedules ");
   DepreciationInputs in;
-  in.cost = askNumber(ui, 5, "Cost of item      : ", 6);
+  in.cost = askNumber(ui, 5, "Cost of item      : ", catalogue::depreciation::cost.width);
   leaveIf(refuseDepreciationCost(in.cost));
-  in.residual = askNumber(ui, 6, "Residual value    : ", 6);
-  in.life = askNumber(ui, 7, "Estimated life    : ", 2, Hint{"in Years  [20 Maximum]", lightCyan});
+  in.residual = askNumber(ui, 6, "Residual value    : ", catalogue::depreciation::salvage.width);
+  in.life = askNumber(ui, 7, "Estimated life    : ", catalogue::depreciation::life.width,
+                      Hint{"in Years  [20 Maximum]", lightCyan});
   leaveIf(refuseDepreciationLife(in.life));
 
   int row = 9;
@@ -42,7 +44,7 @@ void depreciationScreen(Ui& ui) {
     const std::string number = " " + std::to_string(row - 8);
     writeColoured(c, row++, 5, {{number, lightRed}, {method, lightGrey}}, true);
   }
-  in.method = askNumber(ui, 13, "Depr. Method     : ", 1);
+  in.method = askNumber(ui, 13, "Depr. Method     : ", catalogue::depreciation::method.width);
 
   DepreciationSchedule(c).draw(computeDepreciation(in));
   waitAndReturnToMenu(ui);

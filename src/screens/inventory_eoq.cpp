@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/business.h"
 #include "finance/inventory.h"
 #include "numbers/number_text.h"
 #include "screens/screen_kit.h"
@@ -28,17 +29,21 @@ void inventoryEoqScreen(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Inventory-Management  (EOQ Model) ");
   EoqInputs in;
-  in.demand = askNumber(ui, 5, "Expected Demand   : ", 7, Hint{"(in units for a particular item: X)", lightRed});
+  in.demand = askNumber(ui, 5, "Expected Demand   : ", catalogue::eoq::demand.width,
+                        Hint{"(in units for a particular item: X)", lightRed});
   leaveIf(refuseEoqDemand(in.demand));
-  in.carryingCost = askNumber(ui, 6, "Carrying Costs    : ", 7, Hint{"(per each item: X)", lightCyan});
+  in.carryingCost = askNumber(ui, 6, "Carrying Costs    : ", catalogue::eoq::carryingCost.width,
+                              Hint{"(per each item: X)", lightCyan});
   leaveIf(refuseEoqCarryingCost(in.carryingCost));
-  in.orderingCost = askNumber(ui, 7, "Ordering Costs    : ", 7, Hint{"(per order [of Xs])", lightGrey});
+  in.orderingCost = askNumber(ui, 7, "Ordering Costs    : ", catalogue::eoq::orderingCost.width,
+                              Hint{"(per order [of Xs])", lightGrey});
   leaveIf(refuseEoqOrderingCost(in.orderingCost));
-  in.weeks =
-      askNumber(ui, 8, "50 or 52 wk. year : ", 2, Hint{"(52 default  [50 is for school calculations])", lightCyan});
-  in.leadTime =
-      askNumber(ui, 9, "Delivery-time of X: ", 2, Hint{"(in weeks  [1 week min, 50/52 weeks max])", lightMagenta});
-  in.safetyStock = askNumber(ui, 10, "Safety Stock      : ", 7, Hint{"(in units of X  [answer maybe 0]", lightBlue});
+  in.weeks = askNumber(ui, 8, "50 or 52 wk. year : ", catalogue::eoq::weeks.width,
+                       Hint{"(52 default  [50 is for school calculations])", lightCyan});
+  in.leadTime = askNumber(ui, 9, "Delivery-time of X: ", catalogue::eoq::leadTime.width,
+                          Hint{"(in weeks  [1 week min, 50/52 weeks max])", lightMagenta});
+  in.safetyStock = askNumber(ui, 10, "Safety Stock      : ", catalogue::eoq::safetyStock.width,
+                             Hint{"(in units of X  [answer maybe 0]", lightBlue});
   const EoqResult r = computeEoq(in);
   const EoqInputs& terms = r.terms;
 

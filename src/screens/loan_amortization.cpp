@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/loan.h"
 #include "console/screen.h"
 #include "numbers/number_text.h"
 #include "screens/column_headings.h"
@@ -94,11 +95,12 @@ void loanInputScreen(Ui& ui, Real perYear) {
   Console& c = ui.console;
   drawTitleBar(ui, {.text = " Loan Amortization Schedule  ", .tail = labelsFor(perYear).compounding}, yellow);
   LoanInputs in{.perYear = perYear};
-  in.principal = askNumber(ui, 5, "Principle         : ", 6);
+  in.principal = askNumber(ui, 5, "Principle         : ", catalogue::loan::principal.width);
   leaveIf(refuseLoanPrincipal(in.principal));
-  in.years = askNumber(ui, 6, "Term              : ", 2, Hint{"in Years  [40 Maximum]", lightCyan});
+  in.years =
+      askNumber(ui, 6, "Term              : ", catalogue::loan::years.width, Hint{"in Years  [40 Maximum]", lightCyan});
   leaveIf(refuseLoanYears(in.years));
-  in.ratePercent = askNumber(ui, 7, "Interest Rate (%) : ", 5);
+  in.ratePercent = askNumber(ui, 7, "Interest Rate (%) : ", catalogue::loan::rate.width);
 
   writeColoured(c, 10, 2, {{"Please be patient while the schedule is being constructed.", lightRed}});
   // Shown now, not at the next key wait: the computing comes first.

@@ -1,5 +1,6 @@
 #include "screens/present_value.h"
 
+#include "catalogue/time_value.h"
 #include "finance/present_value.h"
 #include "screens/screen_kit.h"
 #include "widgets/cash_flow_grid.h"
@@ -11,20 +12,22 @@ namespace {
 void presentValueOfSum(Ui& ui) {
   drawScreenTitle(ui, " Present Value ", yellow);
   PvSumInputs in{};
-  in.futureValue = askNumber(ui, 5, "Future Value       : ", 6);
-  in.ratePercent = askNumber(ui, 6, "Discount Rate (%)  : ", 5);
-  in.years = askNumber(ui, 7, "Number of years    : ", 2);
-  in.compoundsPerYear = askNumber(ui, 8, "Compounds per year : ", 2, Hint{"(99 = Continuous Compounding)", lightRed});
+  in.futureValue = askNumber(ui, 5, "Future Value       : ", catalogue::pvSum::futureValue.width);
+  in.ratePercent = askNumber(ui, 6, "Discount Rate (%)  : ", catalogue::pvSum::rate.width);
+  in.years = askNumber(ui, 7, "Number of years    : ", catalogue::pvSum::years.width);
+  in.compoundsPerYear = askNumber(ui, 8, "Compounds per year : ", catalogue::pvSum::compoundsPerYear.width,
+                                  Hint{"(99 = Continuous Compounding)", lightRed});
   showResultAndWait(ui, 11, "Present Value      :", moneyPicture, computePvSum(in).presentValue);
 }
 
 void presentValueOfAnnuity(Ui& ui) {
   drawScreenTitle(ui, " Present Value of an Annuity ", yellow);
   PvAnnuityInputs in{};
-  in.payment = askNumber(ui, 5, "Annuity Value      : ", 6);
-  in.ratePercent = askNumber(ui, 6, "Discount Rate (%)  : ", 5);
-  in.years = askNumber(ui, 7, "Number of years    : ", 2);
-  in.paymentsPerYear = askNumber(ui, 8, "# Payments per year: ", 2, Hint{"(of the annuity)", lightCyan});
+  in.payment = askNumber(ui, 5, "Annuity Value      : ", catalogue::pvAnnuity::payment.width);
+  in.ratePercent = askNumber(ui, 6, "Discount Rate (%)  : ", catalogue::pvAnnuity::rate.width);
+  in.years = askNumber(ui, 7, "Number of years    : ", catalogue::pvAnnuity::years.width);
+  in.paymentsPerYear = askNumber(ui, 8, "# Payments per year: ", catalogue::pvAnnuity::perYear.width,
+                                 Hint{"(of the annuity)", lightCyan});
   showResultAndWait(ui, 11, "Present Value      :", moneyPicture, computePvAnnuity(in).presentValue);
 }
 
@@ -32,10 +35,12 @@ void presentValueOfUnevenStream(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Present Value of an Uneven Stream", yellow);
   PvStreamInputs in{};
-  in.years = askNumber(ui, 5, "Cashflow period   : ", 2, Hint{"in Years  [20 Maximum]", lightCyan});
+  in.years = askNumber(ui, 5, "Cashflow period   : ", catalogue::pvStream::years.width,
+                       Hint{"in Years  [20 Maximum]", lightCyan});
   leaveIf(refusePvStreamYears(in.years));
   in.years = clampPvStreamYears(in.years, nullptr);
-  in.ratePercent = defaultPvStreamRate(askNumber(ui, 6, "Discount Rate (%) : ", 5), nullptr);
+  in.ratePercent =
+      defaultPvStreamRate(askNumber(ui, 6, "Discount Rate (%) : ", catalogue::pvStream::rate.width), nullptr);
 
   CashFlowGrid(ui).run(in.years, cashFlows);
   in.cashFlows.assign(cashFlows.begin() + 1, cashFlows.end());
@@ -51,9 +56,9 @@ void presentValueOfUnevenStream(Ui& ui) {
 void perpetuityScreen(Ui& ui) {
   drawScreenTitle(ui, " Perpetuity Value ", yellow);
   PerpetuityInputs in{};
-  in.amount = askNumber(ui, 5, "Perpetuity Amount  : ", 6);
+  in.amount = askNumber(ui, 5, "Perpetuity Amount  : ", catalogue::perpetuity::amount.width);
   leaveIf(refusePerpetuityAmount(in.amount));
-  in.ratePercent = askNumber(ui, 6, "Interest Rate (%)  : ", 5);
+  in.ratePercent = askNumber(ui, 6, "Interest Rate (%)  : ", catalogue::perpetuity::rate.width);
   leaveIf(refusePerpetuityRate(in.ratePercent));
   showResultAndWait(ui, 9, "Perpituity Value   :", moneyPicture, computePerpetuity(in).presentValue);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/business.h"
 #include "console/cp437.h"
 #include "finance/input_rules.h"
 #include "finance/required_return.h"
@@ -24,11 +25,13 @@ void capitalAssetPricingScreen(Ui& ui) {
   drawScreenTitle(ui, " Capital Asset Pricing Model ");
   CapmInputs in;
   // A beta may be negative, so this field takes a minus sign.
-  in.beta = askRequired(ui, 5, "Beta (ß)          : "_cp, 5, std::nullopt, {.numericOnly = false});
+  in.beta =
+      askRequired(ui, 5, "Beta (ß)          : "_cp, catalogue::capm::beta.width, std::nullopt, {.numericOnly = false});
   leaveIf(refuseCapmBeta(in.beta));
-  in.riskFreePercent = askRequired(ui, 6, "Risk free Rate    : ", 5, percentHint, {});
+  in.riskFreePercent = askRequired(ui, 6, "Risk free Rate    : ", catalogue::capm::riskFree.width, percentHint, {});
   leaveIf(refuseCapmRiskFree(in.riskFreePercent));
-  in.marketReturnPercent = askRequired(ui, 7, "Exp. Market Return: ", 5, percentHint, {});
+  in.marketReturnPercent =
+      askRequired(ui, 7, "Exp. Market Return: ", catalogue::capm::marketReturn.width, percentHint, {});
   leaveIf(refuseCapmMarketReturn(in.marketReturnPercent));
   showResultAndWait(ui, 10, "R. Rate of Return : ", percentPicture, computeCapm(in).percent, yellow);
 }
@@ -37,14 +40,15 @@ void arbitragePricingScreen(Ui& ui) {
   Console& c = ui.console;
   drawScreenTitle(ui, " Arbitrage Pricing Model ");
   AptInputs in;
-  in.riskFreePercent =
-      askRequired(ui, 5, "Risk free rate (%)   : ", 5, std::nullopt, {.initialText = aptRiskFreeStart});
+  in.riskFreePercent = askRequired(ui, 5, "Risk free rate (%)   : ", catalogue::apt::riskFree.width, std::nullopt,
+                                   {.initialText = catalogue::apt::riskFree.initialText});
   leaveIf(refuseAptRiskFree(in.riskFreePercent));
 
   writeColoured(c, 7, 2, {{"Stock Sensitivy Coefficients", white}}, true);
   for (int k = 0; k < aptFactors; ++k) {
     const std::string prompt = "Sensitivity Factor " + std::to_string(k + 1) + " : ";
-    in.sensitivities[k] = askRequired(ui, 9 + k, prompt, 7, std::nullopt, {.numericOnly = false});
+    in.sensitivities[k] =
+        askRequired(ui, 9 + k, prompt, catalogue::apt::sensitivityField(k).width, std::nullopt, {.numericOnly = false});
     leaveIf(refuseAptSensitivity(k, in.sensitivities[k]));
   }
 
@@ -52,9 +56,9 @@ void arbitragePricingScreen(Ui& ui) {
   // An emptied premium counts as 0.
   for (int k = 0; k < aptFactors; ++k) {
     const std::string prompt = "MRP Factor " + std::to_string(k + 1) + "         : ";
-    in.premiumsPercent[k] =
-        parseNumber(askText(ui, 9 + k, prompt, 7, std::nullopt,
-                            {.numericOnly = false, .initialText = aptPremiumStarts[k], .promptColumn = 40}));
+    in.premiumsPercent[k] = parseNumber(askText(
+        ui, 9 + k, prompt, catalogue::apt::premiumField(k).width, std::nullopt,
+        {.numericOnly = false, .initialText = catalogue::apt::premiumField(k).initialText, .promptColumn = 40}));
   }
   showResultAndWait(ui, 15, "Req. Rate of Return  : ", percentPicture, computeApt(in).percent, yellow);
 }

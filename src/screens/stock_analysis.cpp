@@ -1,5 +1,6 @@
 #include "screens/stock_analysis.h"
 
+#include "catalogue/time_value.h"
 #include "finance/stock.h"
 #include "screens/present_value.h"
 #include "screens/screen_kit.h"
@@ -11,21 +12,24 @@ namespace {
 void singleHoldingPeriod(Ui& ui) {
   drawScreenTitle(ui, " Stock Value [Single Holding Period] ", yellow);
   StockSingleInputs in{};
-  in.price = askNumber(ui, 5, "Stock Price            : ", 5, Hint{"(enter expected year-end market price)", lightRed});
+  in.price = askNumber(ui, 5, "Stock Price            : ", catalogue::stockSingle::price.width,
+                       Hint{"(enter expected year-end market price)", lightRed});
   leaveIf(refuseStockPrice(in.price));
-  in.dividend = askNumber(ui, 6, "Dividend Amount        : ", 4, Hint{"(enter expected year-end dividend)", lightCyan});
-  in.requiredRatePercent = askNumber(ui, 7, "Req. Rate of Return (%): ", 5);
+  in.dividend = askNumber(ui, 6, "Dividend Amount        : ", catalogue::stockSingle::dividend.width,
+                          Hint{"(enter expected year-end dividend)", lightCyan});
+  in.requiredRatePercent = askNumber(ui, 7, "Req. Rate of Return (%): ", catalogue::stockSingle::requiredRate.width);
   showResultAndWait(ui, 10, "Stock Value (SHP)      :", moneyPicture, computeStockSingle(in).value);
 }
 
 void multipleHoldingPeriods(Ui& ui) {
   drawScreenTitle(ui, " Stock Value [Multiple Holding Periods] ", yellow);
   StockMultiInputs in{};
-  in.growthRatePercent =
-      askNumber(ui, 5, "Firm's growth rate (%) : ", 5, Hint{"(expected rate of growth per year)", lightRed});
-  in.dividend = askNumber(ui, 6, "Dividend Amount        : ", 4, Hint{"(amount of firm's last dividend)", lightCyan});
-  in.requiredRatePercent =
-      askNumber(ui, 7, "Req. Rate of Return (%): ", 5, Hint{"(usually greater than firm's growth rate)", lightBlue});
+  in.growthRatePercent = askNumber(ui, 5, "Firm's growth rate (%) : ", catalogue::stockMulti::growthRate.width,
+                                   Hint{"(expected rate of growth per year)", lightRed});
+  in.dividend = askNumber(ui, 6, "Dividend Amount        : ", catalogue::stockMulti::dividend.width,
+                          Hint{"(amount of firm's last dividend)", lightCyan});
+  in.requiredRatePercent = askNumber(ui, 7, "Req. Rate of Return (%): ", catalogue::stockMulti::requiredRate.width,
+                                     Hint{"(usually greater than firm's growth rate)", lightBlue});
   showResultAndWait(ui, 10, "Stock Value (MHP)      :", moneyPicture, computeStockMulti(in).value);
 }
 
@@ -41,13 +45,15 @@ void expectedRatesOfReturn(Ui& ui) {
   c.writeNumber(1);
   c.writeLine(" = Common Stock)");
   ExpectedReturnInputs in{};
-  in.type = normaliseSecurityType(askNumber(ui, 7, "Type of security       : ", 1), nullptr);
-  in.price = askNumber(ui, 8, "Cost of security       : ", 5);
+  in.type = normaliseSecurityType(askNumber(ui, 7, "Type of security       : ", catalogue::expectedReturn::type.width),
+                                  nullptr);
+  in.price = askNumber(ui, 8, "Cost of security       : ", catalogue::expectedReturn::price.width);
   leaveIf(refuseStockPrice(in.price));
-  in.dividend = askNumber(ui, 9, "Dividend Amount        : ", 5, Hint{"(enter expected year-end dividend)", lightCyan});
+  in.dividend = askNumber(ui, 9, "Dividend Amount        : ", catalogue::expectedReturn::dividend.width,
+                          Hint{"(enter expected year-end dividend)", lightCyan});
   if (in.type == 1)
-    in.growthRatePercent =
-        askNumber(ui, 10, "Firm's growth rate (%) : ", 5, Hint{"(expected rate of growth per year)", lightRed});
+    in.growthRatePercent = askNumber(ui, 10, "Firm's growth rate (%) : ", catalogue::expectedReturn::growthRate.width,
+                                     Hint{"(expected rate of growth per year)", lightRed});
   leaveIf(refuseExpectedDividend(in.dividend));
   showResultAndWait(ui, 13, "Implicit rate of return:", percentPicture, computeExpectedReturn(in).ratePercent);
 }
