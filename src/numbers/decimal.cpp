@@ -1,0 +1,115 @@
+#include "numbers/decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace pvns {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent beyond which no digits can give a finite binary64 or one that
+// is not 0; past it only the count matters.
+constexpr long exponentLimit = 100000;
+
+struct Parts {
+  bool negative = false;
+  std::string digits;  // no leading or trailing zeros; empty for 0
+  long scale = 0;      // the value is digits times ten to this
+};
+
+std::optional<Parts> partsOf(std::string_view text) {
+  Parts parts;
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) parts.negative = text[at++] == '-';
+  long pointShift = 0;
+  bool anyDigit = false;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (isDigit(c)) {
+      anyDigit = true;
+      if (point) --pointShift;
+      if (c != '0' || !parts.digits.empty()) parts.digits += c;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  long exponent = 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    bool negativeExponent = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negativeExponent = text[at++] == '-';
+    if (at == text.size() || !isDigit(text[at])) return std::nullopt;
+    for (; at < text.size() && isDigit(text[at]); ++at) {
+      if (exponent < exponentLimit) exponent = exponent * 10 + (text[at] - '0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (at != text.size()) return std::nullopt;
+  std::size_t significant = parts.digits.size();
+  while (significant > 0 && parts.digits[significant - 1] == '0') --significant;
+  parts.scale = exponent + pointShift + static_cast<long>(parts.digits.size() - significant);
+  parts.digits.resize(significant);
+  if (parts.digits.empty()) return Parts{};  // any zero, "-0" included, is 0
+  return parts;
+}
+
+}  // namespace
+
+Decimal::Decimal(double value) : value_(value) {
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  if (error != std::errc{} || !std::isfinite(value)) return;
+  const auto parts = partsOf(std::string_view(text, static_cast<std::size_t>(end - text)));
+  negative_ = parts->negative;
+  digits_ = parts->digits;
+  exponent_ = static_cast<int>(parts->scale);
+}
+
+Decimal::Reading Decimal::read(std::string_view text) {
+  const auto parts = partsOf(text);
+  if (!parts) return {};
+  if (parts->digits.empty()) return {Decimal{}};
+  // The magnitude is about ten to this; the exact test against binary64's
+  // range follows on the value itself.
+  const long magnitude = parts->scale + static_cast<long>(parts->digits.size()) - 1;
+  if (magnitude > 308) return {std::nullopt, Fault::tooLarge};
+  if (magnitude < -308) return {std::nullopt, Fault::tooSmall};
+  Decimal d;
+  d.negative_ = parts->negative;
+  d.digits_ = parts->digits;
+  d.exponent_ = static_cast<int>(parts->scale);
+  const std::string plain = (d.negative_ ? "-" : "") + d.digits_ + "e" + std::to_string(d.exponent_);
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), d.value_);
+  if (error == std::errc::result_out_of_range || !std::isfinite(d.value_)) {
+    return {std::nullopt, magnitude > 0 ? Fault::tooLarge : Fault::tooSmall};
+  }
+  if (std::fabs(d.value_) < std::numeric_limits<double>::min()) return {std::nullopt, Fault::tooSmall};
+  return {d};
+}
+
+std::string Decimal::text() const {
+  if (digits_.empty()) return "0";
+  const std::string sign = negative_ ? "-" : "";
+  const int count = static_cast<int>(digits_.size());
+  const int pointAt = count + exponent_;  // digits before the point
+  if (exponent_ >= 0 && pointAt <= 21) return sign + digits_ + std::string(static_cast<std::size_t>(exponent_), '0');
+  if (exponent_ < 0 && pointAt > 0) {
+    return sign + digits_.substr(0, static_cast<std::size_t>(pointAt)) + "." +
+           digits_.substr(static_cast<std::size_t>(pointAt));
+  }
+  if (exponent_ < 0 && pointAt > -6)
+    return sign + "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits_;
+  std::string mantissa = digits_.substr(0, 1);
+  if (count > 1) mantissa += "." + digits_.substr(1);
+  return sign + mantissa + "e" + std::to_string(pointAt - 1);
+}
+
+}  // namespace pvns

@@ -1,0 +1,59 @@
+#pragma once
+
+// A number as it was typed: its decimal digits kept exactly beside the
+// binary64 nearest to them, so that money can be worked out on the value the
+// user wrote ("2.927", "795.14999999999998") rather than on its binary image.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pvns {
+
+class Decimal {
+ public:
+  // Texts that give no number.
+  enum class Fault {
+    notANumber,  // not a sign, digits with at most one point, and an exponent ("+-110", "1..2", "inf")
+    tooLarge,    // beyond binary64 (1e309)
+    tooSmall,    // not 0, but below the smallest normal binary64, 2.2250738585072014e-308 (1e-400)
+  };
+  struct Reading;
+
+  Decimal() = default;
+  // The shortest decimal that reads back as value, for amounts that never were
+  // text; value must be finite.
+  Decimal(double value);  // NOLINT(google-explicit-constructor): a double is a number as typed too
+
+  // An optional sign, digits with at most one point (at least one digit), and
+  // an optional exponent (e or E, a sign, digits).
+  static Reading read(std::string_view text);
+
+  double value() const { return value_; }
+  bool negative() const { return negative_; }
+  bool isZero() const { return digits_.empty(); }
+  // The value is digits() times ten to the power exponent(); digits() has no
+  // leading or trailing zeros and is empty for 0.
+  const std::string& digits() const { return digits_; }
+  int exponent() const { return exponent_; }
+  // The value in plain digits where that is short ("2.927", "-110", "0.001"),
+  // with an exponent beyond ("1e-300").
+  std::string text() const;
+
+  friend bool operator==(const Decimal& a, const Decimal& b) {
+    return a.negative_ == b.negative_ && a.digits_ == b.digits_ && a.exponent_ == b.exponent_;
+  }
+
+ private:
+  bool negative_ = false;
+  std::string digits_;
+  int exponent_ = 0;
+  double value_ = 0;
+};
+
+struct Decimal::Reading {
+  std::optional<Decimal> number;
+  Fault fault = Fault::notANumber;  // when there is no number
+};
+
+}  // namespace pvns
