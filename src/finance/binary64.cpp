@@ -32,6 +32,11 @@ void refuseInput(const std::string& field, double value, const std::string& why)
   throw InputRefused({field, numberWords(value) + " " + why});
 }
 
+double finiteResult(const std::string& what, double value) {
+  if (!std::isfinite(value)) throw NoResult("the " + what + " overflows");
+  return value;
+}
+
 void requireFinite(const std::string& field, double value) {
   if (!std::isfinite(value)) refuseInput(field, value, "is not a finite number");
 }

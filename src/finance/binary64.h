@@ -14,7 +14,23 @@ namespace pvns {
 class NoSolution : public std::runtime_error {
  public:
   explicit NoSolution(const std::string& why) : std::runtime_error("no solution: " + why) {}
+
+ protected:
+  struct WholeMessage {
+    std::string text;
+  };
+  explicit NoSolution(WholeMessage message) : std::runtime_error(message.text) {}
 };
+
+// A calculation whose answer is not a number binary64 can give, or not to the
+// cent: "no result: the payment overflows". Every number printed is finite.
+class NoResult : public NoSolution {
+ public:
+  explicit NoResult(const std::string& why) : NoSolution(WholeMessage{"no result: " + why}) {}
+};
+
+// Raises NoResult "the <what> overflows" for a value that is not finite.
+double finiteResult(const std::string& what, double value);
 
 // An iteration that ran out of steps before reaching its tolerance.
 class NoConvergence : public std::runtime_error {

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "finance/binary64.h"
+#include "finance/exact_money.h"
 
 namespace pvns {
 
 namespace {
 
 constexpr double longestLife = 1000;
+constexpr double largestFactor = 1000;
 
 void checkTerms(const DecliningBalanceTerms& terms) {
   const struct {
@@ -21,13 +23,16 @@ void checkTerms(const DecliningBalanceTerms& terms) {
                 {"factor", terms.factor},
                 {"first-year-months", terms.firstYearMonths}};
   for (const auto& input : inputs) requireFinite(input.field, input.value);
-  if (terms.cost <= 0) refuseInput("cost", terms.cost, "is not above 0");
+  const double cost = terms.cost;
+  if (cost <= 0) refuseInput("cost", cost, "is not above 0");
+  if (cost > largestAmount) refuseInput("cost", cost, "is above 10,000,000,000,000");
   if (terms.salvage < 0) refuseInput("salvage", terms.salvage, "is below 0");
-  if (terms.salvage > terms.cost) refuseInput("salvage", terms.salvage, "is above the cost " + numberWords(terms.cost));
+  if (terms.salvage > cost) refuseInput("salvage", terms.salvage, "is above the cost " + numberWords(cost));
   if (terms.life != std::floor(terms.life)) refuseInput("life", terms.life, "is not a whole number of years");
   if (terms.life < 1) refuseInput("life", terms.life, "is below 1");
   if (terms.life > longestLife) refuseInput("life", terms.life, "is above 1000");
   if (terms.factor <= 0) refuseInput("factor", terms.factor, "is not above 0");
+  if (terms.factor > largestFactor) refuseInput("factor", terms.factor, "is above 1000");
   if (terms.firstYearMonths != std::floor(terms.firstYearMonths) || terms.firstYearMonths < 1 ||
       terms.firstYearMonths > 12) {
     refuseInput("first-year-months", terms.firstYearMonths, "is not a whole number of months from 1 to 12");
@@ -38,30 +43,35 @@ void checkTerms(const DecliningBalanceTerms& terms) {
 
 std::vector<DepreciationRow> decliningBalanceSchedule(const DecliningBalanceTerms& terms) {
   checkTerms(terms);
-  const double rate = terms.factor / terms.life;
-  const double salvage = roundToCents(terms.salvage);
-  const double firstPart = terms.firstYearMonths / 12;
-  const int rowCount = static_cast<int>(terms.life) + (terms.firstYearMonths < 12 ? 1 : 0);
+  const auto life = static_cast<long>(terms.life);
+  const auto months = static_cast<long>(terms.firstYearMonths);
+  const mpq_class rate = exactOf(Decimal(terms.factor)) / life;
+  const mpz_class salvage = centsOf(exactOf(Decimal(terms.salvage)));
+  const mpq_class firstPart(months, 12);
+  const long rowCount = life + (months < 12 ? 1 : 0);
 
   std::vector<DepreciationRow> rows;
   rows.reserve(static_cast<std::size_t>(rowCount));
-  double book = roundToCents(terms.cost);
-  double accumulated = 0;
-  double lifeLeft = terms.life;
+  // Amounts in whole cents, exactly.
+  mpz_class book = centsOf(exactOf(Decimal(terms.cost)));
+  mpz_class accumulated = 0;
+  mpq_class lifeLeft = life;
   bool straightLine = false;
-  for (int year = 1; year <= rowCount; ++year) {
+  for (long year = 1; year <= rowCount; ++year) {
     // The share of a whole year this row covers: a short first year, and the
     // months of the last year that it left over.
-    const double part = year == 1 ? firstPart : std::min(1.0, lifeLeft);
-    const double aboveSalvage = book - salvage;
-    const double declining = book * rate * part;
-    const double even = lifeLeft > 0 ? aboveSalvage * part / lifeLeft : aboveSalvage;
+    const mpq_class part = year == 1 ? firstPart : std::min(mpq_class(1), lifeLeft);
+    const mpz_class aboveSalvage = book - salvage;
+    const mpq_class declining = book * rate * part;
+    const mpq_class even = lifeLeft > 0 ? mpq_class(aboveSalvage * part / lifeLeft) : mpq_class(aboveSalvage);
     if (terms.switchToStraightLine && !straightLine && even > declining) straightLine = true;
-    const double charge = std::clamp(roundToCents(straightLine ? even : declining), 0.0, aboveSalvage);
-    book = roundToCents(book - charge);
-    accumulated = roundToCents(accumulated + charge);
+    // The charges are in cents already: round the cents to whole ones.
+    const mpq_class owed = straightLine ? even : declining;
+    const mpz_class charge = std::clamp(roundedDivision(owed.get_num(), owed.get_den()), mpz_class(0), aboveSalvage);
+    book -= charge;
+    accumulated += charge;
     lifeLeft -= part;
-    rows.push_back({year, charge, accumulated, book, straightLine});
+    rows.push_back({static_cast<int>(year), dollarsOf(charge), dollarsOf(accumulated), dollarsOf(book), straightLine});
   }
   return rows;
 }

@@ -7,6 +7,9 @@
 
 namespace pvns {
 
+// Amounts and the factor are taken as the decimals typed: a double stands for
+// the shortest decimal that reads back as it, which is the one typed for every
+// value of up to 15 significant digits.
 struct DecliningBalanceTerms {
   double cost = 0;
   double salvage = 0;
@@ -28,10 +31,12 @@ struct DepreciationRow {
 // first year), or, from the first year where it gives more, the book value
 // above salvage spread evenly over the life remaining; never below salvage.
 // A short first year leaves the rest of its last year to a last row. Each
-// charge is rounded to cents, ties away from zero, and the book value and
-// accumulated depreciation follow from the rounded charges. Raises
-// InputRefused for inputs outside their limits (a life of 1 to 1,000 whole
-// years, a salvage of 0 up to the cost, a factor above 0, 1 to 12 months).
+// charge is the exact decimal result on the cost, factor and salvage as typed
+// and the book value in cents before it, rounded once to cents, ties away from
+// zero; the book value and accumulated depreciation follow from the rounded
+// charges. Raises InputRefused for inputs outside their limits (a cost above
+// 0 and up to 10,000,000,000,000, a life of 1 to 1,000 whole years, a salvage
+// of 0 up to the cost, a factor above 0 and up to 1,000, 1 to 12 months).
 std::vector<DepreciationRow> decliningBalanceSchedule(const DecliningBalanceTerms& terms);
 
 }  // namespace pvns

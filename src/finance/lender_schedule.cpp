@@ -1,63 +1,288 @@
 #include "finance/lender_schedule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "finance/binary64.h"
+#include "finance/exact_money.h"
 #include "finance/refusal.h"
 
 namespace pvns {
 
 namespace {
 
-constexpr double mostPayments = 100000;
+constexpr int mostPayments = 100000;
 
-void checkTerms(const LenderTerms& terms) {
-  const struct {
-    const char* field;
-    double value;
-  } inputs[] = {
-      {"principal", terms.principal}, {"rate", terms.ratePercent}, {"years", terms.years}, {"per-year", terms.perYear}};
-  for (const auto& input : inputs) requireFinite(input.field, input.value);
-  if (terms.principal <= 0) refuseInput("principal", terms.principal, "is not above 0");
+using Cents = long;
+// Products of cents and a rate's numerator, past 64 bits.
+__extension__ typedef __int128 Wide;
+
+void requireAmount(const std::string& field, double amount, bool zeroAllowed) {
+  requireFinite(field, amount);
+  if (amount < 0) refuseInput(field, amount, "is below 0");
+  if (!zeroAllowed && amount == 0) refuseInput(field, amount, "is not above 0");
+  if (amount > largestAmount) refuseInput(field, amount, "is above 10,000,000,000,000");
+}
+
+mpz_class typedCents(double amount) { return centsOf(exactOf(Decimal(amount))); }
+
+// The number of payments of the term, 0 when there is none.
+int checkTerms(const LenderTerms& terms) {
+  requireAmount("principal", terms.principal, false);
+  requireFinite("rate", terms.ratePercent);
   if (terms.ratePercent < 0) refuseInput("rate", terms.ratePercent, "is below 0");
-  if (terms.perYear < 1 || terms.perYear != std::floor(terms.perYear)) {
+  requireFinite("years", terms.years);
+  requireFinite("per-year", terms.perYear);
+  if (terms.perYear < 1 || terms.perYear != std::floor(terms.perYear) || terms.perYear > mostPayments) {
     refuseInput("per-year", terms.perYear, "is not a whole number of payments a year");
   }
+  requireAmount("extra", terms.extra, true);
+  if (terms.extraFrom < 1) refuseInput("extra-from", terms.extraFrom, "is below 1");
+  for (const LumpPayment& lump : terms.lumps) {
+    if (lump.number < 1) refuseInput("lump", lump.number, "is not a payment number of 1 or more");
+    requireAmount("lump", lump.amount, true);
+  }
+  if (terms.payment) requireAmount("payment", *terms.payment, false);
+  if (terms.payment && terms.years == 0) return 0;
   if (terms.years <= 0) refuseInput("years", terms.years, "is not above 0");
   const double payments = terms.years * terms.perYear;
   if (payments > mostPayments) refuseInput("years", terms.years, "is more than 100,000 payments");
   if (std::fabs(payments - std::round(payments)) > 1e-9 * payments) {
     refuseInput("years", terms.years, "is not a whole number of payments");
   }
+  return static_cast<int>(std::round(payments));
 }
+
+// The rate a period, rate / 100 / perYear, as numerator / denominator.
+struct PeriodRate {
+  mpz_class numerator;
+  mpz_class denominator;
+};
+
+PeriodRate periodRateOf(const LenderTerms& terms) {
+  const mpq_class rate = exactOf(Decimal(terms.ratePercent)) / (100 * static_cast<long>(terms.perYear));
+  return {rate.get_num(), rate.get_den()};
+}
+
+Cents toCents(const mpz_class& cents, const char* what) {
+  if (!withinCentsLimit(cents)) throw NoResult(std::string("the ") + what + " overflows");
+  return cents.get_si();
+}
+
+// The annuity payment on `principal` cents, rounded to the cent on its exact
+// value: principal * i * g / (g - 1) with g = (1 + i)^count.
+Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
+  const mpz_class p = principal;
+  if (i.numerator == 0) return toCents(roundedDivision(p, count), "payment");
+  // The payment is above the interest of the first period.
+  const mpz_class firstInterest = p * i.numerator;
+  if (firstInterest >= centsLimit() * i.denominator) throw NoResult("the payment overflows");
+  const double rate = mpq_class(i.numerator, i.denominator).get_d();
+  const double growthLog = count * std::log1p(rate);
+  // Past e^11000 the payment exceeds the first period's interest by less than
+  // e^-11000 of it, too little to move it past or onto a half cent: rounding
+  // that interest decides, its tie rounding up as the payment's would.
+  if (growthLog > 11000) return toCents(roundedDivision(firstInterest, i.denominator), "payment");
+  const double bits = count * std::log2(mpz_class(i.numerator + i.denominator).get_d());
+  if (bits > 1 << 24) {
+    // So many digits that the exact powers cost seconds: the estimate decides
+    // unless it lies near a half cent.
+    const long double estimate =
+        static_cast<long double>(principal) * rate / -std::expm1l(-static_cast<long double>(count) * std::log1pl(rate));
+    const long double away = std::fabs(estimate - std::floor(estimate) - 0.5L);
+    if (away > 1e-9L * estimate + 1e-6L) return static_cast<Cents>(std::lroundl(estimate));
+  }
+  mpz_class grown;
+  mpz_class kept;
+  mpz_pow_ui(grown.get_mpz_t(), mpz_class(i.numerator + i.denominator).get_mpz_t(), static_cast<unsigned long>(count));
+  mpz_pow_ui(kept.get_mpz_t(), i.denominator.get_mpz_t(), static_cast<unsigned long>(count));
+  return toCents(roundedDivision(firstInterest * grown, i.denominator * (grown - kept)), "payment");
+}
+
+// Interest on a balance in cents, rounded once: balance * numerator / denominator.
+class CentsInterest {
+ public:
+  explicit CentsInterest(const PeriodRate& i) : rate_(i) {
+    small_ = rate_.numerator.fits_slong_p() && rate_.denominator.fits_slong_p();
+    if (small_) {
+      numerator_ = rate_.numerator.get_si();
+      denominator_ = rate_.denominator.get_si();
+    }
+  }
+  Cents operator()(Cents balance) const {
+    if (small_) {
+      // Below 2^53 times below 2^63: within 128 bits.
+      const Wide product = static_cast<Wide>(balance) * numerator_;
+      Wide quotient = product / denominator_;
+      const Wide remainder = product % denominator_;
+      if (2 * remainder >= denominator_) ++quotient;
+      if (quotient >= (static_cast<Wide>(1) << 53)) throw NoResult("the interest overflows");
+      return static_cast<Cents>(quotient);
+    }
+    return toCents(roundedDivision(mpz_class(balance) * rate_.numerator, rate_.denominator), "interest");
+  }
+
+ private:
+  PeriodRate rate_;
+  bool small_ = false;
+  long numerator_ = 0;
+  long denominator_ = 1;
+};
+
+// The rows of a schedule in an amount type: whole cents, or unrounded doubles.
+template <class Amount>
+struct Ledger {
+  Amount principal;
+  Amount payment;
+  int termCount;  // 0: until the balance is 0
+  std::function<Amount(Amount)> interestOn;
+  std::function<Amount(int)> extraWith;
+  std::function<double(Amount)> shown;
+};
+
+template <class Amount>
+std::vector<LenderRow> rowsOf(const Ledger<Amount>& ledger) {
+  std::vector<LenderRow> rows;
+  if (ledger.termCount > 0) rows.reserve(static_cast<std::size_t>(ledger.termCount));
+  Amount balance = ledger.principal;
+  for (int number = 1;; ++number) {
+    if (number > mostPayments) {
+      refuseInput("payment", ledger.shown(ledger.payment), "does not pay the loan off within 100,000 payments");
+    }
+    const Amount interest = ledger.interestOn(balance);
+    const Amount extra = ledger.extraWith(number);
+    const Amount due = balance + interest;
+    const bool last = number == ledger.termCount || ledger.payment + extra >= due;
+    if (last) {
+      // The regular payment first, then as much of the extra as the balance
+      // still needs; at the term's end the payment takes what is left.
+      const Amount extraUsed = std::min(extra, due - std::min(ledger.payment, due));
+      rows.push_back({number, ledger.shown(due - extraUsed), ledger.shown(interest), ledger.shown(balance), 0,
+                      ledger.shown(extraUsed)});
+      return rows;
+    }
+    const Amount paidOff = ledger.payment - interest + extra;
+    balance = balance - paidOff;
+    rows.push_back({number, ledger.shown(ledger.payment), ledger.shown(interest), ledger.shown(paidOff),
+                    ledger.shown(balance), ledger.shown(extra)});
+  }
+}
+
+void checkReached(const LenderTerms& terms, const std::vector<LenderRow>& rows) {
+  const int last = static_cast<int>(rows.size());
+  const std::string lastWords = "is after the last payment, " + std::to_string(last);
+  if (terms.extra != 0 && terms.extraFrom > last) refuseInput("extra-from", terms.extraFrom, lastWords);
+  for (const LumpPayment& lump : terms.lumps) {
+    if (lump.number > last) refuseInput("lump", lump.number, lastWords);
+  }
+}
+
+LenderSchedule centsSchedule(const LenderTerms& terms, int count) {
+  const Cents principal = toCents(typedCents(terms.principal), "principal");
+  const PeriodRate i = periodRateOf(terms);
+  const CentsInterest interestOn(i);
+  Cents payment = 0;
+  if (terms.payment) {
+    payment = toCents(typedCents(*terms.payment), "payment");
+    const Cents firstInterest = interestOn(principal);
+    if (payment <= firstInterest) {
+      refuseInput("payment", *terms.payment,
+                  "does not pay more than the first period's interest, " + numberWords(dollarsOf(firstInterest)));
+    }
+  } else {
+    payment = annuityPaymentCents(principal, i, count);
+  }
+  if (payment <= 0) refuseInput("principal", terms.principal, "gives a payment of 0");
+  const Cents extra = toCents(typedCents(terms.extra), "extra");
+  std::vector<std::pair<int, Cents>> lumps;
+  for (const LumpPayment& lump : terms.lumps) lumps.emplace_back(lump.number, toCents(typedCents(lump.amount), "lump"));
+  const Ledger<Cents> ledger{
+      principal,
+      payment,
+      terms.payment ? 0 : count,
+      interestOn,
+      [&](int number) {
+        Cents paid = number >= terms.extraFrom ? extra : 0;
+        for (const auto& [at, amount] : lumps) paid += at == number ? amount : 0;
+        return paid;
+      },
+      [](Cents cents) { return dollarsOf(cents); },
+  };
+  return {dollarsOf(payment), rowsOf(ledger), false};
+}
+
+LenderSchedule exactSchedule(const LenderTerms& terms, int count) {
+  const double i = terms.ratePercent / 100 / terms.perYear;
+  const double principal = terms.principal;
+  const double payment =
+      terms.payment
+          ? *terms.payment
+          : finiteResult("payment", i == 0 ? principal / count : principal * i / -std::expm1(-count * std::log1p(i)));
+  if (terms.payment && !(payment > principal * i)) {
+    refuseInput("payment", payment,
+                "does not pay more than the first period's interest, " + numberWords(principal * i));
+  }
+  const Ledger<double> ledger{
+      principal,
+      payment,
+      terms.payment ? 0 : count,
+      [i](double balance) { return finiteResult("interest", balance * i); },
+      [&](int number) {
+        double paid = number >= terms.extraFrom ? terms.extra : 0;
+        for (const LumpPayment& lump : terms.lumps) paid += lump.number == number ? lump.amount : 0;
+        return paid;
+      },
+      [](double amount) { return amount; },
+  };
+  return {payment, rowsOf(ledger), true};
+}
+
+// Sums of amounts in cents, exact past binary64's own cents.
+class CentsSum {
+ public:
+  void add(double amount) { cents_ += std::lround(amount * 100); }
+  double total(const char* what) const {
+    if (cents_ >= limit || cents_ <= -limit) throw NoResult(std::string("the ") + what + " overflows");
+    return static_cast<double>(static_cast<Cents>(cents_)) / 100.0;
+  }
+
+ private:
+  static constexpr Wide limit = static_cast<Wide>(1) << 53;
+  Wide cents_ = 0;
+};
 
 }  // namespace
 
-LenderSchedule lenderSchedule(const LenderTerms& terms) {
-  checkTerms(terms);
-  const auto cents = [&](double amount) { return terms.exact ? amount : roundToCents(amount); };
-  const int count = static_cast<int>(std::round(terms.years * terms.perYear));
-  const double i = terms.ratePercent / 100 / terms.perYear;
-  const double principal = cents(terms.principal);
-  const double exactPayment = i == 0 ? principal / count : principal * i / -std::expm1(-count * std::log1p(i));
-  LenderSchedule schedule{cents(exactPayment), {}, terms.exact};
-  if (!(schedule.payment > 0)) {
-    refuseInput("principal", terms.principal, "gives a payment of " + numberWords(schedule.payment));
-  }
+bool paysEarly(const LenderTerms& terms) { return terms.extra != 0 || !terms.lumps.empty() || terms.payment; }
 
-  schedule.rows.reserve(static_cast<std::size_t>(count));
-  double balance = principal;
-  for (int number = 1; number <= count; ++number) {
-    const double interest = cents(balance * i);
-    double paidOff = cents(schedule.payment - interest);
-    const bool last = number == count || paidOff >= balance;
-    if (last) paidOff = balance;
-    balance = last ? 0 : cents(balance - paidOff);
-    schedule.rows.push_back({number, last ? cents(paidOff + interest) : schedule.payment, interest, paidOff, balance});
-    if (last) break;
-  }
+LenderSchedule lenderSchedule(const LenderTerms& terms) {
+  const int count = checkTerms(terms);
+  LenderSchedule schedule = terms.exact ? exactSchedule(terms, count) : centsSchedule(terms, count);
+  checkReached(terms, schedule.rows);
   return schedule;
+}
+
+EarlySavings earlySavings(const LenderTerms& terms, const LenderSchedule& schedule) {
+  LenderTerms without = terms;
+  without.extra = 0;
+  without.lumps.clear();
+  if (terms.years > 0) without.payment.reset();
+  const LenderSchedule plain = lenderSchedule(without);
+  const LenderTotals with = lenderTotals(schedule);
+  const LenderTotals before = lenderTotals(plain);
+  const LenderRow& last = schedule.rows.back();
+  EarlySavings savings{};
+  savings.payments = last.number;
+  savings.lastPayment = terms.exact ? last.payment + last.extra : roundToCents(last.payment + last.extra);
+  savings.interest = with.interest;
+  savings.paymentsWithout = plain.rows.back().number;
+  savings.interestWithout = before.interest;
+  savings.paymentsSaved = savings.paymentsWithout - savings.payments;
+  savings.interestSaved = terms.exact ? before.interest - with.interest : roundToCents(before.interest - with.interest);
+  return savings;
 }
 
 LenderTotals lenderTotals(const LenderSchedule& schedule, int from, int to) {
@@ -66,20 +291,33 @@ LenderTotals lenderTotals(const LenderSchedule& schedule, int from, int to) {
   if (from > count) refuseInput("from", from, "is after the last payment, " + std::to_string(count));
   if (to < from) refuseInput("to", to, "is before from, " + std::to_string(from));
   if (to > count) refuseInput("to", to, "is after the last payment, " + std::to_string(count));
-  LenderTotals totals{0, 0, 0, 0};
-  for (int k = from; k <= to; ++k) {
-    const LenderRow& row = schedule.rows[static_cast<std::size_t>(k - 1)];
-    totals.payments += row.payment;
-    totals.interest += row.interest;
-    totals.principal += row.principal;
+  const auto rows =
+      std::span(schedule.rows).subspan(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+  LenderTotals totals{0, 0, 0, rows.back().balance, 0};
+  if (schedule.exact) {
+    for (const LenderRow& row : rows) {
+      totals.payments += row.payment + row.extra;
+      totals.interest += row.interest;
+      totals.principal += row.principal;
+      totals.extra += row.extra;
+    }
+    return totals;
   }
-  totals.balance = schedule.rows[static_cast<std::size_t>(to - 1)].balance;
-  if (!schedule.exact) {
-    // The sums of cents stay cents.
-    totals.payments = roundToCents(totals.payments);
-    totals.interest = roundToCents(totals.interest);
-    totals.principal = roundToCents(totals.principal);
+  CentsSum paid;
+  CentsSum interest;
+  CentsSum principal;
+  CentsSum extra;
+  for (const LenderRow& row : rows) {
+    paid.add(row.payment);
+    paid.add(row.extra);
+    interest.add(row.interest);
+    principal.add(row.principal);
+    extra.add(row.extra);
   }
+  totals.payments = paid.total("total paid");
+  totals.interest = interest.total("interest");
+  totals.principal = principal.total("principal");
+  totals.extra = extra.total("extra");
   return totals;
 }
 

@@ -1,25 +1,45 @@
 #pragma once
 
-// A loan's schedule as a lender's statement shows it, in binary64 and cents.
+// A loan's schedule as a lender's statement shows it, in binary64 and cents:
+// every amount is the exact decimal result of the values as typed and the
+// cents before it, rounded once to the cent, ties away from zero.
 
+#include <optional>
 #include <vector>
 
 namespace pvns {
 
+// A one-off payment made with payment `number`, beyond that payment.
+struct LumpPayment {
+  int number = 0;
+  double amount = 0;
+};
+
+// Amounts and the rate are taken as the decimals typed: a double stands for the
+// shortest decimal that reads back as it, which is the one typed for every
+// value of up to 15 significant digits.
 struct LenderTerms {
   double principal = 0;
   double ratePercent = 0;  // nominal a year, compounded perYear times
-  double years = 0;
+  double years = 0;        // the term; may be 0 with a payment of one's own
   double perYear = 12;
   bool exact = false;  // keep every value unrounded
+  // Paying early: an extra amount with every payment from extraFrom on, lump
+  // sums with given payments, and a payment of one's own in place of the
+  // term's, with which the schedule runs until the balance is 0.
+  double extra = 0;
+  int extraFrom = 1;
+  std::vector<LumpPayment> lumps;
+  std::optional<double> payment;
 };
 
 struct LenderRow {
-  int number;  // 1 for the first payment
-  double payment;
+  int number;      // 1 for the first payment
+  double payment;  // the regular payment, or what the last one needs of it
   double interest;
-  double principal;
-  double balance;  // after this payment
+  double principal;  // all that went to the balance, the extra included
+  double balance;    // after this payment
+  double extra = 0;  // paid beyond the regular payment: the extra and any lump
 };
 
 struct LenderSchedule {
@@ -28,20 +48,43 @@ struct LenderSchedule {
   bool exact = false;
 };
 
-// The payment rounded to cents, each period's interest on the balance rounded
-// to cents, principal = payment - interest; the last payment pays the balance
-// and its interest, so the balance ends at exactly 0. A payment rounded up can
-// pay the loan off before its term: that payment is then the last. With
-// exact, nothing is rounded. Raises InputRefused for a principal that is not
-// above 0, a negative rate, a term that is not a whole number of payments from
-// 1 to 100,000, and a payment that rounds to 0.00.
+// The payment is the annuity payment rounded to the cent (a tie decided on its
+// exact value), or the payment given; each period's interest on the balance is
+// rounded to cents; principal = payment - interest + extra. The last payment
+// pays the balance and its interest, so the balance ends at exactly 0: the
+// term's last, or the first that the payment and extras clear. With exact,
+// nothing is rounded. Raises InputRefused for a principal that is not above 0
+// (or above 10,000,000,000,000), a negative rate, a term that is not a whole
+// number of payments from 1 to 100,000, a payment that rounds to 0.00 or does
+// not pay more than the first period's interest, a negative extra, a lump
+// whose payment number the loan never reaches, and a schedule that does not
+// end within 100,000 payments; NoResult where an amount would overflow.
 LenderSchedule lenderSchedule(const LenderTerms& terms);
 
+// Whether the terms pay early: an extra, a lump or a payment of one's own.
+bool paysEarly(const LenderTerms& terms);
+
+// What paying early changes: the schedule against the one without the extra,
+// the lumps and one's own payment (the term's schedule).
+struct EarlySavings {
+  int payments;  // the last payment's number
+  double lastPayment;
+  double interest;
+  int paymentsWithout;
+  double interestWithout;
+  int paymentsSaved;
+  double interestSaved;
+};
+// Needs terms that pay early and a term (years) to compare with; raises as
+// lenderSchedule does.
+EarlySavings earlySavings(const LenderTerms& terms, const LenderSchedule& schedule);
+
 struct LenderTotals {
-  double payments;
+  double payments;  // everything paid, extras included
   double interest;
   double principal;
   double balance;  // after the last payment counted
+  double extra = 0;
 };
 
 // The sums of payments from to to (1-based, inclusive) and the balance after

@@ -146,3 +146,137 @@ TEST(LenderTotals, RefusesARangeOutsideTheSchedule) {
 
 }  // namespace
 }  // namespace pvns
+
+namespace pvns {
+namespace {
+
+// Paying early, each figure worked out once in exact decimal arithmetic
+// (Python's fractions) on the lender's rules.
+TEST(EarlyPayments, EndTheLoanSoonerAndSayWhatTheySave) {
+  const struct {
+    const char* name;
+    double extra;
+    int extraFrom;
+    std::vector<LumpPayment> lumps;
+    int payments;
+    double lastPayment;
+    double interest;
+    int paymentsSaved;
+    double interestSaved;
+  } cases[] = {
+      {"200 more each month", 200, 1, {}, 252, 702.08, 151876.18, 108, 79800.86},
+      {"10,000 with payment 12", 0, 1, {{12, 10000}}, 318, 517.98, 190632.68, 42, 41044.36},
+      {"100 more from payment 61", 100, 61, {}, 313, 775.42, 200094.62, 47, 31582.42},
+      {"both, and two lumps", 200, 1, {{12, 10000}, {24, 5000}}, 220, 574.19, 121977.09, 140, 109699.95},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LenderTerms terms{200000, 6, 30, 12};
+    terms.extra = c.extra;
+    terms.extraFrom = c.extraFrom;
+    terms.lumps = c.lumps;
+    ASSERT_TRUE(paysEarly(terms));
+    const LenderSchedule schedule = lenderSchedule(terms);
+    EXPECT_EQ(schedule.payment, 1199.10);
+    const EarlySavings saved = earlySavings(terms, schedule);
+    EXPECT_EQ(saved.payments, c.payments);
+    EXPECT_EQ(static_cast<int>(schedule.rows.size()), c.payments);
+    EXPECT_EQ(saved.lastPayment, c.lastPayment);
+    EXPECT_EQ(saved.interest, c.interest);
+    EXPECT_EQ(saved.paymentsWithout, 360);
+    EXPECT_EQ(saved.interestWithout, 231677.04);
+    EXPECT_EQ(saved.paymentsSaved, c.paymentsSaved);
+    EXPECT_EQ(saved.interestSaved, c.interestSaved);
+    EXPECT_EQ(schedule.rows.back().balance, 0);
+    EXPECT_EQ(lenderTotals(schedule).principal, 200000);
+  }
+}
+
+TEST(EarlyPayments, RowsShowTheExtraAndItGoesToPrincipal) {
+  LenderTerms terms{200000, 6, 30, 12};
+  terms.extra = 200;
+  terms.lumps = {{12, 10000}};
+  const LenderSchedule schedule = lenderSchedule(terms);
+  const LenderRow& first = schedule.rows[0];
+  EXPECT_EQ(first.payment, 1199.10);
+  EXPECT_EQ(first.extra, 200);
+  EXPECT_EQ(first.interest, 1000);
+  EXPECT_EQ(first.principal, 399.10);
+  EXPECT_EQ(first.balance, 199600.90);
+  EXPECT_EQ(schedule.rows[11].extra, 10200);
+  EXPECT_EQ(schedule.rows[11].interest, 977.49);
+  EXPECT_EQ(schedule.rows[11].principal, 10421.61);
+  const LenderTotals year = lenderTotals(schedule, 1, 12);
+  EXPECT_EQ(year.extra, 12400);
+  EXPECT_EQ(year.payments, 26789.20);
+}
+
+TEST(EarlyPayments, APaymentOfOnesOwnRunsUntilTheBalanceIsPaid) {
+  LenderTerms own{200000, 6, 0, 12};
+  own.payment = 1500;
+  const LenderSchedule schedule = lenderSchedule(own);
+  EXPECT_EQ(schedule.payment, 1500);
+  ASSERT_EQ(schedule.rows.size(), 221u);
+  EXPECT_EQ(schedule.rows.back().payment, 407.63);
+  EXPECT_EQ(lenderTotals(schedule).interest, 130407.63);
+  // Beside a term, the term's schedule is the one compared with.
+  own.years = 30;
+  const EarlySavings saved = earlySavings(own, lenderSchedule(own));
+  EXPECT_EQ(saved.paymentsSaved, 139);
+  EXPECT_EQ(saved.interestSaved, 101269.41);
+}
+
+TEST(EarlyPayments, RefusesWhatCannotPayTheLoanOff) {
+  struct Case {
+    const char* name;
+    LenderTerms terms;
+    const char* field;
+    const char* reason;
+  };
+  LenderTerms interestOnly{200000, 6, 0, 12};
+  interestOnly.payment = 1000;
+  LenderTerms lumpTooLate{200000, 6, 30, 12};
+  lumpTooLate.lumps = {{400, 1000}};
+  LenderTerms lumpLaterThanThePayoff{200000, 6, 30, 12};
+  lumpLaterThanThePayoff.extra = 200;
+  lumpLaterThanThePayoff.lumps = {{300, 1000}};
+  LenderTerms negativeExtra{200000, 6, 30, 12};
+  negativeExtra.extra = -5;
+  LenderTerms extraTooLate{1000, 6, 1, 12};
+  extraTooLate.extra = 5;
+  extraTooLate.extraFrom = 13;
+  LenderTerms tooSlow{200000, 0.0001, 0, 12};
+  tooSlow.payment = 0.03;
+  const Case cases[] = {
+      {"a payment of only the interest", interestOnly, "payment",
+       "1000 does not pay more than the first period's interest, 1000"},
+      {"a lump after the last payment", lumpTooLate, "lump", "400 is after the last payment, 360"},
+      {"a lump after the early payoff", lumpLaterThanThePayoff, "lump", "300 is after the last payment, 252"},
+      {"a negative extra", negativeExtra, "extra", "-5 is below 0"},
+      {"an extra from after the end", extraTooLate, "extra-from", "13 is after the last payment, 12"},
+      {"a payment that takes too long", tooSlow, "payment", "0.03 does not pay the loan off within 100,000 payments"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      lenderSchedule(c.terms);
+      ADD_FAILURE() << "no refusal";
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.field, c.field);
+      EXPECT_EQ(e.refusal.reason, c.reason);
+    }
+  }
+}
+
+TEST(LenderSchedule, AResultBeyondBinary64sCentsIsNoResult) {
+  try {
+    lenderSchedule({200000, 1e308, 30, 12});
+    ADD_FAILURE() << "no refusal";
+  } catch (const NoResult& e) {
+    EXPECT_STREQ(e.what(), "no result: the payment overflows");
+  }
+  EXPECT_THROW(lenderSchedule({1e14, 6, 30, 12}), InputRefused);
+}
+
+}  // namespace
+}  // namespace pvns
