@@ -1,8 +1,12 @@
 #include "finance/bond_yield.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "finance/binary64.h"
+#include "finance/exact_money.h"
+#include "finance/rate_roots.h"
 #include "finance/rate_search.h"
 
 namespace pvns {
@@ -57,10 +61,23 @@ double bondPrice(const BondTerms& terms, double y) {
 double bondYieldPercent(const BondTerms& terms) {
   checkTerms(terms);
   const double periods = periodsOf(terms);
-  // The price falls as the yield rises, so there is at most one.
-  const auto yield = onlyRateWhereZero([&](double y) { return scaledPriceGap(terms, periods, y); });
+  // The price falls as the yield rises, so there is at most one. Up to
+  // 100,000 periods it is proven on the bond's flows as typed: the price paid,
+  // a coupon each period, the face with the last.
+  std::optional<double> yield;
+  if (periods <= 100000) {
+    const mpq_class coupon =
+        exactOf(Decimal(terms.face)) * exactOf(Decimal(terms.couponPercent)) / 100 / static_cast<long>(terms.perYear);
+    std::vector<mpq_class> flows(static_cast<std::size_t>(periods) + 1, coupon);
+    flows.front() = -exactOf(Decimal(terms.price));
+    flows.back() += exactOf(Decimal(terms.face));
+    const auto found = provenRates(periodicRateRoots(flows), "the price less the one paid");
+    if (!found.empty()) yield = found.front();
+  } else {
+    yield = onlyRateWhereZero([&](double y) { return scaledPriceGap(terms, periods, y); });
+  }
   if (!yield) throw NoSolution("no yield between -99.99 % and 10,000 % a period gives this price");
-  return *yield * 100 * terms.perYear;
+  return finiteResult("yield", *yield * 100 * terms.perYear);
 }
 
 }  // namespace pvns

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "numbers/decimal.h"
+
 namespace pvns {
 
 // The net present value of the flows at a rate per period (a fraction);
@@ -13,9 +15,15 @@ namespace pvns {
 double netPresentValue(std::span<const double> flows, double rate);
 
 // Every rate per period, in percent and ascending, between -99.99 % and
-// 10,000 % at which the flows' NPV is 0: one for the usual investment, more
-// when the flows change sign more than once. Raises NoSolution when the flows
-// never change sign or no rate in that range makes the NPV 0.
+// 10,000 % at which the NPV of the flows as typed is exactly 0, each one
+// proven (rate_roots.h): one for the usual investment, more when the flows
+// change sign more than once, never more than they change sign. Raises
+// NoSolution when the flows never change sign or no rate in that range makes
+// the NPV 0, and NoResult where no precision decides whether the NPV reaches
+// 0 somewhere in the range.
+std::vector<double> irrPercents(std::span<const Decimal> flows);
+// The same for flows that never were text: each stands for the shortest
+// decimal that reads back as it.
 std::vector<double> irrPercents(std::span<const double> flows);
 
 // The modified internal rate of return per period, in percent: the negative

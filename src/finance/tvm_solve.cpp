@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "finance/binary64.h"
+#include "finance/exact_money.h"
+#include "finance/rate_roots.h"
 #include "finance/rate_search.h"
 
 namespace pvns {
@@ -60,6 +63,8 @@ void requireOppositeSigns(const TvmValues& v) {
   throw NoSolution("pv, pmt and fv all have the same sign");
 }
 
+double finite(std::string_view what, double value) { return finiteResult(std::string(what), value); }
+
 double solveN(const TvmValues& v, const TvmTerms& terms, double i) {
   requireOppositeSigns(v);
   double n = 0;
@@ -79,16 +84,34 @@ double solveN(const TvmValues& v, const TvmTerms& terms, double i) {
   return n;
 }
 
+// The rates a period at which whole periods' flows balance, each proven
+// (rate_roots.h): pv (and a payment at the start) now, a payment each period,
+// fv with the last.
+std::vector<double> provenBalancingRates(const TvmValues& v, const TvmTerms& terms) {
+  const auto count = static_cast<std::size_t>(v.n);
+  const mpq_class pmt = exactOf(Decimal(v.pmt));
+  std::vector<mpq_class> flows(count + 1, pmt);
+  flows[0] = exactOf(Decimal(v.pv)) + (terms.begin ? pmt : mpq_class(0));
+  flows[count] = (terms.begin ? mpq_class(0) : pmt) + exactOf(Decimal(v.fv));
+  return provenRates(periodicRateRoots(flows), "the balance");
+}
+
+constexpr double mostProvenPeriods = 100000;
+
 double solveRate(const TvmValues& v, const TvmTerms& terms) {
   if (v.n == 0) throw NoSolution("n is 0, so no rate changes the balance");
   requireOppositeSigns(v);
-  const auto rates = ratesWhereZero([&](double i) { return balanceAt(i, v, terms); });
+  // A whole number of periods makes the balance a sum of flows a period apart,
+  // whose rates are proven; a fraction of a period is searched on a grid.
+  const bool whole = v.n == std::floor(v.n) && v.n <= mostProvenPeriods;
+  const auto rates =
+      whole ? provenBalancingRates(v, terms) : ratesWhereZero([&](double i) { return balanceAt(i, v, terms); });
   if (rates.empty()) throw NoSolution("no rate between -99.99 % and 10,000 % a period balances pv, pmt and fv");
   double nearest = rates.front();
   for (const double r : rates) {
     if (std::fabs(r) < std::fabs(nearest)) nearest = r;
   }
-  return nominalPercent(nearest, terms);
+  return finite("rate", nominalPercent(nearest, terms));
 }
 
 double solvePmt(const TvmValues& v, const TvmTerms& terms, double i) {
@@ -117,11 +140,6 @@ void checkKnown(TvmVariable unknown, const TvmValues& v, const TvmTerms& terms) 
   if (unknown != TvmVariable::rate && v.rate <= -100 * terms.compoundPerYear) {
     refuseInput("rate", v.rate, "is -100 % or less a compounding period");
   }
-}
-
-double finite(double value) {
-  if (!std::isfinite(value)) throw NoSolution("the result is too large for a number");
-  return value;
 }
 
 }  // namespace
@@ -158,16 +176,16 @@ TvmValues solveTvm(TvmVariable unknown, TvmValues known, const TvmTerms& terms) 
   const double i = unknown == TvmVariable::rate ? 0 : periodicRate(v.rate, terms);
   if (!std::isfinite(i)) refuseInput("rate", v.rate, "is too large a rate for a period this short");
   switch (unknown) {
-    case TvmVariable::n: v.n = solveN(v, terms, i); break;
+    case TvmVariable::n: v.n = finite("n", solveN(v, terms, i)); break;
     case TvmVariable::rate: v.rate = solveRate(v, terms); break;
     case TvmVariable::pv:
-      v.pv = finite(-(v.pmt * timingFactor(i, terms) * annuityFactor(i, v.n) + v.fv * discountFactor(i, v.n)));
+      v.pv = finite("pv", -(v.pmt * timingFactor(i, terms) * annuityFactor(i, v.n) + v.fv * discountFactor(i, v.n)));
       break;
-    case TvmVariable::pmt: v.pmt = finite(solvePmt(v, terms, i)); break;
+    case TvmVariable::pmt: v.pmt = finite("pmt", solvePmt(v, terms, i)); break;
     case TvmVariable::fv: {
       const double growth = std::exp(v.n * std::log1p(i));
       const double accumulated = i == 0 ? v.n : std::expm1(v.n * std::log1p(i)) / i;
-      v.fv = finite(-(v.pv * growth + v.pmt * timingFactor(i, terms) * accumulated));
+      v.fv = finite("fv", -(v.pv * growth + v.pmt * timingFactor(i, terms) * accumulated));
       break;
     }
   }

@@ -136,7 +136,7 @@ const std::vector<Example> examples = {
      "solved : pmt",
      R"("solved":{"value":"pmt","text":"pmt"})"},
     {"Irr", {"irr", "-10000", "3000", "4200", "6800"}, "irr : 16.3406 %", R"("irr":{"value":16.3405)"},
-    {"IrrWithTwoRates", {"irr", "-100", "230", "-132"}, "20.0000 %", R"({"irr":{"value":10.0000000000)"},
+    {"IrrWithTwoRates", {"irr", "-100", "230", "-132"}, "20.0000 %", R"({"irr":{"value":10,)"},
     {"IrrAnnual",
      {"irr", "-10000", "3000", "4200", "6800", "--per-year", "4"},
      "annual rate : 65.3622 %",

@@ -100,7 +100,7 @@ TEST(Mirr, RefusesAndSaysWhy) {
     mirrPercent(std::vector<double>{-1, 1e308}, 7, 7);
     ADD_FAILURE() << "solved";
   } catch (const NoSolution& e) {
-    EXPECT_STREQ(e.what(), "no solution: the result is too large for a number");
+    EXPECT_STREQ(e.what(), "no result: the mirr overflows");
   }
   for (const std::vector<double>& flows : {std::vector<double>{100, 200}, {-100, -200}, {-100}, {}}) {
     try {

@@ -153,11 +153,7 @@ TEST(SolveTvm, SaysWhyWhenThereIsNoSolution) {
        {1, 0, 1, 0, -200},
        yearly,
        "no solution: no rate between -99.99 % and 10,000 % a period balances pv, pmt and fv"},
-      {"fv too large for a number",
-       TvmVariable::fv,
-       {1e6, 100, 1, 0, 0},
-       yearly,
-       "no solution: the result is too large for a number"},
+      {"fv too large for a number", TvmVariable::fv, {1e6, 100, 1, 0, 0}, yearly, "no result: the fv overflows"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,599 @@
+#include "finance/rate_roots.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "finance/binary64.h"
+#include "finance/exact_money.h"
+#include "finance/refusal.h"
+
+namespace pvns {
+
+namespace {
+
+constexpr int unknownSign = 2;
+// Slack for the rounding of the bounds themselves and of subnormal results.
+constexpr double boundSlack = 1 + 1e-6;
+constexpr double tiniest = std::numeric_limits<double>::denorm_min();
+// Up to this many flows an exact sum costs microseconds.
+constexpr std::size_t mostCheapExactFlows = 2000;
+
+int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+
+// A sum of c_i y^(-t_i) with t_0 = 0 <= t_1 < ... < t_n = T: the flows' NPV
+// at y = 1 + r times a positive factor, or one of the sums derived from it.
+struct Level {
+  std::vector<double> coefficients;  // scaled by a power of two
+  std::vector<int> signs;            // the exact signs, never lost to underflow
+  std::vector<double> errorUnits;    // each coefficient's relative error, in units of the rounding
+  int signChanges = 0;
+  double tau = 0;        // the time at which the next level multiplies by y^tau before differentiating
+  double log2Scale = 0;  // coefficients = exact ones times 2^log2Scale (whole periods)
+};
+
+// The value of a level's sum at a point in one of two forms, each a positive
+// multiple of the sum whose weights are at most 1: y^T times the sum below
+// y = 1, the sum itself above.
+template <class Float>
+struct Evaluation {
+  Float value = 0;
+  Float bound = 0;     // |value - the exact form| is at most this
+  Float absolute = 0;  // the form with every coefficient's magnitude
+};
+
+int signChangesOf(const std::vector<int>& signs) {
+  int changes = 0;
+  int last = 0;
+  for (const int s : signs) {
+    if (s == 0) continue;
+    if (last != 0 && s != last) ++changes;
+    last = s;
+  }
+  return changes;
+}
+
+class RootSearch {
+ public:
+  RootSearch(std::vector<double> times, std::vector<mpq_class> amounts, bool wholePeriods)
+      : times_(std::move(times)), whole_(wholePeriods) {
+    total_ = times_.back();
+    Level first;
+    for (const mpq_class& a : amounts) {
+      first.coefficients.push_back(a.get_d());
+      first.signs.push_back(sgn(a));
+      first.errorUnits.push_back(2);  // the rational's truncation to binary64
+    }
+    if (whole_) {
+      // Whole numbers in the ratio of the amounts: times the common denominator.
+      mpz_class common = 1;
+      for (const mpq_class& a : amounts) common = lcm(common, mpz_class(a.get_den()));
+      std::vector<mpz_class> exact;
+      for (const mpq_class& a : amounts) exact.emplace_back(a.get_num() * (common / a.get_den()));
+      exactLevels_.push_back(std::move(exact));
+      long exponent = 0;
+      const double mantissa = mpz_get_d_2exp(&exponent, common.get_mpz_t());
+      first.log2Scale = -(std::log2(mantissa) + static_cast<double>(exponent));
+    }
+    normalise(first);
+    first.signChanges = signChangesOf(first.signs);
+    if (first.signChanges > mostRootSignChanges) {
+      throw NoResult("the cash flows change sign " + std::to_string(first.signChanges) +
+                     " times; rates are proven for at most " + std::to_string(mostRootSignChanges));
+    }
+    levels_.push_back(std::move(first));
+    while (levels_.back().signChanges > 0) levels_.push_back(derived(levels_.back()));
+  }
+
+  int signChanges() const { return levels_.front().signChanges; }
+
+  RateRoots roots(double lowest, double highest) {
+    low_ = 1 + lowest;
+    high_ = 1 + highest;
+    RateRoots found;
+    found.signChanges = signChanges();
+    for (const Item& item : rootsOf(0)) {
+      if (item.kind == Item::undecided) {
+        found.undecided.push_back({item.low - 1, item.high - 1});
+      } else {
+        const double y = item.kind == Item::zero ? item.low : item.low + (item.high - item.low) / 2;
+        if (item.rate) {
+          found.roots.push_back({*item.rate, *item.rate, *item.rate});
+        } else {
+          found.roots.push_back({y - 1, item.low - 1, item.high - 1});
+        }
+      }
+    }
+    return found;
+  }
+
+ private:
+  struct Item {
+    enum Kind { crossing, zero, undecided } kind;
+    double low;
+    double high;
+    int lowSign = 0;                            // the level's sign at low, for a crossing
+    std::optional<double> rate = std::nullopt;  // a zero's rate, where it is a fraction nearer than y - 1
+  };
+
+  // A search of a hump: a point beyond it, a zero on one side, a touch, none.
+  struct HumpEnd {
+    enum Kind { found, zeroLeft, zeroRight, touch, clear, undecided } kind;
+    double at = 0;
+    double low = 0;
+    double high = 0;
+  };
+
+  static void normalise(Level& level) {
+    double largest = 0;
+    for (const double c : level.coefficients) largest = std::max(largest, std::fabs(c));
+    if (largest == 0) return;
+    const int shift = -std::ilogb(largest);
+    for (double& c : level.coefficients) c = std::ldexp(c, shift);
+    level.log2Scale += shift;
+  }
+
+  // The next level: the derivative of y^tau times the sum, over y^(tau - 1),
+  // with tau at the first change of sign, so that it has one change fewer.
+  Level derived(Level& from) const {
+    std::size_t k = 0;
+    while (from.signs[k] == 0) ++k;
+    const int firstSign = from.signs[k];
+    while (from.signs[k] != -firstSign) ++k;
+    from.tau = times_[k];
+    Level next;
+    next.log2Scale = from.log2Scale;
+    for (std::size_t i = 0; i < times_.size(); ++i) {
+      const double factor = from.tau - times_[i];
+      next.coefficients.push_back(from.coefficients[i] * factor);
+      next.signs.push_back(from.signs[i] * signOf(factor));
+      // Whole periods multiply exactly; times subtract with a rounding of
+      // their own, relative to the difference.
+      const double factorError = whole_ || factor == 0 ? 0 : 2 * (std::fabs(from.tau) + times_[i]) / std::fabs(factor);
+      next.errorUnits.push_back(from.errorUnits[i] + 1 + factorError);
+    }
+    normalise(next);
+    next.signChanges = signChangesOf(next.signs);
+    return next;
+  }
+
+  // --- evaluation
+
+  template <class Float>
+  Evaluation<Float> evaluate(int at, double y, bool lowForm) const {
+    const Level& level = levels_[static_cast<std::size_t>(at)];
+    const std::size_t n = times_.size();
+    constexpr Float unit = std::numeric_limits<Float>::epsilon() / 2;
+    Evaluation<Float> e;
+    Float weightedError = 0;
+    if (whole_ && std::is_same_v<Float, double>) {
+      // Horner's rule in y below 1 (powers T - t) and 1 / y above (powers t).
+      const Float x = lowForm ? Float(y) : 1 / Float(y);
+      for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t i = lowForm ? j : n - 1 - j;
+        const Float c = level.coefficients[i];
+        e.value = e.value * x + c;
+        e.absolute = e.absolute * x + std::fabs(c);
+        weightedError = weightedError * x + std::fabs(c) * Float(level.errorUnits[i]);
+      }
+      // Horner's 2n roundings, and the n of 1 / y's own.
+      const Float steps = 3 * Float(n) + 4;
+      e.bound = (steps * e.absolute + weightedError) * unit * boundSlack + Float(4 * (n + 1)) * Float(tiniest);
+      return e;
+    }
+    const Float logY = std::log(Float(y));
+    Float exponentError = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Float power = lowForm ? Float(total_) - Float(times_[i]) : -Float(times_[i]);
+      const Float term = Float(level.coefficients[i]) * std::exp(power * logY);
+      e.value += term;
+      e.absolute += std::fabs(term);
+      weightedError += std::fabs(term) * Float(level.errorUnits[i]);
+      // The power's own rounding, and the times' rounding from days / 365.
+      exponentError += std::fabs(term) * (std::fabs(power) + Float(times_[i]) + Float(total_));
+    }
+    // The sum's n roundings, each power's and product's, and the
+    // exponents' error times log y.
+    const Float steps = Float(n) + 8;
+    e.bound = (steps * e.absolute + weightedError + 2 * std::fabs(logY) * exponentError) * unit * boundSlack +
+              Float(4 * (n + 1)) * Float(tiniest);
+    return e;
+  }
+
+  static bool lowFormAt(double y) { return y < 1; }
+
+  // The exact sum at y = p / q of a level of whole periods, times q^T: the sum
+  // of E_i p^(T - i) q^i.
+  mpz_class exactSum(int at, const mpz_class& p, const mpz_class& q) {
+    const std::vector<mpz_class>& exact = exactLevel(at);
+    return homogeneousSum(exact, 0, exact.size(), p, q);
+  }
+
+  // The sum of E_i p^(hi - 1 - i) q^(i - lo) over [lo, hi): halves joined by
+  // powers, so that the long products are few and fast.
+  static mpz_class homogeneousSum(const std::vector<mpz_class>& exact, std::size_t lo, std::size_t hi,
+                                  const mpz_class& p, const mpz_class& q) {
+    if (hi - lo <= 32) {
+      mpz_class sum = exact[lo];
+      mpz_class qPower = 1;
+      for (std::size_t i = lo + 1; i < hi; ++i) {
+        qPower *= q;
+        sum = sum * p + exact[i] * qPower;
+      }
+      return sum;
+    }
+    const std::size_t mid = lo + (hi - lo) / 2;
+    mpz_class pPower;
+    mpz_class qPower;
+    mpz_pow_ui(pPower.get_mpz_t(), p.get_mpz_t(), hi - mid);
+    mpz_pow_ui(qPower.get_mpz_t(), q.get_mpz_t(), mid - lo);
+    return homogeneousSum(exact, lo, mid, p, q) * pPower + homogeneousSum(exact, mid, hi, p, q) * qPower;
+  }
+
+  const std::vector<mpz_class>& exactLevel(int at) {
+    while (static_cast<int>(exactLevels_.size()) <= at) {
+      const std::size_t from = exactLevels_.size() - 1;
+      const auto tau = static_cast<long>(levels_[from].tau);
+      std::vector<mpz_class> next;
+      for (std::size_t i = 0; i < times_.size(); ++i)
+        next.emplace_back(exactLevels_[from][i] * (tau - static_cast<long>(i)));
+      exactLevels_.push_back(std::move(next));
+    }
+    return exactLevels_[static_cast<std::size_t>(at)];
+  }
+
+  static void asFraction(double y, mpz_class& p, mpz_class& q) {
+    int exponent = 0;
+    const double mantissa = std::frexp(y, &exponent);
+    p = mpz_class(std::ldexp(mantissa, 53));
+    q = 1;
+    const int shift = exponent - 53;
+    if (shift >= 0) {
+      p <<= static_cast<mp_bitcnt_t>(shift);
+    } else {
+      q <<= static_cast<mp_bitcnt_t>(-shift);
+    }
+  }
+
+  // The level's sign at y: -1, 0 (proven exactly 0), 1 or unknownSign.
+  int signAt(int at, double y) {
+    const auto e = evaluate<double>(at, y, lowFormAt(y));
+    if (std::fabs(e.value) > e.bound) return signOf(e.value);
+    if (whole_) {
+      mpz_class p;
+      mpz_class q;
+      asFraction(y, p, q);
+      return sgn(exactSum(at, p, q));
+    }
+    const auto precise = evaluate<long double>(at, y, lowFormAt(y));
+    if (std::fabs(precise.value) > precise.bound) return precise.value > 0 ? 1 : -1;
+    return unknownSign;
+  }
+
+  // A proven lower bound on the magnitude of the level's form at y, beside
+  // the form's absolute sum; 0 where none is known.
+  std::pair<double, double> magnitudeAt(int at, double y, bool lowForm) {
+    const auto e = evaluate<double>(at, y, lowForm);
+    if (std::fabs(e.value) > e.bound) return {(std::fabs(e.value) - e.bound) / boundSlack, e.absolute};
+    if (whole_) {
+      // The exact sum S at y = p / 2^k is 2^(kT) times the low form over the
+      // level's scale; the high form is the low one over y^T.
+      mpz_class p;
+      mpz_class q;
+      asFraction(y, p, q);
+      const mpz_class sum = exactSum(at, p, q);
+      if (sum == 0) return {0, e.absolute};
+      long sumExponent = 0;
+      const double sumMantissa = std::fabs(mpz_get_d_2exp(&sumExponent, sum.get_mpz_t()));
+      const auto qBits = static_cast<double>(mpz_sizeinbase(q.get_mpz_t(), 2) - 1);
+      double log2Value = std::log2(sumMantissa) + static_cast<double>(sumExponent) - qBits * total_ +
+                         levels_[static_cast<std::size_t>(at)].log2Scale;
+      if (!lowForm) log2Value -= total_ * std::log2(y);
+      return {std::exp2(log2Value) * (1 - 1e-9), e.absolute};
+    }
+    const auto precise = evaluate<long double>(at, y, lowForm);
+    if (std::fabs(precise.value) > precise.bound) {
+      return {static_cast<double>((std::fabs(precise.value) - precise.bound) / boundSlack), e.absolute};
+    }
+    return {0, e.absolute};
+  }
+
+  // Whether the level is proven to have no zero on [a, b]. At a critical
+  // point of y^tau times the sum inside (hump), the second derivative bounds
+  // how far it moves; elsewhere the first does.
+  bool clearOfZero(int at, double a, double b, bool hump) {
+    if (a < 1 && b > 1) return clearOfZero(at, a, 1, hump) && clearOfZero(at, 1, b, hump);
+    const double w = b - a;
+    const double order = total_ + 2;
+    const double growth = std::exp(order * std::log1p(w / a));
+    if (!(growth <= 2)) return false;
+    const auto [magnitude, absolute] = magnitudeAt(at, a, lowFormAt(b) || b == 1);
+    const double reach = hump ? order * order * (w / a) * (w / a) : order * (w / a);
+    return magnitude > reach * growth * absolute * boundSlack;
+  }
+
+  // --- the roots
+
+  static double split(double a, double b) {
+    if (b > 2 * a) return std::sqrt(a) * std::sqrt(b);
+    return a + (b - a) / 2;
+  }
+
+  void addZero(std::vector<Item>& items, double y) {
+    if (!items.empty() && items.back().kind == Item::zero && items.back().low == y) return;
+    items.push_back({Item::zero, y, y});
+  }
+
+  // The one root in (a, b) of a level whose signs at a and b are opposite.
+  Item refined(int at, double a, double b, int signA) {
+    // Only the flows' own roots need their digits; a derived sum's bracket is
+    // narrowed only as far as a hump needs it.
+    if (at > 0) return {Item::crossing, a, b, signA};
+    for (;;) {
+      const double m = split(a, b);
+      if (!(m > a && m < b)) break;
+      const auto e = evaluate<double>(at, m, lowFormAt(m));
+      int s = 0;
+      if (std::fabs(e.value) > e.bound) {
+        s = signOf(e.value);
+      } else {
+        // Within binary64's reach of the root: exact digits to the last bit
+        // where they are cheap, else only while the bracket is wider than a
+        // ten-billionth.
+        if (times_.size() > mostCheapExactFlows && b - a <= 1e-10 * b) break;
+        s = signAt(at, m);
+        if (s == unknownSign) break;
+      }
+      if (s == 0) return {Item::zero, m, m};
+      if (s == signA) {
+        a = m;
+      } else {
+        b = m;
+      }
+    }
+    // A root at a short fraction (0 %, 10 %) is shown as exactly that, where
+    // the exact sum is cheap.
+    if (whole_ && times_.size() <= mostCheapExactFlows) {
+      if (const auto fraction = simplestBetween(mpq_class(a), mpq_class(b))) {
+        if (sgn(exactSum(at, fraction->get_num(), fraction->get_den())) == 0) return zeroAt(*fraction);
+      }
+    }
+    return {Item::crossing, a, b, signA};
+  }
+
+  static double nearestDouble(const mpq_class& q) {
+    const mpz_class& num = q.get_num();
+    const mpz_class& den = q.get_den();
+    const mpz_class limit = mpz_class(1) << 53;
+    if (abs(num) <= limit && den <= limit) return num.get_d() / den.get_d();
+    return q.get_d();
+  }
+
+  static Item zeroAt(const mpq_class& y) {
+    const double at = nearestDouble(y);
+    return {Item::zero, at, at, 0, nearestDouble(mpq_class(y - 1))};
+  }
+
+  // The simplest fraction in [low, high] (0 < low <= high), where a root that
+  // only touches 0 at a rational rate lies: by continued fractions.
+  static std::optional<mpq_class> simplestBetween(const mpq_class& low, const mpq_class& high, int depth = 0) {
+    if (depth > 200) return std::nullopt;
+    const mpz_class whole = low.get_num() / low.get_den();
+    if (mpq_class(whole) == low) return mpq_class(whole);
+    if (mpq_class(whole + 1) <= high) return mpq_class(whole + 1);
+    const auto rest = simplestBetween(1 / (high - whole), 1 / (low - whole), depth + 1);
+    if (!rest) return std::nullopt;
+    mpq_class fraction = whole + 1 / *rest;
+    fraction.canonicalize();
+    return fraction;
+  }
+
+  // Searches the hump of y^tau times the level's sum in [a, b], where the
+  // next level changes sign once (from direction at a), for a point whose
+  // sign is the hump's own direction.
+  HumpEnd searchHump(int at, double a, double b, int direction) {
+    for (int step = 0; step < 400; ++step) {
+      const double m = split(a, b);
+      if (!(m > a && m < b)) break;
+      const int sm = signAt(at, m);
+      if (sm == unknownSign) return {HumpEnd::undecided, 0, a, b};
+      if (sm == direction) return {HumpEnd::found, m};
+      const int d = signAt(at + 1, m);
+      if (d == unknownSign) return {HumpEnd::undecided, 0, a, b};
+      if (d == 0) return {sm == 0 ? HumpEnd::touch : HumpEnd::clear, m};
+      if (sm == 0) return {d == direction ? HumpEnd::zeroLeft : HumpEnd::zeroRight, m};
+      if (d == direction) {
+        a = m;
+      } else {
+        b = m;
+      }
+      if (step >= 2 && clearOfZero(at, a, b, true)) return {HumpEnd::clear};
+    }
+    if (whole_) {
+      if (const auto fraction = simplestBetween(mpq_class(a), mpq_class(b))) {
+        if (sgn(exactSum(at + 1, fraction->get_num(), fraction->get_den())) == 0) {
+          const int s = sgn(exactSum(at, fraction->get_num(), fraction->get_den()));
+          if (s == 0) touchAt_ = *fraction;
+          return {s == 0 ? HumpEnd::touch : HumpEnd::clear, nearestDouble(*fraction)};
+        }
+      }
+    }
+    return {HumpEnd::undecided, 0, a, b};
+  }
+
+  // The roots strictly inside a bracket of one root of the next level, with
+  // the level's signs at its ends.
+  void insideHump(int at, std::vector<Item>& items, double a, double b, int direction, int sa, int sb) {
+    if (sa == unknownSign || sb == unknownSign) {
+      items.push_back({Item::undecided, a, b});
+      return;
+    }
+    if (sa * sb == -1) {
+      items.push_back(refined(at, a, b, sa));
+      return;
+    }
+    if (sa == direction || sb == direction) return;
+    const HumpEnd end = searchHump(at, a, b, direction);
+    switch (end.kind) {
+      case HumpEnd::found:
+        if (sa == -direction) items.push_back(refined(at, a, end.at, sa));
+        if (sb == -direction) items.push_back(refined(at, end.at, b, direction));
+        return;
+      case HumpEnd::zeroLeft:
+        addZero(items, end.at);
+        insideHump(at, items, end.at, b, direction, 0, sb);
+        return;
+      case HumpEnd::zeroRight:
+        insideHump(at, items, a, end.at, direction, sa, 0);
+        addZero(items, end.at);
+        return;
+      case HumpEnd::touch:
+        if (touchAt_) {
+          items.push_back(zeroAt(*touchAt_));
+          touchAt_.reset();
+        } else {
+          addZero(items, end.at);
+        }
+        return;
+      case HumpEnd::clear: return;
+      case HumpEnd::undecided: items.push_back({Item::undecided, end.low, end.high}); return;
+    }
+  }
+
+  void insideMonotone(int at, std::vector<Item>& items, double a, double b, int sa, int sb) {
+    if (sa == unknownSign || sb == unknownSign) {
+      items.push_back({Item::undecided, a, b});
+    } else if (sa * sb == -1) {
+      items.push_back(refined(at, a, b, sa));
+    }
+  }
+
+  std::vector<Item> rootsOf(int at) {
+    std::vector<Item> items;
+    const Level& level = levels_[static_cast<std::size_t>(at)];
+    if (level.signChanges == 0) return items;
+    const std::vector<Item> critical = rootsOf(at + 1);
+    double p = low_;
+    int sp = signAt(at, p);
+    const auto visit = [&](double y, int s) {
+      if (s == 0) addZero(items, y);
+    };
+    visit(p, sp);
+    for (const Item& c : critical) {
+      const int sa = c.low == p ? sp : signAt(at, c.low);
+      if (c.low > p) insideMonotone(at, items, p, c.low, sp, sa);
+      visit(c.low, sa);
+      p = c.low;
+      sp = sa;
+      if (c.kind == Item::zero) continue;
+      const int sb = signAt(at, c.high);
+      if (c.kind == Item::crossing) {
+        insideHump(at, items, c.low, c.high, c.lowSign, sa, sb);
+      } else if (sa == unknownSign || sb == unknownSign || sa == 0 || sb == 0 || sa != sb ||
+                 !clearOfZero(at, c.low, c.high, false)) {
+        items.push_back({Item::undecided, c.low, c.high});
+      }
+      visit(c.high, sb);
+      p = c.high;
+      sp = sb;
+    }
+    if (high_ > p) {
+      const int sq = signAt(at, high_);
+      insideMonotone(at, items, p, high_, sp, sq);
+      visit(high_, sq);
+    }
+    return items;
+  }
+
+  std::vector<double> times_;
+  bool whole_;
+  double total_ = 0;
+  std::vector<Level> levels_;
+  std::vector<std::vector<mpz_class>> exactLevels_;
+  double low_ = 0;
+  double high_ = 0;
+  std::optional<mpq_class> touchAt_;  // the fraction of the last touch found, when it is one
+};
+
+void checkRange(double lowest, double highest) {
+  if (!(lowest > -1 && lowest < highest && std::isfinite(highest))) {
+    throw std::invalid_argument("rate roots: the range must lie above -100 % and be finite");
+  }
+}
+
+}  // namespace
+
+RateRoots periodicRateRoots(const std::vector<mpq_class>& flows, double lowest, double highest) {
+  checkRange(lowest, highest);
+  if (flows.empty()) return {};
+  std::vector<double> times(flows.size());
+  std::iota(times.begin(), times.end(), 0.0);
+  RootSearch search(std::move(times), flows, true);
+  if (search.signChanges() == 0) return {};
+  return search.roots(lowest, highest);
+}
+
+RateRoots periodicRateRoots(std::span<const Decimal> flows, double lowest, double highest) {
+  std::vector<mpq_class> amounts;
+  amounts.reserve(flows.size());
+  for (const Decimal& flow : flows) amounts.push_back(exactOf(flow));
+  return periodicRateRoots(amounts, lowest, highest);
+}
+
+std::vector<double> provenRates(const RateRoots& found, std::string_view what) {
+  if (found.signChanges == 0) throw NoSolution("the cash flows never change sign");
+  if (!found.undecided.empty()) {
+    const UndecidedRates& first = found.undecided.front();
+    const auto percent = [](double rate) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.6f %%", rate * 100);
+      return std::string(text);
+    };
+    throw NoResult("no precision decides whether " + std::string(what) + " reaches 0 between " + percent(first.low) +
+                   " and " + percent(first.high));
+  }
+  std::vector<double> rates;
+  for (const RateRoot& root : found.roots) rates.push_back(root.rate);
+  return rates;
+}
+
+RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const double> years, double lowest,
+                         double highest) {
+  checkRange(lowest, highest);
+  if (amounts.size() != years.size()) {
+    throw InputRefused(
+        {"years", "are " + std::to_string(years.size()) + " for " + std::to_string(amounts.size()) + " amounts"});
+  }
+  if (amounts.empty()) return {};
+  for (const double t : years) {
+    if (!std::isfinite(t) || t < 0) refuseInput("years", t, "is not a time of 0 or more");
+  }
+  std::vector<std::size_t> order(years.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return years[i] < years[j]; });
+  std::vector<double> times;
+  std::vector<mpq_class> sums;
+  for (const std::size_t i : order) {
+    if (!times.empty() && times.back() == years[i]) {
+      sums.back() += exactOf(amounts[i]);
+    } else {
+      times.push_back(years[i]);
+      sums.push_back(exactOf(amounts[i]));
+    }
+  }
+  // From the first time on: the NPV times (1 + r)^first, of the same sign.
+  const double first = times.front();
+  for (double& t : times) t -= first;
+  RootSearch search(std::move(times), std::move(sums), false);
+  if (search.signChanges() == 0) return {};
+  return search.roots(lowest, highest);
+}
+
+}  // namespace pvns

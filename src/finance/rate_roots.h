@@ -1,0 +1,83 @@
+#pragma once
+
+// Every rate at which a series of cash flows is worth 0, each one proven.
+//
+// The flows' value at a rate r, NPV(r) = sum of a_i (1 + r)^(-t_i), is a sum of
+// powers of y = 1 + r. By Descartes' rule of signs (Laguerre's form, for any
+// real exponents) it has at most as many roots y > 0 as the amounts, in the
+// order of their times, change sign. The search proves each root it lists:
+//   - the NPV's sign is proven on both sides of a bracket (an evaluation whose
+//     rounding error is bounded, then exact rational arithmetic or more
+//     precision where the bound cannot tell the sign), or proven 0 at a point;
+//   - between the roots of a derived sum with one sign change fewer (Rolle's
+//     theorem on y^tau NPV(y)) the NPV is monotone, so each stretch holds at
+//     most one root, and a hump that nears 0 is searched until it is proven to
+//     cross, to touch 0 exactly, or to stay clear of it.
+// A stretch where no precision decides between no root and a root is
+// reported as undecided, never listed as a rate.
+
+#include <gmpxx.h>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "numbers/decimal.h"
+
+namespace pvns {
+
+// The searched range of rates, as fractions a period (or a year for dated
+// flows): -99.99 % to 10,000 %.
+inline constexpr double lowestRootRate = -0.9999;
+inline constexpr double highestRootRate = 100.0;
+// More sign changes than this are not searched: each one adds a derived sum.
+inline constexpr int mostRootSignChanges = 60;
+
+struct RateRoot {
+  double rate;  // within the bracket; the bracket's middle, or its one point
+  double low;   // the bracket, as rates: the NPV's sign is proven opposite at
+  double high;  // its two ends, or (low == high) the NPV is proven 0 there
+};
+
+struct UndecidedRates {
+  double low;  // rates between which no precision tells whether the NPV reaches 0
+  double high;
+};
+
+struct RateRoots {
+  int signChanges = 0;
+  std::vector<RateRoot> roots;  // ascending
+  std::vector<UndecidedRates> undecided;
+};
+
+// The rates a period in [lowest, highest] at which flows a period apart (flow
+// k at the end of period k, flow 0 now) are worth exactly 0, taken as the
+// decimals typed. Exact rational arithmetic settles every sign a bounded
+// binary64 evaluation cannot, so only a root that touches 0 at an irrational
+// rate can be left undecided. Raises NoResult for more than
+// mostRootSignChanges sign changes.
+RateRoots periodicRateRoots(std::span<const Decimal> flows, double lowest = lowestRootRate,
+                            double highest = highestRootRate);
+
+// The same for amounts that are exact rationals already (a bond's coupons).
+RateRoots periodicRateRoots(const std::vector<mpq_class>& flows, double lowest = lowestRootRate,
+                            double highest = highestRootRate);
+
+// The same for flows at any times (t_i >= 0, e.g. days / 365 for a yearly
+// rate): NPV(r) = sum of amounts[i] (1 + r)^(-years[i]). Flows at the same time
+// are added exactly. Signs are settled in binary64 and then in extended
+// precision, each with a bound on its error that counts the exponents' own
+// rounding; a stretch neither settles is reported as undecided. Raises
+// NoResult for more than mostRootSignChanges sign changes, and InputRefused
+// for a time that is negative or not finite (field "years") or amounts and
+// years of different lengths.
+RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const double> years,
+                         double lowest = lowestRootRate, double highest = highestRootRate);
+
+// The rates found, as fractions, for a calculator to list: raises NoSolution
+// when the flows never change sign, and NoResult naming the first undecided
+// stretch ("no precision decides whether the NPV reaches 0 between 9.999990 %
+// and 10.000010 %"), `what` being "the NPV".
+std::vector<double> provenRates(const RateRoots& found, std::string_view what);
+
+}  // namespace pvns

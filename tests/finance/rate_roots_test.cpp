@@ -1,0 +1,149 @@
+#include "finance/rate_roots.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "finance/binary64.h"
+#include "finance/refusal.h"
+
+namespace pvns {
+namespace {
+
+std::vector<Decimal> flowsOf(const std::string& texts) {
+  std::vector<Decimal> flows;
+  std::istringstream words(texts);
+  for (std::string word; words >> word;) flows.push_back(*Decimal::read(word).number);
+  return flows;
+}
+
+// The expected rates were found once by exact root isolation of the flows'
+// polynomial (sympy's real-root intervals on the exact rationals).
+struct Case {
+  const char* flows;
+  int signChanges;
+  std::vector<double> ratesPercent;
+};
+
+const Case cases[] = {
+    {"-100 230 -132", 2, {10, 20}},
+    {"-1 3.95 -5.135 2.2", 3, {10, 25, 60}},
+    // Two rates 0.001 % apart.
+    {"-1000000 2200010 -1210011", 2, {10, 10.001}},
+    // Rates where the NPV only touches 0, at 0 % and at 10 %.
+    {"-100 200 -100", 2, {0}},
+    {"-1 2.2 -1.21", 2, {10}},
+    // A hump that just crosses 0, and one that just misses it.
+    {"-1 2.2 -1.2099999", 2, {9.968377223398, 10.031622776602}},
+    {"-1 2.2 -1.2100001", 2, {}},
+    // A triple rate, and rates a ten-thousandth of a point apart beside another.
+    {"-1 3.21 -3.4347 1.225043", 3, {7}},
+    {"-1 3.400001 -3.83250235 1.433251365", 3, {5, 5.0001, 30}},
+    {"-1 9.615 -30.48625 41.971875 -25.6975 5.596875", 5, {-50, 0, 12.5, 99, 400}},
+    {"-1 6.41 -17.1152 24.365902 -19.50671181 8.3265216561 -1.48051187613", 6, {2, 3, 5, 7, 11, 13}},
+    {"0 -1000 0 0 1331 0", 1, {10}},
+    {"-10000 3000 4200 6800", 1, {16.340560068899}},
+    // Fewer rates than sign changes.
+    {"773 146 754 892 599 -47 -75 40 751 202 -612", 3, {-33.286411089107}},
+    {"646 48 -26 289 257 624", 2, {}},
+    {"276 -970 703 82 -871 -879", 3, {175.728704567459}},
+    // The flows as typed, 17 digits each: twenty sign changes, four rates.
+    {"1 -41 795.14999999999998 -9698.5499999999993 83434.194600000003 -538097.52179999999 2699374.24663 "
+     "-10785163.95827 34854716.831133813 -92003765.74056524 199435933.28963029 -355624348.71851778 "
+     "520696775.77202535 -622573576.98480165 601897403.67520225 -463257462.460917 277182715.44160813 "
+     "-124251095.85739744 39253368.569827907 -7792233.1273515923 730965.77329197282",
+     20,
+     {9.999893192217, 20.002672854832, 29.975431566213, 39.993142112195}},
+};
+
+TEST(PeriodicRateRoots, ListsExactlyTheRatesWhereTheNpvIsZero) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flows);
+    const RateRoots found = periodicRateRoots(flowsOf(c.flows));
+    EXPECT_EQ(found.signChanges, c.signChanges);
+    EXPECT_TRUE(found.undecided.empty());
+    ASSERT_EQ(found.roots.size(), c.ratesPercent.size());
+    for (std::size_t k = 0; k < found.roots.size(); ++k) {
+      const RateRoot& root = found.roots[k];
+      EXPECT_NEAR(root.rate * 100, c.ratesPercent[k], 1e-9);
+      EXPECT_LE(root.low, root.rate);
+      EXPECT_GE(root.high, root.rate);
+    }
+  }
+}
+
+TEST(PeriodicRateRoots, ARateOfAShortFractionIsProvenExactly) {
+  const RateRoots zero = periodicRateRoots(flowsOf("-100 200 -100"));
+  ASSERT_EQ(zero.roots.size(), 1u);
+  EXPECT_EQ(zero.roots[0].rate, 0);
+  EXPECT_EQ(zero.roots[0].low, zero.roots[0].high);
+  const RateRoots ten = periodicRateRoots(flowsOf("-1 2.2 -1.21"));
+  ASSERT_EQ(ten.roots.size(), 1u);
+  EXPECT_EQ(ten.roots[0].rate, 0.1);
+}
+
+TEST(PeriodicRateRoots, SaysWhereNoPrecisionDecides) {
+  // (1 - 2 x^2)^2 with x = 1 / (1 + r): it touches 0 at r = sqrt(2) - 1,
+  // which no fraction reaches.
+  const RateRoots found = periodicRateRoots(flowsOf("1 0 -4 0 4"));
+  EXPECT_TRUE(found.roots.empty());
+  ASSERT_EQ(found.undecided.size(), 1u);
+  EXPECT_NEAR(found.undecided[0].low, 0.41421356237309503, 1e-12);
+  EXPECT_NEAR(found.undecided[0].high, 0.41421356237309503, 1e-12);
+  try {
+    provenRates(found, "the NPV");
+    ADD_FAILURE() << "no refusal";
+  } catch (const NoResult& e) {
+    EXPECT_EQ(std::string(e.what()).substr(0, 56), "no result: no precision decides whether the NPV reaches ");
+  }
+}
+
+TEST(PeriodicRateRoots, SearchesOnlyTheRangeAndAtMostItsSignChanges) {
+  EXPECT_TRUE(periodicRateRoots(flowsOf("-1 0 0 0 0 0 0 0 0 0 1e30")).roots.empty());  // 99,900 %
+  EXPECT_EQ(periodicRateRoots(flowsOf("100 200")).signChanges, 0);
+  const RateRoots narrow = periodicRateRoots(flowsOf("-100 230 -132"), 0.15, 1);
+  ASSERT_EQ(narrow.roots.size(), 1u);
+  EXPECT_NEAR(narrow.roots[0].rate, 0.2, 1e-15);
+  std::string alternating;
+  for (int k = 0; k <= mostRootSignChanges + 1; ++k) alternating += k % 2 == 0 ? "1 " : "-1 ";
+  EXPECT_THROW(periodicRateRoots(flowsOf(alternating)), NoResult);
+}
+
+TEST(DatedRateRoots, OfAPublishedWorkedExample) {
+  // -10,000 on 1 January 2008, then 2,750, 4,250, 3,250 and 2,750 on
+  // 1 March 2008, 30 October 2008, 15 February 2009 and 1 April 2009: the
+  // yearly rate is 37.34 %, 37.336253351883151 % in 40-digit arithmetic
+  // (mpmath).
+  const std::vector<Decimal> amounts = flowsOf("-10000 2750 4250 3250 2750");
+  const std::vector<double> years{0, 60.0 / 365, 303.0 / 365, 411.0 / 365, 456.0 / 365};
+  const RateRoots found = datedRateRoots(amounts, years);
+  EXPECT_EQ(found.signChanges, 1);
+  ASSERT_EQ(found.roots.size(), 1u);
+  EXPECT_NEAR(found.roots[0].rate, 0.37336253351883151, 1e-13);
+}
+
+TEST(DatedRateRoots, AreThePeriodicOnesAtWholeYearsInAnyOrder) {
+  const std::vector<Decimal> amounts = flowsOf("-132 -100 230");
+  const RateRoots found = datedRateRoots(amounts, std::vector<double>{2, 0, 1});
+  ASSERT_EQ(found.roots.size(), 2u);
+  EXPECT_NEAR(found.roots[0].rate, 0.1, 1e-12);
+  EXPECT_NEAR(found.roots[1].rate, 0.2, 1e-12);
+  // Flows on one date are added first: -50 and -50 now are -100.
+  const RateRoots same = datedRateRoots(flowsOf("-50 230 -50 -132"), std::vector<double>{0, 1, 0, 2});
+  ASSERT_EQ(same.roots.size(), 2u);
+  EXPECT_NEAR(same.roots[1].rate, 0.2, 1e-12);
+  // Half a year: 100 now against 110.25 in two halves at 5 % a half, 10.25 % a year.
+  const RateRoots half = datedRateRoots(flowsOf("-100 110.25"), std::vector<double>{0.5, 1.5});
+  ASSERT_EQ(half.roots.size(), 1u);
+  EXPECT_NEAR(half.roots[0].rate, 0.1025, 1e-12);
+}
+
+TEST(DatedRateRoots, RefusesTimesThatAreNone) {
+  EXPECT_THROW(datedRateRoots(flowsOf("-1 2"), std::vector<double>{0, -1}), InputRefused);
+  EXPECT_THROW(datedRateRoots(flowsOf("-1 2"), std::vector<double>{0}), InputRefused);
+}
+
+}  // namespace
+}  // namespace pvns
