@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,14 +41,15 @@ int run() {
   return 1;
 }
 
-// `pvns NAME ...` and `pvns list`: printed results, no terminal touched.
+// `pvns NAME ...` and `pvns list`: printed results, no terminal touched. The
+// result goes out as it is computed; the messages follow it.
 int runCommandLine(std::span<const std::string_view> arguments) {
-  std::string out;
+  std::ios_base::sync_with_stdio(false);
   std::string err;
-  const int status = pvns::cli::runCommandLine(arguments, out, err);
+  const int status = pvns::cli::runCommandLine(arguments, std::cout, err);
+  std::cout.flush();
   print(stderr, err);
-  print(stdout, out);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  if (!std::cout) {
     std::fprintf(stderr, "pvns: cannot write the result\n");
     return 1;
   }

@@ -1,10 +1,10 @@
 #include "catalogue/values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "finance/binary64.h"
 #include "numbers/number_text.h"
 
 namespace pvns::catalogue {
@@ -29,27 +29,43 @@ std::string plainDigits(std::string_view picture, Real value) {
   return trimmed(formatUsing(plain, value));
 }
 
-// Rounded to `places` decimals, ties away from zero, and never "-0".
-double roundedTo(double value, int places) {
-  if (places == 2) return roundToCents(value) + 0.0;
-  if (!std::isfinite(value) || std::fabs(value) >= 1e15) return value;
-  const long double scale = std::pow(10.0L, places);
-  return static_cast<double>(std::roundl(static_cast<long double>(value) * scale) / scale) + 0.0;
+// The digits of a value rounded to `places` decimals (0 to 6), ties away from
+// zero, and never "-0": from the whole number of its last places, judged on
+// the exact product in the extended format (a 53-bit significand times a
+// power of ten of up to 20 bits fits its 64), where that number fits;
+// otherwise the value's own digits.
+std::string fixedDigits(double value, int places) {
+  static constexpr long double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const long double scaled = static_cast<long double>(value) * scales[std::clamp(places, 0, 6)];
+  if (std::fabs(scaled) < 9e15L) {
+    const long long units = std::llroundl(scaled);
+    char digits[32];
+    char* end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
+    std::string text(digits, static_cast<std::size_t>(end - digits));
+    const auto decimals = static_cast<std::size_t>(places);
+    if (text.size() <= decimals) text.insert(0, decimals + 1 - text.size(), '0');
+    if (decimals > 0) text.insert(text.size() - decimals, 1, '.');
+    return units < 0 ? "-" + text : text;
+  }
+  char digits[400];
+  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places).ptr;
+  return {digits, static_cast<std::size_t>(end - digits)};
 }
 
 // Fixed decimals, with thousands separators in the text.
 Value fixed(std::string_view key, double exact, int places, std::string_view unit = {}) {
-  const double shown = roundedTo(exact, places);
-  if (!std::isfinite(shown)) return {std::string(key), exact, "", ""};
-  char digits[400];
-  std::snprintf(digits, sizeof digits, "%.*f", places, shown);
-  const std::string plain = digits;
-  std::string grouped = plain;
-  const std::size_t start = grouped[0] == '-' ? 1 : 0;
-  std::size_t point = grouped.find('.');
-  if (point == std::string::npos) point = grouped.size();
-  for (std::size_t at = point; at > start + 3; at -= 3) grouped.insert(at - 3, ",");
-  return {std::string(key), exact + 0.0, grouped + std::string(unit), plain};
+  if (!std::isfinite(exact)) return {std::string(key), exact, "", ""};
+  std::string plain = fixedDigits(exact, places);
+  const std::size_t start = plain[0] == '-' ? 1 : 0;
+  const std::size_t point = std::min(plain.find('.'), plain.size());
+  std::string grouped;
+  grouped.reserve(plain.size() + plain.size() / 3 + unit.size());
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    if (at > start && at < point && (point - at) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(plain[at]);
+  }
+  grouped += unit;
+  return {std::string(key), exact + 0.0, std::move(grouped), std::move(plain)};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of the results; or, for a schedule, a header, one record a row as it is
 // computed, and a `total` record with each total under its column.
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/writer.h"
@@ -25,9 +26,11 @@ class CsvWriter : public Writer {
       for (const Value& value : values) columns_.push_back(value.key);
       record(columns_);
     }
-    std::vector<std::string> fields;
-    for (const Value& value : values) fields.push_back(value.plain);
-    record(fields);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) out_.put(',');
+      field(values[i].plain);
+    }
+    out_.write("\r\n", 2);
   }
 
   void totals(const std::vector<Value>& values) override {
@@ -54,8 +57,19 @@ class CsvWriter : public Writer {
 
  private:
   void record(const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) out_ << (i ? "," : "") << csvField(fields[i]);
-    out_ << "\r\n";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) out_.put(',');
+      field(fields[i]);
+    }
+    out_.write("\r\n", 2);
+  }
+
+  void field(std::string_view text) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+      out_ << csvField(text);
+    }
   }
 
   std::ostream& out_;
