@@ -1,6 +1,6 @@
 # Two entry points that do all set-up on a fresh machine: `make run` and
 # `make test`. The rest are for packagers and developers.
-.PHONY: run test build install clean pictures format lint check-builds
+.PHONY: run test build install clean pictures manual format lint check-builds
 
 # Warnings stay warnings in a user's build, so that a newer compiler's new
 # warning never stops it; CI passes PVNS_WERROR=ON. Given on every configure,
@@ -20,8 +20,8 @@ test:
 	cmake --build --preset test
 	ctest --preset test
 
-# The program and its manual page under $(DESTDIR)$(PREFIX), the program
-# stripped, as packages install them.
+# The program, its manual page and its shell completions under
+# $(DESTDIR)$(PREFIX), the program stripped, as packages install them.
 PREFIX ?= /usr/local
 
 install: build
@@ -38,6 +38,13 @@ pictures:
 	cmake --preset release $(CONFIGURE)
 	cmake --build --preset release --target screen_svg
 	$(SCREEN_SVG) --list tools/screen_svg/pictures.txt
+
+# The manual page's list of calculators, written from their declarations; a
+# test fails when it is out of date.
+manual:
+	cmake --preset release
+	cmake --build --preset release --target command_docs
+	./build/release/tools/command_docs/command_docs --manual docs/pvns.1
 
 # House style (.clang-format) and checks (.clang-tidy) over all our C++.
 SOURCES := $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)

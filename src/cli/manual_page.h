@@ -1,0 +1,26 @@
+#pragma once
+
+// The manual page's list of calculators, written from the outline of the
+// command line: each one's name, how its inputs are given and what it works
+// out. The page holds it between two comment lines; the rest is prose.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_outline.h"
+
+namespace pvns::cli {
+
+// The list as troff lines (.TP entries), ending with a line break.
+std::string manualCommands(const std::vector<CommandOutline>& commands);
+
+// `page` with the lines between its two marker lines replaced by `commands`;
+// std::invalid_argument when the page lacks them.
+std::string withManualCommands(std::string_view page, std::string_view commands);
+
+inline constexpr std::string_view manualCommandsStart =
+    ".\\\" The calculators, generated from their declarations by `make manual`.\n";
+inline constexpr std::string_view manualCommandsEnd = ".\\\" End of the generated calculators.\n";
+
+}  // namespace pvns::cli
