@@ -6,12 +6,13 @@
 #
 #   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [--merge] [--werror] [target...]
 #
-# Targets: parse_number format_using date_value field_editor program (all by
-# default). A crash leaves its input in DIR/artifacts/; add it to the corpus
-# as a regression case once the fault is fixed. --merge then adds to the
-# committed corpus the inputs found that reach new code (for a developer's
-# longer runs; the test suite never writes there). --werror fails the build
-# on a warning, as CI builds. Exits 77 (skipped) where clang++-14 is missing.
+# Targets: parse_number format_using date_value field_editor program
+# command_line (all by default). A crash leaves its input in DIR/artifacts/;
+# add it to the corpus as a regression case once the fault is fixed. --merge
+# then adds to the committed corpus the inputs found that reach new code (for
+# a developer's longer runs; the test suite never writes there). --werror
+# fails the build on a warning, as CI builds. Exits 77 (skipped) where
+# clang++-14 is missing.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -34,7 +35,7 @@ while [[ $# -gt 0 ]]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[[ ${#targets[@]} -gt 0 ]] || targets=(parse_number format_using date_value field_editor program)
+[[ ${#targets[@]} -gt 0 ]] || targets=(parse_number format_using date_value field_editor program command_line)
 
 compiler="${PVNS_FUZZ_CXX:-clang++-14}"
 if ! command -v "$compiler" >/dev/null; then
@@ -68,7 +69,7 @@ fuzz_one() {
   local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                  -artifact_prefix="$artifacts/$target-")
   [[ -f $here/dict/$target.dict ]] && options+=(-dict="$here/dict/$target.dict")
-  [[ $target == program || $target == field_editor ]] && options+=(-max_len=2048)
+  [[ $target == program || $target == field_editor || $target == command_line ]] && options+=(-max_len=2048)
   echo "fuzz: $target for ${seconds}s"
   # New inputs go to the work folder; the committed corpus is only read.
   if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

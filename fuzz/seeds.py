@@ -82,6 +82,73 @@ ROUND_TRIPS = {
 }
 
 
+# Command lines as users type them, after the program's name: every
+# calculator's example in order and by name, each format, the help texts, and
+# the mistakes the command line refuses in words.
+COMMAND_LINES = {
+    "list": "list",
+    "list-help": "list --help",
+    "list-with-arguments": "list fv-sum",
+    "unknown-calculator": "fv-summ 1000",
+    "fv-sum": "fv-sum 1000 10 1 1",
+    "fv-sum-by-name": "fv-sum --principal 1000 --rate=10 --years 1 --compounds-per-year 1",
+    "fv-sum-csv": "fv-sum 1000 10 1 1 --format csv",
+    "fv-sum-json": "fv-sum 1000 10 1 1 --format=json",
+    "fv-sum-help": "fv-sum --help",
+    "fv-annuity": "fv-annuity 100 10 10 1 --format json",
+    "fv-account": "fv-account 10000 12 8 2000 1 10",
+    "pv-sum": "pv-sum 1000 10 1 1 --format csv",
+    "pv-annuity": "pv-annuity --payment 100 --rate 10 --years 10 --payments-per-year 1",
+    "perpetuity": "perpetuity 100 5",
+    "pv-stream": "pv-stream 3 10 100 200 300 --format json",
+    "pv-stream-by-name": "pv-stream --years 3 --rate 10 --amount 100 --amount -200 --amount 300",
+    "stock-single": "stock-single 110 5 10",
+    "stock-multi": "stock-multi 5 2 10 --format csv",
+    "expected-return": "expected-return 1 50 2 5",
+    "bond": "bond 1000 8 10 10 1",
+    "bond-refused": "bond 0.5",
+    "npv": "npv 1000 3 10 500 400 300 --format json",
+    "arr": "arr --outlay 1000 --residual 200 --life 4 --amount 100 --amount 150 --amount 200 --amount 150",
+    "capm": "capm 1.2 5 10",
+    "capm-part-of-a-number": "capm 1,2 5 10",
+    "apt": "apt 6.2 0.01 0.01 0.01 0.01",
+    "apt-empty-values": "apt  1 -1 .5 2",
+    "loan": "loan 5 150000 15 6.5",
+    "loan-csv": "loan 5 150000 15 6.5 --format csv",
+    "loan-40-years-json": "loan --per-year 12 --principal 100000 --years 40 --rate 8 --format json",
+    "loan-note": "loan 5 150000 55 6.5",
+    "depreciation": "depreciation 1000 100 5 2 --format csv",
+    "eoq": "eoq 1000 2 50 52 2 10",
+    "savings-plan": "savings-plan 10000 10 5 1",
+    "apr": "apr 12 12 --format json",
+    "credit-cost": "credit-cost 1000 50 90",
+    "trade-discount": "trade-discount 30 10 2",
+    "days-between": "days-between 1/1/1992 12/25/1992",
+    "days-between-iso": "days-between 2024-01-15 7/4/2024 --format json",
+    "date-offset": "date-offset 1/1/1992 -1",
+    "date-offset-out-of-range": "date-offset 12/31/2078 +1",
+    "tvm-pmt": "tvm --solve pmt --pv 200000 --rate 6 --n 360 --per-year 12",
+    "tvm-rate": "tvm --pv 200000 --rate 6 --pmt -1500 --per-year 12 --fv 0 --format json",
+    "tvm-begin": "tvm --pmt -100 --rate 5 --n 10 --pv 0 --begin --format csv",
+    "tvm-no-solution": "tvm --pv 1 --fv 1 --n 1 --pmt 0",
+    "tvm-bad-solve": "tvm --solve x --pv 1",
+    "irr": "irr -10000 3000 4200 6800",
+    "irr-two-rates": "irr -100 230 -132 --per-year 12 --format json",
+    "mirr": "mirr -10000 3000 4200 6800 --finance-rate 10 --reinvest-rate 12",
+    "bond-yield": "bond-yield --price 950 --coupon 8 --years 10 --per-year 2 --format json",
+    "days-360": "days-360 1/15/2024 7/15/2024",
+    "days-360-iso": "days-360 2024-01-31 2024-03-01 --format csv",
+    "depreciation-db": "depreciation-db --cost 10000 --salvage 0 --life 5",
+    "depreciation-db-part-year": "depreciation-db --cost 5000 --salvage 500 --life 5 --first-year-months 3 --no-switch",
+    "amortize": "amortize --principal 200000 --rate 6 --years 30 --from 1 --to 12",
+    "amortize-exact-json": "amortize --principal 1000 --rate 6 --years 1 --exact --format json",
+    "unknown-option": "fv-sum 1000 10 1 1 --formt csv",
+    "unknown-format": "fv-sum 1000 10 1 1 --format xml",
+    "missing-value": "tvm --pv",
+    "end-of-options": "date-offset -- 1/1/1992 -1",
+}
+
+
 def main() -> None:
     for text in ["1", "1.", "01", " 1", "-.5", "5-", "1e2", "", " 1 2.5", "12,500", "1.2.3", "abc",
                  "2.5E3", "1D-3", "&H1F", "&hffffffffffffffffffffffffffffffff", "&O17", "&17",
@@ -127,6 +194,10 @@ def main() -> None:
     write("program", "every-calculator", keys(" " + "".join(ROUND_TRIPS.values())))
     write("program", "farewell-from-a-field", keys(" 1\r1\r10{Esc}"))
     write("program", "escape-on-title-and-result", keys("{Esc}1\r1\r1000\r10\r1\r1\r{Esc}{Esc}"))
+
+    # Arguments split at blanks, given apart by NUL bytes; "  " leaves an empty argument.
+    for name, line in COMMAND_LINES.items():
+        write("command_line", name, "\0".join(line.split(" ")).encode())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,100 @@
+// The command line under any arguments: the input is the argument list, split
+// at NUL bytes ("loan\0005\000150000\00015\0006.5"), as `pvns` would be given it
+// after its own options. Whatever the arguments, the run ends with a status of
+// 0, 1 or 2 and says what it did the way that status promises: 0 with its
+// output on stdout and at most notes on stderr; 1 (refused, no result) and 2
+// (usage) with a message on stderr and nothing on stdout. No number printed is
+// nan or inf (where the arguments do not spell those words themselves: a text
+// field shows what was typed).
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "fuzz/fuzz_support.h"
+
+using namespace pvns;
+
+namespace {
+
+std::vector<std::string_view> argumentsOf(std::string_view input) {
+  std::vector<std::string_view> arguments;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = input.find('\0', start);
+    arguments.push_back(input.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return arguments;
+    start = end + 1;
+  }
+}
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "nan" or "inf" as a word of its own, as a library prints a number that is
+// not finite ("-nan", "inf"); the program's own words never are either.
+bool showsBrokenNumber(std::string_view text) {
+  for (std::size_t at = 0; at + 3 <= text.size(); ++at) {
+    const std::string_view word = text.substr(at, 3);
+    if (word != "nan" && word != "inf" && word != "NAN" && word != "INF") continue;
+    const bool alone = (at == 0 || !isLetter(text[at - 1])) && (at + 3 == text.size() || !isLetter(text[at + 3]));
+    if (alone) return true;
+  }
+  return false;
+}
+
+bool spellsBrokenNumber(std::string_view input) {
+  std::string lower(input);
+  for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+// Every line of stderr after a result is a note: "pvns: loan: note: ...".
+bool onlyNotes(std::string_view err) {
+  for (std::size_t start = 0; start < err.size();) {
+    const std::size_t end = err.find('\n', start);
+    if (end == std::string_view::npos) return false;
+    const std::string_view line = err.substr(start, end - start);
+    if (!line.starts_with("pvns: ") || line.find(": note: ") == std::string_view::npos) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+[[noreturn]] void failWith(std::string_view what, const std::string& out, const std::string& err) {
+  fuzz::fail(std::string(what) + "\n--- stdout:\n" + out.substr(0, 2000) + "\n--- stderr:\n" + err.substr(0, 2000));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string_view> arguments = argumentsOf(input);
+  std::string out;
+  std::string err;
+  int status = -1;
+  try {
+    status = cli::runCommandLine(arguments, out, err);
+  } catch (const std::exception& error) {
+    failWith(std::string("the command line let an exception out: ") + error.what(), out, err);
+  } catch (...) {
+    failWith("the command line let an unknown exception out", out, err);
+  }
+
+  switch (status) {
+    case cli::exitOk:
+      if (out.empty()) failWith("status 0 without output", out, err);
+      if (!onlyNotes(err)) failWith("status 0 with more than notes on stderr", out, err);
+      break;
+    case cli::exitRefused:
+    case cli::exitUsage:
+      if (!out.empty()) failWith("output with status " + std::to_string(status), out, err);
+      if (!err.starts_with("pvns: ") || !err.ends_with("\n"))
+        failWith("status " + std::to_string(status) + " without a message", out, err);
+      break;
+    default: failWith("exit status " + std::to_string(status), out, err);
+  }
+  if (!spellsBrokenNumber(input) && showsBrokenNumber(out)) failWith("a number printed as nan or inf", out, err);
+  return 0;
+}
