@@ -146,6 +146,12 @@ COMMAND_LINES = {
     "unknown-format": "fv-sum 1000 10 1 1 --format xml",
     "missing-value": "tvm --pv",
     "end-of-options": "date-offset -- 1/1/1992 -1",
+    "abbreviated-option": "tvm --sol pmt --pv 200000 --rate 6 --n 360 --per 12",
+    "earlier-name": "tvm --compound-per-year 12 --solve fv --pv -100 --rate 5 --n 10",
+    "escapes-in-a-format": "fv-sum 1000 --format \x1b]0;x\x07\x1b[2J",
+    "escape-in-a-value": "days-between 1/1/1992 \x1b[2J",
+    "c1-control-in-a-name": "\u009bloan 5",
+    "invalid-utf-8-in-an-option": "capm --be\udcffta 1",
 }
 
 
@@ -197,7 +203,7 @@ def main() -> None:
 
     # Arguments split at blanks, given apart by NUL bytes; "  " leaves an empty argument.
     for name, line in COMMAND_LINES.items():
-        write("command_line", name, "\0".join(line.split(" ")).encode())
+        write("command_line", name, "\0".join(line.split(" ")).encode("utf-8", "surrogateescape"))
 
 
 if __name__ == "__main__":
