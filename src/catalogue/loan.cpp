@@ -5,7 +5,6 @@
 
 #include "catalogue/pictures.h"
 #include "catalogue/values.h"
-#include "finance/binary64.h"
 #include "finance/input_rules.h"
 
 namespace pvns::catalogue {
@@ -31,36 +30,27 @@ void loanSchedule(const loan::In& in, Adjustments& notes, Report& report) {
                  pictured("principal", s.totalPrincipal, moneyPicture)});
 }
 
-int paymentNumber(const Input& input, const std::optional<double>& given, int fallback, int last) {
-  if (!given) return fallback;
-  const std::string field(input.name);
-  if (*given != std::floor(*given)) throw InputRefused({field, numberWords(*given) + " is not a whole number"});
-  if (*given < 1) throw InputRefused({field, numberWords(*given) + " is below 1"});
-  if (*given > last)
-    throw InputRefused({field, numberWords(*given) + " is after the last payment, " + std::to_string(last)});
-  return static_cast<int>(*given);
-}
-
 void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
-  const LenderSchedule schedule = lenderSchedule({.principal = in.principal,
-                                                  .ratePercent = in.ratePercent,
-                                                  .years = in.years,
-                                                  .perYear = in.perYear,
-                                                  .exact = in.exact});
-  const int last = static_cast<int>(schedule.rows.size());
-  const int from = paymentNumber(amortize::from, in.from, 1, last);
-  const int to = paymentNumber(amortize::to, in.to, last, last);
-  const LenderTotals totals = lenderTotals(schedule, from, to);
+  const LenderTerms terms{.principal = in.principal,
+                          .ratePercent = in.ratePercent,
+                          .years = in.years,
+                          .perYear = in.perYear,
+                          .exact = in.exact};
   // Exact values keep six decimals in the text, so that they show as unrounded.
   const auto amount = [&](std::string_view key, double value) {
     return in.exact ? decimals(key, value, 6) : money(key, value);
   };
-  report.results({amount("payment", schedule.payment), count("payments", last)});
-  for (int k = from; k <= to; ++k) {
-    const LenderRow& row = schedule.rows[static_cast<std::size_t>(k - 1)];
-    report.row({count("number", row.number), amount("payment", row.payment), amount("interest", row.interest),
-                amount("principal", row.principal), amount("balance", row.balance)});
-  }
+  LenderTotals totals{};
+  lenderScheduleRows(
+      terms, {in.from, in.to},
+      [&](const LenderSchedule& schedule) {
+        report.results({amount("payment", schedule.payment), count("payments", schedule.payments)});
+      },
+      [&](const LenderRow& row) {
+        report.row({count("number", row.number), amount("payment", row.payment), amount("interest", row.interest),
+                    amount("principal", row.principal), amount("balance", row.balance)});
+      },
+      &totals);
   report.totals({amount("payment", totals.payments), amount("interest", totals.interest),
                  amount("principal", totals.principal), amount("balance", totals.balance)});
 }

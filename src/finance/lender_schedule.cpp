@@ -16,6 +16,11 @@ namespace {
 
 constexpr int mostPayments = 100000;
 
+using RowVisitor = std::function<void(const LenderRow&)>;
+
+// The longest schedule lenderScheduleRows keeps whole (under half a megabyte).
+constexpr int keptRows = 10000;
+
 using Cents = long;
 // Products of cents and a rate's numerator, past 64 bits.
 __extension__ typedef __int128 Wide;
@@ -143,10 +148,10 @@ struct Ledger {
   std::function<double(Amount)> shown;
 };
 
+// Each row of the schedule in order, computed one at a time; yields how many
+// there are.
 template <class Amount>
-std::vector<LenderRow> rowsOf(const Ledger<Amount>& ledger) {
-  std::vector<LenderRow> rows;
-  if (ledger.termCount > 0) rows.reserve(static_cast<std::size_t>(ledger.termCount));
+int visitRows(const Ledger<Amount>& ledger, const RowVisitor& visit) {
   Amount balance = ledger.principal;
   for (int number = 1;; ++number) {
     if (number > mostPayments) {
@@ -160,19 +165,35 @@ std::vector<LenderRow> rowsOf(const Ledger<Amount>& ledger) {
       // The regular payment first, then as much of the extra as the balance
       // still needs; at the term's end the payment takes what is left.
       const Amount extraUsed = std::min(extra, due - std::min(ledger.payment, due));
-      rows.push_back({number, ledger.shown(due - extraUsed), ledger.shown(interest), ledger.shown(balance), 0,
-                      ledger.shown(extraUsed)});
-      return rows;
+      if (visit) {
+        visit({number, ledger.shown(due - extraUsed), ledger.shown(interest), ledger.shown(balance), 0,
+               ledger.shown(extraUsed)});
+      }
+      return number;
     }
     const Amount paidOff = ledger.payment - interest + extra;
     balance = balance - paidOff;
-    rows.push_back({number, ledger.shown(ledger.payment), ledger.shown(interest), ledger.shown(paidOff),
-                    ledger.shown(balance), ledger.shown(extra)});
+    if (visit) {
+      visit({number, ledger.shown(ledger.payment), ledger.shown(interest), ledger.shown(paidOff), ledger.shown(balance),
+             ledger.shown(extra)});
+    }
   }
 }
 
-void checkReached(const LenderTerms& terms, const std::vector<LenderRow>& rows) {
-  const int last = static_cast<int>(rows.size());
+// The schedule: its rows kept, or each given to `visit` (and none kept).
+template <class Amount>
+LenderSchedule scheduleOf(const Ledger<Amount>& ledger, const RowVisitor* visit, double payment, bool exact) {
+  LenderSchedule schedule{payment, {}, exact};
+  if (visit != nullptr) {
+    schedule.payments = visitRows(ledger, *visit);
+    return schedule;
+  }
+  if (ledger.termCount > 0) schedule.rows.reserve(static_cast<std::size_t>(ledger.termCount));
+  schedule.payments = visitRows(ledger, [&](const LenderRow& row) { schedule.rows.push_back(row); });
+  return schedule;
+}
+
+void checkReached(const LenderTerms& terms, int last) {
   const std::string lastWords = "is after the last payment, " + std::to_string(last);
   if (terms.extra != 0 && terms.extraFrom > last) refuseInput("extra-from", terms.extraFrom, lastWords);
   for (const LumpPayment& lump : terms.lumps) {
@@ -180,7 +201,7 @@ void checkReached(const LenderTerms& terms, const std::vector<LenderRow>& rows) 
   }
 }
 
-LenderSchedule centsSchedule(const LenderTerms& terms, int count) {
+LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisitor* visit) {
   const Cents principal = toCents(typedCents(terms.principal), "principal");
   const PeriodRate i = periodRateOf(terms);
   const CentsInterest interestOn(i);
@@ -211,10 +232,10 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count) {
       },
       [](Cents cents) { return dollarsOf(cents); },
   };
-  return {dollarsOf(payment), rowsOf(ledger), false};
+  return scheduleOf(ledger, visit, dollarsOf(payment), false);
 }
 
-LenderSchedule exactSchedule(const LenderTerms& terms, int count) {
+LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisitor* visit) {
   const double i = terms.ratePercent / 100 / terms.perYear;
   const double principal = terms.principal;
   const double payment =
@@ -237,22 +258,8 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count) {
       },
       [](double amount) { return amount; },
   };
-  return {payment, rowsOf(ledger), true};
+  return scheduleOf(ledger, visit, payment, true);
 }
-
-// Sums of amounts in cents, exact past binary64's own cents.
-class CentsSum {
- public:
-  void add(double amount) { cents_ += std::lround(amount * 100); }
-  double total(const char* what) const {
-    if (cents_ >= limit || cents_ <= -limit) throw NoResult(std::string("the ") + what + " overflows");
-    return static_cast<double>(static_cast<Cents>(cents_)) / 100.0;
-  }
-
- private:
-  static constexpr Wide limit = static_cast<Wide>(1) << 53;
-  Wide cents_ = 0;
-};
 
 }  // namespace
 
@@ -260,8 +267,49 @@ bool paysEarly(const LenderTerms& terms) { return terms.extra != 0 || !terms.lum
 
 LenderSchedule lenderSchedule(const LenderTerms& terms) {
   const int count = checkTerms(terms);
-  LenderSchedule schedule = terms.exact ? exactSchedule(terms, count) : centsSchedule(terms, count);
-  checkReached(terms, schedule.rows);
+  LenderSchedule schedule = terms.exact ? exactSchedule(terms, count, nullptr) : centsSchedule(terms, count, nullptr);
+  checkReached(terms, schedule.payments);
+  return schedule;
+}
+
+LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& range,
+                                  const std::function<void(const LenderSchedule&)>& start, const RowVisitor& row,
+                                  LenderTotals* totals) {
+  const int count = checkTerms(terms);
+  const auto run = [&](const RowVisitor& visit) {
+    return terms.exact ? exactSchedule(terms, count, &visit) : centsSchedule(terms, count, &visit);
+  };
+  // Every refusal first. A short schedule is kept, to be computed once; a
+  // long one is computed twice, the first time keeping nothing but the count.
+  const bool kept = count > 0 && count <= keptRows && !terms.payment;
+  LenderSchedule schedule = kept ? lenderSchedule(terms) : run(RowVisitor([](const LenderRow&) {}));
+  if (!kept) checkReached(terms, schedule.payments);
+  const int last = schedule.payments;
+  const auto paymentNumber = [last](const char* field, const std::optional<double>& given, int fallback) {
+    if (!given) return fallback;
+    if (*given != std::floor(*given)) refuseInput(field, *given, "is not a whole number");
+    if (*given < 1) refuseInput(field, *given, "is below 1");
+    if (*given > last) refuseInput(field, *given, "is after the last payment, " + std::to_string(last));
+    return static_cast<int>(*given);
+  };
+  const int from = paymentNumber("from", range.from, 1);
+  const int to = paymentNumber("to", range.to, last);
+  if (to < from) refuseInput("to", to, "is before from, " + std::to_string(from));
+  LenderTotalsSum sum(terms.exact);
+  const auto visit = [&](const LenderRow& r) {
+    if (r.number < from || r.number > to) return;
+    sum.add(r);
+    row(r);
+  };
+  std::vector<LenderRow> rows = std::move(schedule.rows);
+  schedule.rows.clear();
+  start(schedule);
+  if (kept) {
+    for (const LenderRow& r : rows) visit(r);
+  } else {
+    run(visit);
+  }
+  if (totals != nullptr) *totals = sum.totals();
   return schedule;
 }
 
@@ -293,32 +341,36 @@ LenderTotals lenderTotals(const LenderSchedule& schedule, int from, int to) {
   if (to > count) refuseInput("to", to, "is after the last payment, " + std::to_string(count));
   const auto rows =
       std::span(schedule.rows).subspan(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
-  LenderTotals totals{0, 0, 0, rows.back().balance, 0};
-  if (schedule.exact) {
-    for (const LenderRow& row : rows) {
-      totals.payments += row.payment + row.extra;
-      totals.interest += row.interest;
-      totals.principal += row.principal;
-      totals.extra += row.extra;
-    }
-    return totals;
+  LenderTotalsSum sum(schedule.exact);
+  for (const LenderRow& row : rows) sum.add(row);
+  return sum.totals();
+}
+
+void LenderTotalsSum::add(const LenderRow& row) {
+  balance_ = row.balance;
+  if (exact_) {
+    exactPaid_ += row.payment + row.extra;
+    exactInterest_ += row.interest;
+    exactPrincipal_ += row.principal;
+    exactExtra_ += row.extra;
+    return;
   }
-  CentsSum paid;
-  CentsSum interest;
-  CentsSum principal;
-  CentsSum extra;
-  for (const LenderRow& row : rows) {
-    paid.add(row.payment);
-    paid.add(row.extra);
-    interest.add(row.interest);
-    principal.add(row.principal);
-    extra.add(row.extra);
-  }
-  totals.payments = paid.total("total paid");
-  totals.interest = interest.total("interest");
-  totals.principal = principal.total("principal");
-  totals.extra = extra.total("extra");
-  return totals;
+  paid_ += std::lround(row.payment * 100) + std::lround(row.extra * 100);
+  interest_ += std::lround(row.interest * 100);
+  principal_ += std::lround(row.principal * 100);
+  extra_ += std::lround(row.extra * 100);
+}
+
+LenderTotals LenderTotalsSum::totals() const {
+  if (exact_) return {exactPaid_, exactInterest_, exactPrincipal_, balance_, exactExtra_};
+  // Sums of whole cents, exact while they stay within binary64's cents.
+  const auto dollars = [](Cents cents, const char* what) {
+    constexpr Cents limit = static_cast<Cents>(1) << 53;
+    if (cents >= limit || cents <= -limit) throw NoResult(std::string("the ") + what + " overflows");
+    return static_cast<double>(static_cast<long long>(cents)) / 100.0;
+  };
+  return {dollars(paid_, "total paid"), dollars(interest_, "interest"), dollars(principal_, "principal"), balance_,
+          dollars(extra_, "extra")};
 }
 
 LenderTotals lenderTotals(const LenderSchedule& schedule) {

@@ -4,6 +4,7 @@
 // every amount is the exact decimal result of the values as typed and the
 // cents before it, rounded once to the cent, ties away from zero.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct LenderSchedule {
   double payment;  // the regular payment
   std::vector<LenderRow> rows;
   bool exact = false;
+  int payments = 0;  // how many there are
 };
 
 // The payment is the annuity payment rounded to the cent (a tie decided on its
@@ -60,6 +62,24 @@ struct LenderSchedule {
 // whose payment number the loan never reaches, and a schedule that does not
 // end within 100,000 payments; NoResult where an amount would overflow.
 LenderSchedule lenderSchedule(const LenderTerms& terms);
+
+struct LenderTotals;
+
+// The payments to show and add up, from 1; none: from the first, to the last.
+struct LenderRange {
+  std::optional<double> from;
+  std::optional<double> to;
+};
+
+// The same schedule one row at a time, for a statement too long to hold:
+// every refusal of lenderSchedule, and of a range that is not whole payment
+// numbers from 1 to the last with from <= to, is raised first; then `start`
+// is given the payment and the count (no rows kept), and `row` each row of
+// the range as it is computed. `totals`, if given, gets the range's totals as
+// lenderTotals adds them.
+LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& range,
+                                  const std::function<void(const LenderSchedule&)>& start,
+                                  const std::function<void(const LenderRow&)>& row, LenderTotals* totals = nullptr);
 
 // Whether the terms pay early: an extra, a lump or a payment of one's own.
 bool paysEarly(const LenderTerms& terms);
@@ -85,6 +105,22 @@ struct LenderTotals {
   double principal;
   double balance;  // after the last payment counted
   double extra = 0;
+};
+
+// Totals added up row by row: in whole cents, exact past binary64's own
+// (NoResult once a sum passes them), or unrounded for an exact schedule.
+class LenderTotalsSum {
+ public:
+  explicit LenderTotalsSum(bool exact) : exact_(exact) {}
+  void add(const LenderRow& row);
+  LenderTotals totals() const;
+
+ private:
+  __extension__ typedef __int128 Cents;
+  bool exact_;
+  double balance_ = 0;
+  Cents paid_ = 0, interest_ = 0, principal_ = 0, extra_ = 0;
+  double exactPaid_ = 0, exactInterest_ = 0, exactPrincipal_ = 0, exactExtra_ = 0;
 };
 
 // The sums of payments from to to (1-based, inclusive) and the balance after
