@@ -91,9 +91,9 @@ std::string describe(const Input& input) {
   if (input.width > 0 && !input.initialText.empty()) {
     line += " Empty or left out: " + std::string(input.initialText) + ".";
   } else if (!input.leftOut.empty()) {
-    line += " Left out: " + sentence(input.leftOut);
+    line += " Left out: " + std::string(input.leftOut) + ".";
   } else if (!input.initialText.empty()) {
-    line += " Left out: " + sentence(input.initialText);
+    line += " Left out: " + std::string(input.initialText) + ".";
   }
   if (!input.words.empty()) {
     std::string words;
@@ -158,7 +158,12 @@ std::string helpOf(const Calculator& calculator) {
   std::string out = wrapped("Usage: pvns " + name + usage + format, 12);
   if (anyInOrder) out += wrapped("  or:  pvns " + name + alternative + format, 12);
   out += wrapped(sentence(calculator.description), 0);
-  if (!calculator.about.empty()) out += wrapped(calculator.about, 0);
+  if (!calculator.about.empty()) {
+    // One paragraph, wrapped here.
+    std::string about(calculator.about);
+    std::replace(about.begin(), about.end(), '\n', ' ');
+    out += wrapped(about, 0);
+  }
   if (calculator.precision == catalogue::Precision::binary64) out += "\n" + wrapped(binary64Note, 0);
   out += screen ? "\nInputs, in the order the screen asks for them:\n" : "\nInputs:\n";
   for (const Input& input : calculator.inputs) out += describe(input);

@@ -161,6 +161,53 @@ TEST(Subcommands, AnEmptyValueIsAnEmptyField) {
             run({"fv-sum", "1000", "10", "--format", "csv"}).out);
 }
 
+TEST(Subcommands, TakeAnyUnambiguousStartOfAnOption) {
+  const Printed full =
+      run({"tvm", "--solve", "pmt", "--pv", "200000", "--rate", "6", "--n", "360", "--per-year", "12"});
+  const Printed shortened = run({"tvm", "--sol", "pmt", "--pv", "200000", "--ra", "6", "--n", "360", "--per-y=12"});
+  EXPECT_EQ(shortened.status, exitOk) << shortened.err;
+  EXPECT_TRUE(hasLine(shortened.out, "pmt    : -1,199.10")) << shortened.out;
+  EXPECT_EQ(shortened.out, full.out);
+  // --comp is --compounds-per-year, the one option that starts so.
+  EXPECT_EQ(run({"fv-sum", "--principal", "1000", "--rate", "10", "--years", "1", "--comp", "1"}).out,
+            run({"fv-sum", "1000", "10", "1", "1"}).out);
+}
+
+// The names of 2.00 are read as they were, and --help shows only the new ones.
+TEST(Subcommands, ReadTheEarlierNamesButShowOnlyTheNewOnes) {
+  struct Rename {
+    std::vector<std::string_view> before;
+    std::vector<std::string_view> after;
+  };
+  const Rename renames[] = {
+      {{"tvm", "--compound-per-year", "12", "--pv", "200000", "--rate", "6", "--n", "360", "--per-year", "12", "--fv",
+        "0"},
+       {"tvm", "--compounds-per-year", "12", "--pv", "200000", "--rate", "6", "--n", "360", "--per-year", "12", "--fv",
+        "0"}},
+      {{"bond", "--principal", "1000", "--coupon-rate", "8", "--market-rate", "10", "--years", "10",
+        "--payments-per-year", "2"},
+       {"bond", "--face", "1000", "--coupon", "8", "--market-rate", "10", "--years", "10", "--per-year", "2"}},
+      {{"arr", "--outlay", "1000", "--residual", "200", "--life", "1", "--amount", "300"},
+       {"arr", "--outlay", "1000", "--salvage", "200", "--life", "1", "--amount", "300"}},
+      {{"fv-account", "--balance", "10000", "--compounds-per-year", "12", "--rate", "8", "--deposit", "2000",
+        "--deposits-per-year", "1", "--years", "10"},
+       {"fv-account", "10000", "12", "8", "2000", "1", "10"}},
+  };
+  for (const Rename& r : renames) {
+    const Printed before = run(r.before);
+    EXPECT_EQ(before.status, exitOk) << before.err;
+    EXPECT_EQ(before.out, run(r.after).out) << r.before.front();
+  }
+  for (const Calculator* c : calculators()) {
+    const std::string help = run({c->name, "--help"}).out;
+    for (const Input& input : c->inputs)
+      for (const std::string_view alias : input.aliases)
+        EXPECT_EQ(help.find("--" + std::string(alias) + " "), std::string::npos) << c->name << " " << alias;
+  }
+  EXPECT_NE(run({"tvm", "--help"}).out.find("--compounds-per-year"), std::string::npos);
+  EXPECT_EQ(run({"tvm", "--help"}).out.find("--compound-per-year"), std::string::npos);
+}
+
 class Mistakes : public testing::TestWithParam<Mistake> {};
 
 TEST_P(Mistakes, AreNamedOnStderrWithTheirStatus) {
@@ -239,6 +286,27 @@ const std::vector<Mistake> mistakes = {
      {"trade-discount", "30", "30", "2"},
      exitRefused,
      "pvns: trade-discount: no result: the calculation overflows or divides by zero"},
+    {"ABetaReadInPart",
+     {"capm", "1,2", "5", "10"},
+     exitUsage,
+     "pvns: capm: beta '1,2' is not a number (the screen would read 1)"},
+    {"NoNumberAtAll",
+     {"capm", "abc", "5", "10"},
+     exitUsage,
+     "pvns: capm: beta 'abc' is not a number (the screen would read 0)"},
+    {"TwoPoints",
+     {"fv-sum", "1.5.5", "10", "1", "1"},
+     exitUsage,
+     "pvns: fv-sum: principal '1.5.5' is not a number (the screen would read 1.5)"},
+    {"AnAmountReadInPart",
+     {"pv-stream", "3", "10", "1000", "12,500", "abc"},
+     exitUsage,
+     "pvns: pv-stream: amount '12,500' is not a number (the screen would read 12)"},
+    {"AmbiguousAbbreviation",
+     {"tvm", "--p", "1"},
+     exitUsage,
+     "pvns: tvm: option '--p' is ambiguous; possibilities: '--pv' '--pmt' '--per-year'"},
+    {"AbbreviationOfNothing", {"fv-sum", "--x", "1"}, exitUsage, "pvns: fv-sum: unrecognized option '--x'"},
     {"OverflowingPower",
      {"fv-sum", "999999", "99999", "99", "98"},
      exitRefused,
