@@ -51,6 +51,9 @@ const std::vector<Place> places = {
     {"Choice", {"loan", "--per-year", "@", "--principal", "1000", "--years", "1", "--rate", "1"}},
 };
 
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
+void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
+
 class Quoting : public testing::TestWithParam<std::tuple<Place, Hostile>> {};
 
 TEST_P(Quoting, EscapesEveryControlAndStrayByte) {
