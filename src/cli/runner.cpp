@@ -123,6 +123,8 @@ RunEnd runCalculation(const Calculator& calculator, const catalogue::Givens& giv
     return refuse(exitRefused, "no result: " + value.key + " is too large or not a number");
   } catch (const ScreenDisagrees& fault) {
     return refuse(exitRefused, std::string("internal error: ") + fault.what());
+  } catch (const std::exception& fault) {
+    return refuse(exitRefused, std::string("internal error: ") + fault.what());
   }
   noteAll();
   return end;
