@@ -7,10 +7,12 @@
 // reaches the terminal raw: neither stream holds a control character (but
 // line ends), DEL, a C1 control or invalid UTF-8, whatever the arguments held.
 // No number printed is nan or inf (where the arguments do not spell those
-// words themselves: a text field shows what was typed).
+// words themselves: a text field shows what was typed), and a result in JSON
+// parses, with the keys every calculator's JSON has.
 
 #include <cstdint>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,14 @@ bool onlyNotes(std::string_view err) {
   return true;
 }
 
+// A result in JSON (nothing else starts with a brace): one object, with the
+// keys of every calculator's JSON.
+bool isWholeJson(const std::string& out) {
+  const auto parsed = nlohmann::json::parse(out, nullptr, false);
+  return !parsed.is_discarded() && parsed.is_object() && parsed.contains("command") && parsed.contains("inputs") &&
+         parsed.contains("notes") && parsed.contains("results");
+}
+
 [[noreturn]] void failWith(std::string_view what, const std::string& out, const std::string& err) {
   fuzz::fail(std::string(what) + "\n--- stdout:\n" + out.substr(0, 2000) + "\n--- stderr:\n" + err.substr(0, 2000));
 }
@@ -110,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case cli::exitOk:
       if (out.empty()) failWith("status 0 without output", out, err);
       if (!onlyNotes(err)) failWith("status 0 with more than notes on stderr", out, err);
+      if (out.starts_with('{') && !isWholeJson(out)) failWith("JSON that does not parse as a result", out, err);
       break;
     case cli::exitRefused:
     case cli::exitUsage:
