@@ -10,7 +10,9 @@
 // words themselves: a text field shows what was typed), and a result in JSON
 // parses, with the keys every calculator's JSON has.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -88,12 +90,23 @@ bool onlyNotes(std::string_view err) {
   return true;
 }
 
-// A result in JSON (nothing else starts with a brace): one object, with the
-// keys of every calculator's JSON.
-bool isWholeJson(const std::string& out) {
-  const auto parsed = nlohmann::json::parse(out, nullptr, false);
-  return !parsed.is_discarded() && parsed.is_object() && parsed.contains("command") && parsed.contains("inputs") &&
-         parsed.contains("notes") && parsed.contains("results");
+bool isResult(const nlohmann::json& parsed) {
+  return parsed.is_object() && parsed.contains("command") && parsed.contains("inputs") && parsed.contains("notes") &&
+         parsed.contains("results");
+}
+
+// A result in JSON (nothing else starts with a brace): one object with the
+// keys of every calculator's JSON, or one such object a line.
+bool isJsonOfResults(const std::string& out) {
+  const auto whole = nlohmann::json::parse(out, nullptr, false);
+  if (!whole.is_discarded()) return isResult(whole);
+  for (std::size_t start = 0; start < out.size();) {
+    const std::size_t end = std::min(out.find('\n', start), out.size());
+    const auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+    if (line.is_discarded() || !isResult(line)) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 [[noreturn]] void failWith(std::string_view what, const std::string& out, const std::string& err) {
@@ -103,6 +116,10 @@ bool isWholeJson(const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // What reads standard input (a batch of records) reads nothing, rather than
+  // wait on whatever the fuzzer was started from.
+  static const bool noInput = std::freopen("/dev/null", "r", stdin) != nullptr;
+  (void)noInput;
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string_view> arguments = argumentsOf(input);
   std::string out;
@@ -118,9 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   switch (status) {
     case cli::exitOk:
-      if (out.empty()) failWith("status 0 without output", out, err);
       if (!onlyNotes(err)) failWith("status 0 with more than notes on stderr", out, err);
-      if (out.starts_with('{') && !isWholeJson(out)) failWith("JSON that does not parse as a result", out, err);
+      if (out.starts_with('{') && !isJsonOfResults(out)) failWith("JSON that does not parse as results", out, err);
       break;
     case cli::exitRefused:
     case cli::exitUsage:
