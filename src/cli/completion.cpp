@@ -73,8 +73,10 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
     names.push_back(plainWord(command.name));
     std::vector<std::string> withValue;
     std::vector<std::string> without;
+    std::vector<std::string> again;
     for (const Offered& option : offeredOptions(command)) {
       (option.valued ? withValue : without).push_back(option.name);
+      if (option.repeated) again.push_back(option.name);
       if (option.values.empty()) continue;
       const std::string pattern = "'" + command.name + " --" + option.name + "'";
       const auto arm = std::find_if(valueArms.begin(), valueArms.end(),
@@ -85,18 +87,18 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
         arm->second += " | \\\n      " + pattern;
       }
     }
-    options +=
-        "    " + command.name + ") valued='" + joined(withValue, "--") + "' flags='" + joined(without, "--") + "' ;;\n";
+    options += "    " + command.name + ") valued='" + joined(withValue, "--") + "' flags='" + joined(without, "--") +
+               "'" + (again.empty() ? "" : " repeated='" + joined(again, "--") + "'") + " ;;\n";
   }
   std::string values;
   for (const auto& [words, patterns] : valueArms) values += "    " + patterns + ") echo '" + joined(words) + "' ;;\n";
   return "# bash completion for pvns, " + std::string(generatedNote) +
          "\n"
          "\n"
-         "# A command's options that take a value, and those that take none, as\n"
-         "# $valued and $flags.\n"
+         "# A command's options that take a value, those that take none, and those\n"
+         "# given once a value, as $valued, $flags and $repeated.\n"
          "_pvns_options() {\n"
-         "  valued= flags=\n"
+         "  valued= flags= repeated=\n"
          "  case $1 in\n" +
          options +
          "  esac\n"
@@ -110,7 +112,7 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "\n"
          "# The option of command $1 that $2 names, whole or by an unambiguous start.\n"
          "_pvns_option() {\n"
-         "  local option match= valued flags\n"
+         "  local option match= valued flags repeated\n"
          "  _pvns_options \"$1\"\n"
          "  for option in $valued $flags; do\n"
          "    [[ $option == \"$2\" ]] && { echo \"$option\"; return; }\n"
@@ -124,7 +126,7 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "}\n"
          "\n"
          "_pvns() {\n"
-         "  local cur=${COMP_WORDS[COMP_CWORD]} at=1 option= prefix= i valued flags\n"
+         "  local cur=${COMP_WORDS[COMP_CWORD]} at=1 option= prefix= i valued flags repeated\n"
          "  COMPREPLY=()\n"
          "  # The calculator's name comes first, or after a \"--\" that ends the program's options.\n"
          "  [[ ${COMP_WORDS[1]-} == -- ]] && at=2\n"
@@ -164,8 +166,19 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "    COMPREPLY=($(compgen -P \"$prefix\" -W \"$(_pvns_values \"$command\" \"$option\")\" -- \"$cur\"))\n"
          "    return\n"
          "  fi\n"
+         "  # The options not given yet, and those given once a value.\n"
          "  if [[ $cur == -* ]]; then\n"
-         "    COMPREPLY=($(compgen -W \"$valued $flags\" -- \"$cur\"))\n"
+         "    local offered= word given\n"
+         "    for option in $valued $flags; do\n"
+         "      given=\n"
+         "      if [[ \" $repeated \" != *\" $option \"* ]]; then\n"
+         "        for word in \"${COMP_WORDS[@]:at+1:COMP_CWORD-at-1}\"; do\n"
+         "          [[ $word == \"$option\" || $word == \"$option=\"* ]] && given=yes\n"
+         "        done\n"
+         "      fi\n"
+         "      [[ -n $given ]] || offered+=\" $option\"\n"
+         "    done\n"
+         "    COMPREPLY=($(compgen -W \"$offered\" -- \"$cur\"))\n"
          "  fi\n"
          "}\n"
          "complete -F _pvns pvns\n";

@@ -64,6 +64,10 @@ case $shell in
     expect "text" pvns irr -100 230 --format = t
     expect "1 12 2 4 6" pvns loan --per-year ""
     expect "--begin" pvns tvm --rate 6 --be
+    expect "" pvns tvm --begin --rate 6 --be
+    expect "--amount" pvns npv --amount 500 --am
+    expect "" pvns loan --per-year=12 --per
+    expect "--principal" pvns loan --per-year 12 --pri
     expect "" pvns tvm --rate ""
     expect "" pvns tvm --begin ""
     expect "--help" pvns list --
