@@ -8,13 +8,15 @@
 // line ends), DEL, a C1 control or invalid UTF-8, whatever the arguments held.
 // No number printed is nan or inf (where the arguments do not spell those
 // words themselves: a text field shows what was typed), and a result in JSON
-// parses, with the keys every calculator's JSON has.
+// parses, with the keys every calculator's JSON has. A batch is held to less
+// (see asksForBatch).
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,17 +98,30 @@ bool isResult(const nlohmann::json& parsed) {
 }
 
 // A result in JSON (nothing else starts with a brace): one object with the
-// keys of every calculator's JSON, or one such object a line.
-bool isJsonOfResults(const std::string& out) {
+// keys of every calculator's JSON, or objects one a line, each a result where
+// `results` is asked.
+bool isJsonOfResults(const std::string& out, bool results) {
   const auto whole = nlohmann::json::parse(out, nullptr, false);
-  if (!whole.is_discarded()) return isResult(whole);
+  if (!whole.is_discarded()) return !results || isResult(whole);
   for (std::size_t start = 0; start < out.size();) {
     const std::size_t end = std::min(out.find('\n', start), out.size());
     const auto line = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
-    if (line.is_discarded() || !isResult(line)) return false;
+    if (line.is_discarded() || !line.is_object() || (results && !isResult(line))) return false;
     start = end + 1;
   }
   return true;
+}
+
+// Whether the arguments ask for a batch: --batch, --batch=FILE or a start of
+// it. A batch writes each record as it is computed and a refused one beside
+// the others, so output may come with any status, and its records are its own.
+bool asksForBatch(std::span<const std::string_view> arguments) {
+  constexpr std::string_view batch = "--batch";
+  for (std::size_t k = 1; k < arguments.size(); ++k) {
+    const std::string_view name = arguments[k].substr(0, arguments[k].find('='));
+    if (name.size() >= 3 && batch.starts_with(name)) return true;
+  }
+  return false;
 }
 
 [[noreturn]] void failWith(std::string_view what, const std::string& out, const std::string& err) {
@@ -133,19 +148,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     failWith("the command line let an unknown exception out", out, err);
   }
 
-  switch (status) {
-    case cli::exitOk:
-      if (!onlyNotes(err)) failWith("status 0 with more than notes on stderr", out, err);
-      if (out.starts_with('{') && !isJsonOfResults(out)) failWith("JSON that does not parse as results", out, err);
-      break;
-    case cli::exitRefused:
-    case cli::exitUsage:
-      if (!out.empty()) failWith("output with status " + std::to_string(status), out, err);
-      if (!err.starts_with("pvns: ") || !err.ends_with("\n"))
-        failWith("status " + std::to_string(status) + " without a message", out, err);
-      break;
-    default: failWith("exit status " + std::to_string(status), out, err);
-  }
+  if (status != cli::exitOk && status != cli::exitRefused && status != cli::exitUsage)
+    failWith("exit status " + std::to_string(status), out, err);
+  if (status != cli::exitOk && (!err.starts_with("pvns: ") || !err.ends_with("\n")))
+    failWith("status " + std::to_string(status) + " without a message", out, err);
+  const bool batch = asksForBatch(arguments);
+  if (status == cli::exitOk && !batch && !onlyNotes(err)) failWith("status 0 with more than notes on stderr", out, err);
+  if (status != cli::exitOk && !batch && !out.empty())
+    failWith("output with status " + std::to_string(status), out, err);
+  if (out.starts_with('{') && !isJsonOfResults(out, !batch)) failWith("JSON that does not parse", out, err);
   if (rawByteAt(err, "\n") != std::string_view::npos) failWith("a raw control byte on stderr", out, err);
   if (rawByteAt(out, "\r\n") != std::string_view::npos) failWith("a raw control byte on stdout", out, err);
   if (!spellsBrokenNumber(input) && showsBrokenNumber(out)) failWith("a number printed as nan or inf", out, err);
