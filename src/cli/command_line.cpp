@@ -6,6 +6,8 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/arguments.h"
+#include "cli/batch.h"
+#include "cli/batch_catalogue.h"
 #include "cli/help.h"
 #include "numbers/quoted_text.h"
 
@@ -19,6 +21,7 @@ constexpr std::string_view usageLines =
     "       pvns list                       the calculators, one line each\n"
     "       pvns NAME [VALUE...] [--format text|csv|json]\n"
     "       pvns NAME --OPTION VALUE... [--format text|csv|json]\n"
+    "       pvns NAME --batch [FILE] [--input csv|jsonl] [--format csv|jsonl|text]\n"
     "       pvns NAME --help                a calculator's inputs and an example\n";
 
 std::string listOfCalculators() {
@@ -35,6 +38,12 @@ int runCalculator(const Calculator& calculator, std::span<const std::string_view
                   std::string& err) {
   const std::string prefix = "pvns: " + std::string(calculator.name) + ": ";
   const std::string tryHelp = "Try 'pvns " + std::string(calculator.name) + " --help' for more information.\n";
+  const DeclaredBatch batch(calculator);
+  if (asksForBatch(batch, arguments)) {
+    BatchOutput batchOut(out);
+    BatchOutput batchErr(err);
+    return runBatch(batch, arguments, stdin, batchOut, batchErr);
+  }
   Request request;
   try {
     request = parseArguments(calculator, arguments);

@@ -5,31 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/batch_csv.h"
 #include "cli/batch_jsonl.h"
+#include "text_file.h"
 
 namespace pvns::cli {
 namespace {
-
-// A file whose bytes are `text`, as the readers get standard input.
-class TextFile {
- public:
-  explicit TextFile(std::string text) : text_(std::move(text)) {
-    file_ = text_.empty() ? std::fopen("/dev/null", "r") : fmemopen(text_.data(), text_.size(), "r");
-  }
-  ~TextFile() { std::fclose(file_); }
-  TextFile(const TextFile&) = delete;
-  TextFile& operator=(const TextFile&) = delete;
-  std::FILE* get() const { return file_; }
-
- private:
-  std::string text_;
-  std::FILE* file_;
-};
 
 // Each record as its fields, or as "fault: ..." when it is not well formed.
 std::vector<std::vector<std::string>> csvRecords(const std::string& text) {

@@ -1,0 +1,643 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cli/batch_csv.h"
+#include "cli/batch_jsonl.h"
+#include "numbers/quoted_text.h"
+
+namespace pvns::cli {
+
+void BatchOutput::flush() {
+  if (buffer_.empty()) return;
+  if (text_ != nullptr) {
+    *text_ += buffer_;
+  } else if (*stream_) {
+    stream_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  }
+  buffer_.clear();
+}
+
+bool BatchOutput::failed() const { return stream_ != nullptr && !*stream_; }
+
+namespace {
+
+constexpr int exitOk = 0;
+constexpr int exitRefused = 1;
+constexpr int exitUsage = 2;
+
+struct UsageError {
+  std::string message;
+};
+
+enum class InputFormat { csv, jsonl };
+
+struct BatchRequest {
+  std::optional<std::string_view> file;
+  InputFormat input = InputFormat::csv;
+  BatchFormat format = BatchFormat::csv;
+  // The calculator's own options from the command line: the input each names
+  // and its value ("true" for a flag).
+  std::vector<std::pair<std::size_t, std::string_view>> options;
+};
+
+constexpr std::string_view batchOptions[] = {"batch", "input", "format", "help"};
+
+// The option a (possibly abbreviated) name stands for: a batch option's name,
+// or an input's index.
+struct OptionName {
+  std::string_view batch;
+  std::optional<std::size_t> input;
+};
+
+OptionName optionNamed(const BatchCalculator& calculator, std::string_view name) {
+  for (const std::string_view option : batchOptions)
+    if (option == name) return {option, std::nullopt};
+  if (const auto input = calculator.inputNamed(name)) return {{}, input};
+  std::vector<OptionName> candidates;
+  std::string names;
+  const auto consider = [&](std::string_view option, OptionName meant) {
+    if (!option.starts_with(name)) return;
+    candidates.push_back(meant);
+    names += (names.empty() ? "'--" : ", '--") + std::string(option) + "'";
+  };
+  for (const std::string_view option : batchOptions) consider(option, {option, std::nullopt});
+  const auto inputs = calculator.inputs();
+  for (std::size_t k = 0; k < inputs.size(); ++k) consider(inputs[k].name, {{}, k});
+  if (candidates.size() == 1 && !name.empty()) return candidates.front();
+  if (candidates.size() > 1 && !name.empty())
+    throw UsageError{"option " + quotedText("--" + std::string(name)) + " is ambiguous; possibilities: " + names};
+  throw UsageError{"unrecognized option " + quotedText("--" + std::string(name))};
+}
+
+BatchRequest parseRequest(const BatchCalculator& calculator, std::span<const std::string_view> arguments) {
+  BatchRequest request;
+  const auto inputs = calculator.inputs();
+  const auto setFile = [&](std::string_view file) {
+    if (request.file) throw UsageError{"a batch reads one file; " + quotedText(file) + " is a second"};
+    request.file = file;
+  };
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (optionsEnded || !argument.starts_with("--")) {
+      setFile(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string_view name = argument.substr(2);
+    std::optional<std::string_view> value;
+    if (const auto equals = name.find('='); equals != std::string_view::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const OptionName option = optionNamed(calculator, name);
+    const std::string shown = "--" + std::string(option.input ? inputs[*option.input].name : option.batch);
+    if (option.batch == "batch") {
+      if (value) setFile(*value);
+      continue;
+    }
+    const bool flag = option.input && inputs[*option.input].flag;
+    if (flag || option.batch == "help") {
+      if (value) throw UsageError{"option '" + shown + "' takes no value"};
+      if (flag) request.options.emplace_back(*option.input, "true");
+      continue;
+    }
+    if (!value) {
+      if (i + 1 == arguments.size()) throw UsageError{"option '" + shown + "' requires a value"};
+      value = arguments[++i];
+    }
+    if (option.batch == "input") {
+      if (*value == "csv") {
+        request.input = InputFormat::csv;
+      } else if (*value == "jsonl") {
+        request.input = InputFormat::jsonl;
+      } else {
+        throw UsageError{"unknown input format " + quotedText(*value) + " (csv or jsonl)"};
+      }
+    } else if (option.batch == "format") {
+      if (*value == "csv") {
+        request.format = BatchFormat::csv;
+      } else if (*value == "jsonl") {
+        request.format = BatchFormat::jsonl;
+      } else if (*value == "text") {
+        request.format = BatchFormat::text;
+      } else {
+        throw UsageError{"unknown format " + quotedText(*value) + " (a batch writes csv, jsonl or text)"};
+      }
+    } else {
+      const std::size_t input = *option.input;
+      if (!inputs[input].repeated && std::any_of(request.options.begin(), request.options.end(),
+                                                 [&](const auto& given) { return given.first == input; }))
+        throw UsageError{shown + " is given more than once"};
+      request.options.emplace_back(input, *value);
+    }
+  }
+  if (request.file == "-") request.file.reset();
+  return request;
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+void appendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out.push_back('"');
+  for (const char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+  out.push_back('"');
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out.push_back(hex[(c >> 4) & 0xf]);
+      out.push_back(hex[c & 0xf]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+}
+
+void appendNumber(std::string& out, std::size_t number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
+}
+
+// A record's JSON on one line: the line breaks and indentation between its
+// members taken out (a JSON string holds no raw line break).
+void appendOneLine(std::string& out, std::string_view json) {
+  for (std::size_t at = 0; at < json.size();) {
+    const std::size_t lineEnd = std::min(json.find('\n', at), json.size());
+    out.append(json.substr(at, lineEnd - at));
+    at = lineEnd;
+    while (at < json.size() && (json[at] == '\n' || json[at] == ' ')) ++at;
+    if (at < json.size() && !out.empty() && out.back() == ',') out.push_back(' ');
+  }
+}
+
+// One batch: the records' values handed to the calculator, its outcomes
+// written in the chosen format.
+class Batch : public BatchRecordSink {
+ public:
+  Batch(const BatchCalculator& calculator, const BatchRequest& request, BatchOutput& out, BatchOutput& err)
+      : calculator_(calculator),
+        request_(request),
+        out_(out),
+        err_(err),
+        prefix_("pvns: " + std::string(calculator.name()) + ": "),
+        schedule_(!calculator.rowColumns().empty()),
+        given_(calculator.inputs().size()) {
+    // A result that is also a column of the rows (irr's one rate, where
+    // several are rows) goes under that column.
+    const auto rows = calculator.rowColumns();
+    for (const std::string_view column : calculator.resultColumns())
+      if (std::find(rows.begin(), rows.end(), column) == rows.end()) resultColumns_.push_back(column);
+  }
+
+  // The columns of the input, each naming an input.
+  void setColumns(std::span<const std::string> header) {
+    columns_.clear();
+    echoNames_.clear();
+    for (const std::string& name : header) {
+      const auto input = calculator_.inputNamed(name);
+      if (!input) {
+        std::string known;
+        for (const BatchInput& i : calculator_.inputs()) known += (known.empty() ? "" : ", ") + std::string(i.name);
+        throw UsageError{"the header's " + quotedText(name) + " names no input of " + std::string(calculator_.name()) +
+                         " (" + known + ")"};
+      }
+      if (std::find(columns_.begin(), columns_.end(), *input) != columns_.end())
+        throw UsageError{"the header names " + std::string(calculator_.inputs()[*input].name) + " twice"};
+      columns_.push_back(*input);
+      echoNames_.push_back(name);
+    }
+  }
+  // For JSON Lines: every input, in the declaration's order.
+  void setAllInputsAsColumns() {
+    echoNames_.clear();
+    for (const BatchInput& input : calculator_.inputs()) echoNames_.emplace_back(input.name);
+  }
+
+  void writeHeader() {
+    if (request_.format != BatchFormat::csv) return;
+    std::string& out = out_.buffer();
+    bool first = true;
+    const auto column = [&](std::string_view name) {
+      if (!first) out.push_back(',');
+      first = false;
+      appendCsvField(out, name);
+    };
+    if (schedule_) column("record");
+    for (const std::string& name : echoNames_) column(name);
+    for (const std::string_view name : resultColumns_) column(name);
+    for (const std::string_view name : calculator_.rowColumns()) column(name);
+    column("notes");
+    column("error");
+    out += "\r\n";
+  }
+
+  // One CSV record: its fields in the header's columns.
+  void runCsvRecord(std::span<const std::string> fields, const std::string& fault) {
+    beginRecord();
+    try {
+      if (!fault.empty()) throw BatchRefusal{fault};
+      if (fields.size() != columns_.size())
+        throw BatchRefusal{std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                           " where the header has " + std::to_string(columns_.size())};
+      for (std::size_t c = 0; c < fields.size(); ++c) {
+        const std::size_t input = columns_[c];
+        const BatchInput& declared = calculator_.inputs()[input];
+        const std::string_view text = fields[c];
+        // An empty field leaves its input out, as a missing column does.
+        if (text.empty()) continue;
+        given_[input] = true;
+        if (declared.repeated) {
+          for (std::string_view rest = text;;) {
+            const auto start = rest.find_first_not_of(" \t");
+            if (start == std::string_view::npos) break;
+            rest.remove_prefix(start);
+            const auto end = std::min(rest.find_first_of(" \t"), rest.size());
+            values_.emplace_back(declared.name, rest.substr(0, end));
+            rest.remove_prefix(end);
+          }
+        } else {
+          values_.emplace_back(declared.name, text);
+        }
+      }
+      echo_.clear();
+      for (std::size_t c = 0; c < fields.size(); ++c) {
+        echo_.push_back(',');
+        appendCsvField(echo_, fields[c]);
+      }
+      compute();
+    } catch (const BatchRefusal& refusal) {
+      if (echo_.empty())
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+          echo_.push_back(',');
+          if (c < fields.size()) appendCsvField(echo_, fields[c]);
+        }
+      refuse(refusal.reason);
+    }
+    endRecord();
+  }
+
+  // One JSON Lines record: its members named as the inputs.
+  void runJsonRecord(std::span<const JsonMember> members, const std::string& fault) {
+    beginRecord();
+    echoTexts_.resize(calculator_.inputs().size());
+    for (std::string& text : echoTexts_) text.clear();
+    try {
+      if (!fault.empty()) throw BatchRefusal{fault};
+      for (const JsonMember& member : members) {
+        const auto input = calculator_.inputNamed(member.key);
+        if (!input)
+          throw BatchRefusal{quotedText(member.key) + " names no input of " + std::string(calculator_.name())};
+        const BatchInput& declared = calculator_.inputs()[*input];
+        if (member.array && !declared.repeated)
+          throw BatchRefusal{std::string(declared.name) + " takes one value, not a list"};
+        std::string& echo = echoTexts_[*input];
+        for (const JsonItem& item : member.items()) {
+          if (item.kind == JsonScalar::null) continue;
+          given_[*input] = true;
+          echo += (echo.empty() ? "" : " ") + item.text;
+          values_.emplace_back(declared.name, item.text);
+        }
+        // An empty list gives the input no value, as a left-out key does.
+        if (member.array && member.items().empty()) given_[*input] = true;
+      }
+      echoJson();
+      compute();
+    } catch (const BatchRefusal& refusal) {
+      refuse(refusal.reason);
+    }
+    endRecord();
+  }
+
+  bool refusedAny() const { return refusedAny_; }
+
+  // --- the calculator's outcome
+
+  void results(std::span<const BatchCell> cells) override {
+    resultsText_.clear();
+    for (const std::string_view column : resultColumns_) {
+      resultsText_.push_back(',');
+      for (const BatchCell& cell : cells)
+        if (cell.key == column) {
+          appendCsvField(resultsText_, cell.csv);
+          break;
+        }
+    }
+    if (!schedule_ || cells.empty()) return;
+    rowOf(cells, false);
+    resultsAsRow_ = true;
+  }
+  void row(std::span<const BatchCell> cells) override {
+    if (resultsAsRow_) {
+      rows_.clear();
+      rowEnds_.clear();
+      resultsAsRow_ = false;
+    }
+    rowOf(cells, false);
+  }
+  void totals(std::span<const BatchCell> cells) override {
+    if (!cells.empty()) rowOf(cells, true);
+  }
+  void note(std::string_view note) override {
+    if (!notes_.empty()) notes_ += "; ";
+    notes_ += note;
+    std::string& err = err_.buffer();
+    err += prefix_;
+    err += "record ";
+    appendNumber(err, record_);
+    err += ": note: ";
+    err += note;
+    err += '\n';
+  }
+  void text(std::string_view part) override { text_ += part; }
+
+ private:
+  void beginRecord() {
+    ++record_;
+    values_.clear();
+    std::fill(given_.begin(), given_.end(), false);
+    echo_.clear();
+    resultsText_.clear();
+    rows_.clear();
+    rowEnds_.clear();
+    resultsAsRow_ = false;
+    notes_.clear();
+    text_.clear();
+  }
+
+  void echoJson() {
+    echo_.clear();
+    for (const std::string& text : echoTexts_) {
+      echo_.push_back(',');
+      appendCsvField(echo_, text);
+    }
+  }
+
+  void compute() {
+    // What the command line gives holds for every record that leaves it out.
+    for (const auto& [input, value] : request_.options)
+      if (!given_[input]) values_.emplace_back(calculator_.inputs()[input].name, value);
+    calculator_.run(values_, request_.format, *this);
+    writeOutcome();
+  }
+
+  void rowOf(std::span<const BatchCell> cells, bool totals) {
+    const auto columns = calculator_.rowColumns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      rows_.push_back(',');
+      const auto cell =
+          std::find_if(cells.begin(), cells.end(), [&](const BatchCell& given) { return given.key == columns[c]; });
+      if (totals && c == 0) {
+        rows_ += "total";
+      } else if (cell != cells.end()) {
+        appendCsvField(rows_, cell->csv);
+      }
+    }
+    rowEnds_.push_back(rows_.size());
+  }
+
+  // A line's fields each after a comma, the first one's taken out.
+  void startLine(std::string& out) {
+    lineStart_ = out.size();
+    if (schedule_) {
+      out.push_back(',');
+      appendNumber(out, record_);
+    }
+    out += echo_;
+  }
+
+  void endLine(std::string& out, std::string_view error) const {
+    out.push_back(',');
+    appendCsvField(out, notes_);
+    out.push_back(',');
+    appendCsvField(out, error);
+    out += "\r\n";
+    out.erase(lineStart_, 1);
+  }
+
+  void writeOutcome() {
+    std::string& out = out_.buffer();
+    switch (request_.format) {
+      case BatchFormat::csv: {
+        if (resultsText_.empty()) resultsText_.assign(resultColumns_.size(), ',');
+        const std::size_t lines = schedule_ ? std::max<std::size_t>(rowEnds_.size(), 1) : 1;
+        std::size_t rowStart = 0;
+        for (std::size_t line = 0; line < lines; ++line) {
+          startLine(out);
+          out += resultsText_;
+          if (schedule_) {
+            if (rowEnds_.empty()) {
+              out.append(calculator_.rowColumns().size(), ',');
+            } else {
+              out.append(rows_, rowStart, rowEnds_[line] - rowStart);
+              rowStart = rowEnds_[line];
+            }
+          }
+          endLine(out, {});
+        }
+        break;
+      }
+      case BatchFormat::jsonl: {
+        const auto brace = text_.find('{');
+        out += "{\"record\": ";
+        appendNumber(out, record_);
+        if (brace != std::string::npos) {
+          const std::string_view rest = std::string_view(text_).substr(brace + 1);
+          if (!trimmed(rest).starts_with('}')) out += ", ";
+          appendOneLine(out, rest);
+        } else {
+          out += '}';
+        }
+        while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+        out += '\n';
+        break;
+      }
+      case BatchFormat::text:
+        out += "== record ";
+        appendNumber(out, record_);
+        out += '\n';
+        out += text_;
+        if (!text_.empty() && text_.back() != '\n') out += '\n';
+        break;
+    }
+  }
+
+  void refuse(const std::string& reason) {
+    refusedAny_ = true;
+    notes_.clear();
+    std::string& err = err_.buffer();
+    err += prefix_;
+    err += "record ";
+    appendNumber(err, record_);
+    err += ": ";
+    err += reason;
+    err += '\n';
+    std::string& out = out_.buffer();
+    switch (request_.format) {
+      case BatchFormat::csv:
+        if (echo_.empty()) echoJson();
+        resultsText_.assign(resultColumns_.size(), ',');
+        startLine(out);
+        out += resultsText_;
+        out.append(calculator_.rowColumns().size(), ',');
+        endLine(out, reason);
+        break;
+      case BatchFormat::jsonl:
+        out += "{\"record\": ";
+        appendNumber(out, record_);
+        out += ", \"command\": ";
+        appendJsonString(out, calculator_.name());
+        out += ", \"error\": ";
+        appendJsonString(out, reason);
+        out += "}\n";
+        break;
+      case BatchFormat::text:
+        out += "== record ";
+        appendNumber(out, record_);
+        out += "\nerror: ";
+        out += reason;
+        out += '\n';
+        break;
+    }
+  }
+
+  void endRecord() {
+    out_.flushSometimes();
+    err_.flushSometimes();
+  }
+
+  const BatchCalculator& calculator_;
+  const BatchRequest& request_;
+  BatchOutput& out_;
+  BatchOutput& err_;
+  std::string prefix_;
+  bool schedule_;
+  std::vector<std::string_view> resultColumns_;  // those not among the rows' columns
+  std::vector<std::size_t> columns_;             // the input each CSV column names
+  std::vector<std::string> echoNames_;
+
+  // The record being run; their storage is kept from record to record.
+  std::size_t record_ = 0;
+  std::vector<NamedValue> values_;
+  std::vector<bool> given_;  // by input
+  std::string echo_;         // its fields as read, each after a comma
+  std::vector<std::string> echoTexts_;
+  std::string resultsText_;
+  std::string rows_;
+  std::vector<std::size_t> rowEnds_;
+  bool resultsAsRow_ = false;  // the only row so far is the results'
+  std::string notes_;
+  std::string text_;
+  std::size_t lineStart_ = 0;
+  bool refusedAny_ = false;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+bool asksForBatch(const BatchCalculator& calculator, std::span<const std::string_view> arguments) {
+  bool batch = false;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "-h") return false;
+    if (!argument.starts_with("--")) continue;
+    const std::string_view name = argument.substr(2, argument.find('=') - 2);
+    try {
+      const OptionName option = optionNamed(calculator, name);
+      if (option.batch == "help") return false;
+      if (option.batch == "batch") batch = true;
+    } catch (const UsageError&) {
+      // The parser that runs names it.
+    }
+  }
+  return batch;
+}
+
+int runBatch(const BatchCalculator& calculator, std::span<const std::string_view> arguments, std::FILE* in,
+             BatchOutput& out, BatchOutput& err) {
+  const std::string prefix = "pvns: " + std::string(calculator.name()) + ": ";
+  const auto usage = [&](const std::string& message) {
+    err.buffer() +=
+        prefix + message + "\nTry 'pvns " + std::string(calculator.name()) + " --help' for more information.\n";
+    return exitUsage;
+  };
+  BatchRequest request;
+  try {
+    request = parseRequest(calculator, arguments);
+  } catch (const UsageError& error) {
+    return usage(error.message);
+  }
+  std::unique_ptr<std::FILE, FileCloser> opened;
+  if (request.file) {
+    opened.reset(std::fopen(std::string(*request.file).c_str(), "rb"));
+    if (!opened) {
+      err.buffer() += prefix + "cannot read " + quotedText(*request.file) + ": " + std::strerror(errno) + "\n";
+      return exitUsage;
+    }
+    in = opened.get();
+  }
+
+  Batch batch(calculator, request, out, err);
+  bool unreadable = false;
+  if (request.input == InputFormat::csv) {
+    CsvReader reader(in);
+    if (reader.next()) {
+      try {
+        if (!reader.fault().empty()) throw UsageError{"the header: " + reader.fault()};
+        batch.setColumns(reader.fields());
+      } catch (const UsageError& error) {
+        return usage(error.message);
+      }
+      batch.writeHeader();
+      while (reader.next() && !out.failed()) batch.runCsvRecord(reader.fields(), reader.fault());
+    }
+    unreadable = reader.failed();
+  } else {
+    JsonLinesReader reader(in);
+    batch.setAllInputsAsColumns();
+    batch.writeHeader();
+    while (reader.next() && !out.failed()) batch.runJsonRecord(reader.members(), reader.fault());
+    unreadable = reader.failed();
+  }
+  if (unreadable) {
+    err.buffer() +=
+        prefix + "cannot read " + (request.file ? quotedText(*request.file) : "standard input") + " to its end\n";
+    return exitRefused;
+  }
+  return batch.refusedAny() ? exitRefused : exitOk;
+}
+
+}  // namespace pvns::cli

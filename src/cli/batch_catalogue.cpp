@@ -1,0 +1,73 @@
+#include "cli/batch_catalogue.h"
+
+#include "cli/arguments.h"
+#include "cli/runner.h"
+#include "cli/writer.h"
+
+namespace pvns::cli {
+
+namespace {
+
+// The values of each result and row handed on as CSV cells.
+class CellWriter : public Writer {
+ public:
+  explicit CellWriter(BatchRecordSink& sink) : sink_(sink) {}
+
+  void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
+  void results(const std::vector<catalogue::Value>& values) override { sink_.results(cellsOf(values)); }
+  void row(const std::vector<catalogue::Value>& values) override { sink_.row(cellsOf(values)); }
+  void totals(const std::vector<catalogue::Value>& values) override { sink_.totals(cellsOf(values)); }
+  void end() override {}
+
+ private:
+  std::span<const BatchCell> cellsOf(const std::vector<catalogue::Value>& values) {
+    cells_.clear();
+    for (const catalogue::Value& value : values) cells_.push_back({value.key, value.plain});
+    return cells_;
+  }
+
+  BatchRecordSink& sink_;
+  std::vector<BatchCell> cells_;
+};
+
+}  // namespace
+
+DeclaredBatch::DeclaredBatch(const catalogue::Calculator& calculator) : calculator_(calculator) {
+  for (const catalogue::Input& input : calculator.inputs)
+    inputs_.push_back({input.name, input.repeated, input.kind == catalogue::Kind::flag});
+}
+
+std::optional<std::size_t> DeclaredBatch::inputNamed(std::string_view name) const {
+  const auto& inputs = calculator_.inputs;
+  for (std::size_t k = 0; k < inputs.size(); ++k) {
+    if (inputs[k].name == name) return k;
+    for (const std::string_view alias : inputs[k].aliases)
+      if (alias == name) return k;
+  }
+  return std::nullopt;
+}
+
+void DeclaredBatch::run(std::span<const NamedValue> values, BatchFormat format, BatchRecordSink& sink) const {
+  catalogue::Givens given;
+  try {
+    given = readNamedInputs(calculator_, values);
+  } catch (const UsageError& error) {
+    throw BatchRefusal{error.message};
+  }
+  RunEnd end;
+  if (format == BatchFormat::csv) {
+    CellWriter writer(sink);
+    end = runCalculation(calculator_, given, writer);
+  } else {
+    text_.str({});
+    const auto writer = writerFor(format == BatchFormat::jsonl ? Format::json : Format::text, text_);
+    end = runCalculation(calculator_, given, *writer);
+    if (end.status == exitOk) sink.text(text_.view());
+  }
+  if (end.status != exitOk) throw BatchRefusal{end.messages.empty() ? std::string("no result") : end.messages.back()};
+  constexpr std::string_view notePrefix = "note: ";
+  for (const std::string& message : end.messages)
+    sink.note(message.starts_with(notePrefix) ? std::string_view(message).substr(notePrefix.size()) : message);
+}
+
+}  // namespace pvns::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+// A declared calculator as a batch runs it: each record's values read by the
+// command line's reader of named inputs and run by its runner, so that a
+// record gives exactly what the single call with the same values gives.
+
+#include <sstream>
+#include <vector>
+
+#include "catalogue/declaration.h"
+#include "cli/batch_calculator.h"
+
+namespace pvns::cli {
+
+class DeclaredBatch : public BatchCalculator {
+ public:
+  explicit DeclaredBatch(const catalogue::Calculator& calculator);
+
+  std::string_view name() const override { return calculator_.name; }
+  std::span<const BatchInput> inputs() const override { return inputs_; }
+  std::optional<std::size_t> inputNamed(std::string_view name) const override;
+  std::span<const std::string_view> resultColumns() const override { return calculator_.results; }
+  std::span<const std::string_view> rowColumns() const override { return calculator_.columns; }
+  void run(std::span<const NamedValue> values, BatchFormat format, BatchRecordSink& sink) const override;
+
+ private:
+  const catalogue::Calculator& calculator_;
+  std::vector<BatchInput> inputs_;
+  mutable std::ostringstream text_;  // a record's JSON or text
+};
+
+}  // namespace pvns::cli
