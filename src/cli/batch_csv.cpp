@@ -15,6 +15,12 @@ std::string& CsvReader::newField() {
   return field;
 }
 
+bool CsvReader::tooLong() {
+  if (++recordBytes_ <= longestRecord) return false;
+  fault_ = "the record is longer than 1 MiB";
+  return true;
+}
+
 void CsvReader::skipRestOfLine() {
   for (int c = input_.get(); !isLineEnd(c); c = input_.get()) {
   }
@@ -22,6 +28,7 @@ void CsvReader::skipRestOfLine() {
 
 bool CsvReader::next() {
   count_ = 0;
+  recordBytes_ = 0;
   fault_.clear();
   if (!started_) {
     started_ = true;
@@ -65,6 +72,10 @@ bool CsvReader::next() {
           if (input_.peek() != '"') break;
           input_.get();
         }
+        if (tooLong()) {
+          skipRestOfLine();
+          return true;
+        }
         field.push_back(static_cast<char>(c));
       }
       c = input_.get();
@@ -79,6 +90,10 @@ bool CsvReader::next() {
         if (c == '\r' && input_.peek() == '\n') {
           c = input_.get();
           break;
+        }
+        if (tooLong()) {
+          skipRestOfLine();
+          return true;
         }
         field.push_back(static_cast<char>(c));
         c = input_.get();

@@ -33,10 +33,13 @@ class CsvReader {
  private:
   std::string& newField();
   void skipRestOfLine();
+  // Counts one more byte of the record; true (and the fault set) past the longest.
+  bool tooLong();
 
   BlockInput input_;
   std::vector<std::string> fields_;
   std::size_t count_ = 0;
+  std::size_t recordBytes_ = 0;
   std::string fault_;
   bool started_ = false;
 };

@@ -10,6 +10,10 @@
 
 namespace pvns::cli {
 
+// The longest record a batch reads: longer ones are refused, so that no
+// input (a file without line breaks, /dev/zero) can take memory without end.
+inline constexpr std::size_t longestRecord = 1024 * 1024;
+
 class BlockInput {
  public:
   explicit BlockInput(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(blockSize)) {}

@@ -99,7 +99,19 @@ bool JsonLinesReader::next() {
     line_.clear();
     int c = input_.get();
     if (c == BlockInput::end) return false;
-    for (; c != '\n' && c != BlockInput::end; c = input_.get()) line_.push_back(static_cast<char>(c));
+    bool tooLong = false;
+    for (; c != '\n' && c != BlockInput::end; c = input_.get()) {
+      if (line_.size() == longestRecord) {
+        tooLong = true;
+        continue;
+      }
+      line_.push_back(static_cast<char>(c));
+    }
+    if (tooLong) {
+      count_ = 0;
+      fault_ = "the line is longer than 1 MiB";
+      return true;
+    }
     std::size_t first = 0;
     while (first < line_.size() && isBlank(line_[first])) ++first;
     if (first < line_.size()) break;

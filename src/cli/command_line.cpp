@@ -35,14 +35,14 @@ std::string listOfCalculators() {
 }
 
 int runCalculator(const Calculator& calculator, std::span<const std::string_view> arguments, std::ostream& out,
-                  std::string& err) {
+                  std::string& err, std::FILE* in) {
   const std::string prefix = "pvns: " + std::string(calculator.name) + ": ";
   const std::string tryHelp = "Try 'pvns " + std::string(calculator.name) + " --help' for more information.\n";
   const DeclaredBatch batch(calculator);
   if (asksForBatch(batch, arguments)) {
     BatchOutput batchOut(out);
     BatchOutput batchErr(err);
-    return runBatch(batch, arguments, stdin, batchOut, batchErr);
+    return runBatch(batch, arguments, in, batchOut, batchErr);
   }
   Request request;
   try {
@@ -68,7 +68,7 @@ bool isCommandLine(std::span<const std::string_view> arguments) {
   return !arguments.empty() && (arguments[0] == "list" || catalogue::findCalculator(arguments[0]) != nullptr);
 }
 
-int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err) {
+int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err, std::FILE* in) {
   if (arguments.empty()) return exitUsage;
   if (arguments[0] == "list") {
     if (arguments.size() == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
@@ -88,12 +88,12 @@ int runCommandLine(std::span<const std::string_view> arguments, std::ostream& ou
     err += "pvns: unknown calculator " + quotedText(arguments[0]) + "; 'pvns list' names them\n";
     return exitUsage;
   }
-  return runCalculator(*calculator, arguments.subspan(1), out, err);
+  return runCalculator(*calculator, arguments.subspan(1), out, err, in);
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::string& out, std::string& err) {
   std::ostringstream stream;
-  const int status = runCommandLine(arguments, stream, err);
+  const int status = runCommandLine(arguments, stream, err, nullptr);
   out += stream.str();
   return status;
 }

@@ -3,6 +3,7 @@
 // `pvns NAME VALUE...`, `pvns NAME --option VALUE...` and `pvns list`: the
 // calculators without the screen. Needs no terminal and draws nothing.
 
+#include <cstdio>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -17,9 +18,12 @@ namespace pvns::cli {
 bool isCommandLine(std::span<const std::string_view> arguments);
 
 // Runs the command: the result goes to `out` as it is computed, messages to
-// `err`. Yields the exit status.
-int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err);
-// The same, the result collected in `out`.
+// `err`; a batch reads its records from `in` (standard input) unless it names
+// a file. Yields the exit status.
+int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err,
+                   std::FILE* in = stdin);
+// The same, the result collected in `out`; a batch without a file reads no
+// records, so that tests and fuzzing never wait on standard input.
 int runCommandLine(std::span<const std::string_view> arguments, std::string& out, std::string& err);
 
 // The lines `pvns --help` gives to the command line.

@@ -72,6 +72,13 @@ TEST(CsvReading, ReadsAFieldLongerThanABlockOfInput) {
             (Records{{"a", "b"}, {longField, longField}, {"1", "2"}}));
 }
 
+TEST(CsvReading, RefusesARecordLongerThanAMebibyteAndReadsOn) {
+  const std::string tooLong(1024 * 1024 + 1, '7');
+  EXPECT_EQ(
+      csvRecords("a\n" + tooLong + "\n\"" + tooLong + "\"\n1\n"),
+      (Records{{"a"}, {"fault: the record is longer than 1 MiB"}, {"fault: the record is longer than 1 MiB"}, {"1"}}));
+}
+
 // Each member as "key=kind:text" (arrays as "key=[...]"), or the fault.
 std::vector<std::string> jsonRecords(const std::string& text) {
   TextFile file(text);
@@ -116,6 +123,11 @@ TEST(JsonLinesReading, KeepsNumbersAsWrittenAndEveryKindOfValue) {
                 "flows=[number:-100,number:230.0,text:-132] none=[]",
                 "",
             }));
+}
+
+TEST(JsonLinesReading, RefusesALineLongerThanAMebibyteAndReadsOn) {
+  EXPECT_EQ(jsonRecords("{\"pv\": \"" + std::string(1024 * 1024, '7') + "\"}\n{\"pv\": 1}\n"),
+            (std::vector<std::string>{"fault: the line is longer than 1 MiB", "pv=number:1"}));
 }
 
 TEST(JsonLinesReading, RefusesALineThatIsNoObjectOfValuesAndReadsOn) {
