@@ -96,7 +96,8 @@ Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
     // So many digits that the exact powers cost seconds: the estimate decides
     // unless it lies near a half cent.
     const long double estimate =
-        static_cast<long double>(principal) * rate / -std::expm1l(-static_cast<long double>(count) * std::log1pl(rate));
+        static_cast<long double>(principal) * static_cast<long double>(rate) /
+        -std::expm1l(-static_cast<long double>(count) * std::log1pl(static_cast<long double>(rate)));
     const long double away = std::fabs(estimate - std::floor(estimate) - 0.5L);
     if (away > 1e-9L * estimate + 1e-6L) return static_cast<Cents>(std::lroundl(estimate));
   }

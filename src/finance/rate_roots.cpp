@@ -178,14 +178,14 @@ class RootSearch {
       const Float x = lowForm ? Float(y) : 1 / Float(y);
       for (std::size_t j = 0; j < n; ++j) {
         const std::size_t i = lowForm ? j : n - 1 - j;
-        const Float c = level.coefficients[i];
+        const Float c = Float(level.coefficients[i]);
         e.value = e.value * x + c;
         e.absolute = e.absolute * x + std::fabs(c);
         weightedError = weightedError * x + std::fabs(c) * Float(level.errorUnits[i]);
       }
       // Horner's 2n roundings, and the n of 1 / y's own.
       const Float steps = 3 * Float(n) + 4;
-      e.bound = (steps * e.absolute + weightedError) * unit * boundSlack + Float(4 * (n + 1)) * Float(tiniest);
+      e.bound = (steps * e.absolute + weightedError) * unit * Float(boundSlack) + Float(4 * (n + 1)) * Float(tiniest);
       return e;
     }
     const Float logY = std::log(Float(y));
@@ -202,7 +202,7 @@ class RootSearch {
     // The sum's n roundings, each power's and product's, and the
     // exponents' error times log y.
     const Float steps = Float(n) + 8;
-    e.bound = (steps * e.absolute + weightedError + 2 * std::fabs(logY) * exponentError) * unit * boundSlack +
+    e.bound = (steps * e.absolute + weightedError + 2 * std::fabs(logY) * exponentError) * unit * Float(boundSlack) +
               Float(4 * (n + 1)) * Float(tiniest);
     return e;
   }
@@ -300,7 +300,8 @@ class RootSearch {
     }
     const auto precise = evaluate<long double>(at, y, lowForm);
     if (std::fabs(precise.value) > precise.bound) {
-      return {static_cast<double>((std::fabs(precise.value) - precise.bound) / boundSlack), e.absolute};
+      return {static_cast<double>((std::fabs(precise.value) - precise.bound) / static_cast<long double>(boundSlack)),
+              e.absolute};
     }
     return {0, e.absolute};
   }
