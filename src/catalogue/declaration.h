@@ -212,9 +212,7 @@ void fill(In& in, const Field<In>& field, const Given& given) {
           } else {
             target = binary32Of(input, one());
           }
-        } else if constexpr (std::is_same_v<T, double>) {
-          target = binary64Of(input, one());
-        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+        } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>>) {
           target = binary64Of(input, one());
         } else if constexpr (std::is_same_v<T, bool>) {
           target = true;
@@ -254,13 +252,9 @@ InputDatum datumOf(const In& in, const Field<In>& field, const Given& given) {
         } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
           if (!value) return std::monostate{};
           return value->value();
-        } else if constexpr (std::is_same_v<T, double>) {
-          return value;
         } else if constexpr (std::is_same_v<T, std::optional<double>>) {
           if (!value) return std::monostate{};
           return *value;
-        } else if constexpr (std::is_same_v<T, bool>) {
-          return value;
         } else if constexpr (std::is_same_v<T, std::string>) {
           return field.kind == Kind::date ? isoDateOf(value) : value;
         } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
@@ -268,7 +262,7 @@ InputDatum datumOf(const In& in, const Field<In>& field, const Given& given) {
           for (const Real v : value) values.push_back(v.value());
           return values;
         } else {
-          return value;
+          return value;  // a double, a bool or a list of doubles
         }
       },
       field.into);

@@ -210,8 +210,10 @@ Givens assign(const Calculator& calculator, const std::vector<std::string_view>&
       }
       if (input.repeated && count && g.texts.size() != static_cast<std::size_t>(std::max(*count, 0))) {
         const std::string years = std::to_string(std::max(*count, 0));
-        throw UsageError{years + " years need " + years + " --" + std::string(input.name) + " options; " +
-                         std::to_string(g.texts.size()) + " given"};
+        std::string message = years;
+        message += " years need " + years + " --";
+        message += std::string(input.name) + " options; " + std::to_string(g.texts.size()) + " given";
+        throw UsageError{message};
       }
     }
     if (input.repeated && !count && g.texts.size() < input.fewest)
