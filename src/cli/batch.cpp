@@ -224,7 +224,9 @@ class Batch : public BatchRecordSink {
   void setColumns(std::span<const std::string> header) {
     columns_.clear();
     echoNames_.clear();
-    for (const std::string& name : header) {
+    for (const std::string& field : header) {
+      // Blanks around a name are no part of it ("pv, rate" as typed by hand).
+      const std::string_view name = trimmed(field);
       const auto input = calculator_.inputNamed(name);
       if (!input) {
         std::string known;
@@ -235,7 +237,7 @@ class Batch : public BatchRecordSink {
       if (std::find(columns_.begin(), columns_.end(), *input) != columns_.end())
         throw UsageError{"the header names " + std::string(calculator_.inputs()[*input].name) + " twice"};
       columns_.push_back(*input);
-      echoNames_.push_back(name);
+      echoNames_.emplace_back(name);
     }
   }
   // For JSON Lines: every input, in the declaration's order.

@@ -1,5 +1,6 @@
 #include "cli/batch_catalogue.h"
 
+#include "catalogue/declaration.h"
 #include "cli/arguments.h"
 #include "cli/runner.h"
 #include "cli/writer.h"
@@ -31,6 +32,34 @@ class CellWriter : public Writer {
 };
 
 }  // namespace
+
+std::string batchHelpOf(const catalogue::Calculator& calculator) {
+  std::string names;
+  std::string repeated;
+  std::string flags;
+  for (const catalogue::Input& input : calculator.inputs) {
+    names += (names.empty() ? "" : ", ") + std::string(input.name);
+    if (input.repeated) repeated += (repeated.empty() ? "" : ", ") + std::string(input.name);
+    if (input.kind == catalogue::Kind::flag) flags += (flags.empty() ? "" : ", ") + std::string(input.name);
+  }
+  const std::string name(calculator.name);
+  std::string text = "In a batch (pvns " + name +
+                     " --batch FILE), the first line of the CSV names the inputs by their options without the "
+                     "dashes, in any order: " +
+                     names +
+                     "; with --input jsonl each line is a JSON object with the same names as keys. A column or key "
+                     "may be left out, and a field left empty, where the input may be left out; an option on the "
+                     "command line holds for every record that leaves its input out.";
+  if (!repeated.empty()) text += " Each " + repeated + " is one field of values separated by blanks, or a JSON array.";
+  if (!flags.empty()) text += " " + flags + " is set by any value but 0, false and no (in JSON, true or false).";
+  return text +
+         " Each record's result comes out as a single call gives it: --format csv (the default) writes a header, "
+         "then the record's fields as read and its results, notes and error" +
+         (calculator.columns.empty() ? "" : ", one line a row under a record column") +
+         "; jsonl one JSON object a line with its \"record\" number; text each record's text after a line == "
+         "record N. A refused record does not stop the batch: its reason goes beside it and to standard error, and "
+         "the exit status is 1.";
+}
 
 DeclaredBatch::DeclaredBatch(const catalogue::Calculator& calculator) : calculator_(calculator) {
   for (const catalogue::Input& input : calculator.inputs)

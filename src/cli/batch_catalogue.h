@@ -5,12 +5,16 @@
 // record gives exactly what the single call with the same values gives.
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "catalogue/declaration.h"
 #include "cli/batch_calculator.h"
 
 namespace pvns::cli {
+
+// How a batch names the calculator's inputs, for its --help: one paragraph.
+std::string batchHelpOf(const catalogue::Calculator& calculator);
 
 class DeclaredBatch : public BatchCalculator {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/batch_catalogue.h"
 #include "cli/screen_replay.h"
 
 namespace pvns::cli {
@@ -157,6 +158,9 @@ std::string helpOf(const Calculator& calculator) {
   const std::string format = std::string(" [--format") + hardBlank + "FORMAT]";
   std::string out = wrapped("Usage: pvns " + name + usage + format, 12);
   if (anyInOrder) out += wrapped("  or:  pvns " + name + alternative + format, 12);
+  out += wrapped("  or:  pvns " + name + " --batch" + hardBlank + "[FILE] [--input" + hardBlank +
+                     "csv|jsonl] [--format" + hardBlank + "csv|jsonl|text] [--OPTION" + hardBlank + "VALUE...]",
+                 12);
   out += wrapped(sentence(calculator.description), 0);
   if (!calculator.about.empty()) {
     // One paragraph, wrapped here.
@@ -170,6 +174,11 @@ std::string helpOf(const Calculator& calculator) {
   out += wrapped(std::string("  --format FORMAT       text (") +
                      (screen ? "the screen's rows" : "labelled lines and columns") + ", the default), csv or json.",
                  24);
+  out += wrapped(
+      "  --batch [FILE]        One calculation a record of FILE, or of standard input when FILE is - or "
+      "left out; see below.",
+      24);
+  out += wrapped("  --input FORMAT        In a batch: csv (the default) or jsonl.", 24);
   if (screen) {
     const bool someOpenWithText = std::any_of(calculator.inputs.begin(), calculator.inputs.end(),
                                               [](const Input& input) { return !input.initialText.empty(); });
@@ -180,6 +189,7 @@ std::string helpOf(const Calculator& calculator) {
   } else if (anyInOrder) {
     out += "\n" + wrapped("The values without a name are given in order, or each by its name; not both.", 0);
   }
+  out += "\n" + wrapped(batchHelpOf(calculator), 0);
   if (!calculator.examples.empty()) {
     out += calculator.examples.size() > 1 || screen ? "\nExamples:\n" : "\nExample:\n";
     for (const std::string_view example : calculator.examples) {

@@ -53,6 +53,16 @@ TEST(Batch, GivesAHeaderAndEachRecordsInputsAndResults) {
                                   }));
 }
 
+TEST(Batch, ReadsAHeaderTypedWithBlanksAndTheEarlierNames) {
+  const Printed spaced = batchRun("tvm", {"--batch", "--solve", "pmt"}, "pv, rate ,n,\tper-year\n200000,6,360,12\n");
+  EXPECT_EQ(lines(spaced.out, "\r\n")[0], "pv,rate,n,per-year,n,rate,pv,pmt,fv,solved,notes,error");
+  EXPECT_EQ(lines(spaced.out, "\r\n")[1], "200000,6,360,12,360,6.0000,200000.00,-1199.10,0.00,pmt,,");
+  const Printed earlier =
+      batchRun("tvm", {"--batch", "--solve", "pmt"}, "pv,rate,n,per-year,compound-per-year\n200000,6,360,12,1\n");
+  EXPECT_EQ(earlier.status, exitOk) << earlier.err;
+  EXPECT_EQ(lines(earlier.out, "\r\n")[0], "pv,rate,n,per-year,compound-per-year,n,rate,pv,pmt,fv,solved,notes,error");
+}
+
 TEST(Batch, ARefusedRecordCarriesItsReasonAndTheOthersStillComeOut) {
   const Printed r = batchRun("tvm", {"--batch", "--solve", "pmt"},
                              "pv,rate,n,per-year\n200000,abc,360,12\n150000,6.5,180,12\n1,2\n\"5\"x,1,1,1\n");
