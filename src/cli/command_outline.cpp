@@ -40,7 +40,7 @@ InputOutline outlineOf(const Input& input) {
 
 std::vector<CommandOutline> commandOutlines() {
   std::vector<CommandOutline> outlines{
-      {.name = "list", .description = "the calculators, one line each", .formats = false}};
+      {.name = "list", .description = "the calculators, one line each", .formats = false, .batches = false}};
   for (const catalogue::Calculator* calculator : catalogue::calculators()) {
     CommandOutline outline{.name = std::string(calculator->name),
                            .description = std::string(calculator->description),
@@ -52,5 +52,7 @@ std::vector<CommandOutline> commandOutlines() {
 }
 
 std::vector<std::string> formatNames() { return {"text", "csv", "json"}; }
+std::vector<std::string> batchInputNames() { return {"csv", "jsonl"}; }
+std::vector<std::string> batchFormatNames() { return {"csv", "jsonl", "text"}; }
 
 }  // namespace pvns::cli

@@ -27,6 +27,9 @@ struct CommandOutline {
   std::string description;  // the line of `pvns list`
   bool binary64 = false;    // computes in binary64, with no classic screen behind it
   bool formats = true;      // takes --format FORMAT, one of formatNames()
+  // Runs once for each record with --batch [FILE], read as --input says
+  // (batchInputNames()) and written as --format says (batchFormatNames()).
+  bool batches = true;
   std::vector<InputOutline> inputs;
 };
 
@@ -35,5 +38,7 @@ struct CommandOutline {
 std::vector<CommandOutline> commandOutlines();
 
 std::vector<std::string> formatNames();
+std::vector<std::string> batchInputNames();
+std::vector<std::string> batchFormatNames();
 
 }  // namespace pvns::cli

@@ -16,6 +16,7 @@ struct Offered {
   std::string placeholder;
   std::vector<std::string> values;
   bool repeated = false;
+  bool fileAfter = false;  // a file may follow, as after --batch
 };
 
 // Names and values go into the scripts unquoted (case patterns, word lists):
@@ -35,8 +36,13 @@ std::vector<Offered> offeredOptions(const CommandOutline& command) {
     options.push_back({plainWord(input.name), input.meaning, !input.placeholder.empty(), input.placeholder,
                        input.values, input.repeated});
   }
+  if (command.batches) {
+    options.push_back({"batch", "run once for each record of FILE, or of standard input", false, "", {}, false, true});
+    options.push_back({"input", "what a batch reads: csv (the default) or jsonl", true, "FORMAT", batchInputNames()});
+  }
   if (command.formats)
-    options.push_back({"format", "the output: text (the default), csv or json", true, "FORMAT", formatNames(), false});
+    options.push_back({"format", "the output: text (the default), csv or json; in a batch csv, jsonl or text", true,
+                       "FORMAT", formatNames()});
   options.push_back({"help", "how to use it", false, "", {}, false});
   return options;
 }
@@ -74,9 +80,11 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
     std::vector<std::string> withValue;
     std::vector<std::string> without;
     std::vector<std::string> again;
+    std::vector<std::string> files;
     for (const Offered& option : offeredOptions(command)) {
       (option.valued ? withValue : without).push_back(option.name);
       if (option.repeated) again.push_back(option.name);
+      if (option.fileAfter) files.push_back(option.name);
       if (option.values.empty()) continue;
       const std::string pattern = "'" + command.name + " --" + option.name + "'";
       const auto arm = std::find_if(valueArms.begin(), valueArms.end(),
@@ -88,17 +96,19 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
       }
     }
     options += "    " + command.name + ") valued='" + joined(withValue, "--") + "' flags='" + joined(without, "--") +
-               "'" + (again.empty() ? "" : " repeated='" + joined(again, "--") + "'") + " ;;\n";
+               "'" + (again.empty() ? "" : " repeated='" + joined(again, "--") + "'") +
+               (files.empty() ? "" : " files='" + joined(files, "--") + "'") + " ;;\n";
   }
   std::string values;
   for (const auto& [words, patterns] : valueArms) values += "    " + patterns + ") echo '" + joined(words) + "' ;;\n";
   return "# bash completion for pvns, " + std::string(generatedNote) +
          "\n"
          "\n"
-         "# A command's options that take a value, those that take none, and those\n"
-         "# given once a value, as $valued, $flags and $repeated.\n"
+         "# A command's options that take a value, those that take none, those given\n"
+         "# once a value, and those a file may follow, as $valued, $flags, $repeated\n"
+         "# and $files.\n"
          "_pvns_options() {\n"
-         "  valued= flags= repeated=\n"
+         "  valued= flags= repeated= files=\n"
          "  case $1 in\n" +
          options +
          "  esac\n"
@@ -112,7 +122,7 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "\n"
          "# The option of command $1 that $2 names, whole or by an unambiguous start.\n"
          "_pvns_option() {\n"
-         "  local option match= valued flags repeated\n"
+         "  local option match= valued flags repeated files\n"
          "  _pvns_options \"$1\"\n"
          "  for option in $valued $flags; do\n"
          "    [[ $option == \"$2\" ]] && { echo \"$option\"; return; }\n"
@@ -126,7 +136,7 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "}\n"
          "\n"
          "_pvns() {\n"
-         "  local cur=${COMP_WORDS[COMP_CWORD]} at=1 option= prefix= i valued flags repeated\n"
+         "  local cur=${COMP_WORDS[COMP_CWORD]} at=1 option= prefix= i valued flags repeated files batch=\n"
          "  COMPREPLY=()\n"
          "  # The calculator's name comes first, or after a \"--\" that ends the program's options.\n"
          "  [[ ${COMP_WORDS[1]-} == -- ]] && at=2\n"
@@ -147,6 +157,7 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "  _pvns_options \"$command\"\n"
          "  for ((i = at + 1; i < COMP_CWORD; i++)); do\n"
          "    [[ ${COMP_WORDS[i]} == -- ]] && return\n"
+         "    [[ ${COMP_WORDS[i]} == --batch || ${COMP_WORDS[i]} == --batch=* ]] && batch=yes\n"
          "  done\n"
          "  # A value after --option, --option=, or --option = where bash breaks words at \"=\".\n"
          "  if [[ $cur == = && ${COMP_WORDS[COMP_CWORD - 1]} == --?* ]]; then\n"
@@ -158,13 +169,23 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "    option=${cur%%=*} prefix=${cur%%=*}= cur=${cur#*=}\n"
          "  elif ((COMP_CWORD - 1 > at)) && [[ ${COMP_WORDS[COMP_CWORD - 1]} == --?* ]]; then\n"
          "    option=$(_pvns_option \"$command\" \"${COMP_WORDS[COMP_CWORD - 1]}\")\n"
-         "    [[ \" $valued \" == *\" $option \"* ]] || option=\n"
+         "    [[ \" $valued $files \" == *\" $option \"* ]] || option=\n"
          "  fi\n"
          "  if [[ -n $option ]]; then\n"
          "    option=$(_pvns_option \"$command\" \"$option\")\n"
          "    [[ -n $option ]] || return\n"
-         "    COMPREPLY=($(compgen -P \"$prefix\" -W \"$(_pvns_values \"$command\" \"$option\")\" -- \"$cur\"))\n"
-         "    return\n"
+         "    if [[ \" $files \" == *\" $option \"* ]]; then\n"
+         "      [[ $cur == -* ]] || { compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -P \"$prefix\" -- "
+         "\"$cur\")); return; }\n"
+         "    else\n"
+         "      local words\n"
+         "      words=$(_pvns_values \"$command\" \"$option\")\n"
+         "      [[ $option == --format && -n $batch ]] && words='" +
+         joined(batchFormatNames()) +
+         "'\n"
+         "      COMPREPLY=($(compgen -P \"$prefix\" -W \"$words\" -- \"$cur\"))\n"
+         "      return\n"
+         "    fi\n"
          "  fi\n"
          "  # The options not given yet, and those given once a value.\n"
          "  if [[ $cur == -* ]]; then\n"
@@ -212,23 +233,41 @@ std::string zshCompletion(const std::vector<CommandOutline>& commands) {
       if (option.name == "help") {
         spec = "(- *)--help[" + described(option.meaning) + "]";
       } else {
-        spec = std::string(option.repeated ? "*" : "") + "--" + option.name + (option.valued ? "=" : "") + "[" +
-               described(option.meaning) + "]";
-        if (option.valued)
+        spec = std::string(option.repeated ? "*" : "") + "--" + option.name +
+               (option.valued || option.fileAfter ? "=" : "") + "[" + described(option.meaning) + "]";
+        if (option.fileAfter) {
+          spec += "::file:_files";
+        } else if (option.name == "format") {
+          spec += ":" + message(option.placeholder) + ":_pvns_formats";
+        } else if (option.valued) {
           spec += ":" + message(option.placeholder) + ":" +
                   (option.values.empty() ? std::string(" ") : "(" + joined(option.values) + ")");
+        }
       }
       specs += " \\\n            " + singleQuoted(spec);
     }
     const bool inOrder = std::any_of(command.inputs.begin(), command.inputs.end(),
                                      [](const InputOutline& input) { return input.inOrder; });
     if (inOrder) specs += " \\\n            '*:value: '";
-    perCommand += "        " + command.name + ")\n          _arguments -s -S" + specs + " && ret=0\n          ;;\n";
+    perCommand += "        " + command.name + ")\n          _arguments -S" + specs + " && ret=0\n          ;;\n";
   }
   return "#compdef pvns\n"
          "# zsh completion for pvns, " +
          std::string(generatedNote) +
          "\n"
+         "\n"
+         "# --format's values, which are others in a batch.\n"
+         "_pvns_formats() {\n"
+         "  if (( ${words[(I)--batch(|=*)]} )); then\n"
+         "    compadd -- " +
+         joined(batchFormatNames()) +
+         "\n"
+         "  else\n"
+         "    compadd -- " +
+         joined(formatNames()) +
+         "\n"
+         "  fi\n"
+         "}\n"
          "\n"
          "_pvns() {\n"
          "  local curcontext=$curcontext state line ret=1\n"
@@ -277,6 +316,20 @@ std::string fishCompletion(const std::vector<CommandOutline>& commands) {
                     "\n"
                     "\n"
                     "complete -c pvns -f\n"
+                    "\n"
+                    "# --format's values, which are others in a batch.\n"
+                    "function __pvns_formats\n"
+                    "    if __fish_contains_opt batch\n"
+                    "        printf '%s\\n' " +
+                    joined(batchFormatNames()) +
+                    "\n"
+                    "    else\n"
+                    "        printf '%s\\n' " +
+                    joined(formatNames()) +
+                    "\n"
+                    "    end\n"
+                    "end\n"
+                    "\n"
                     "complete -c pvns -n __fish_use_subcommand -s h -l help -d 'display this help and exit'\n"
                     "complete -c pvns -n __fish_use_subcommand -s V -l version -d 'output version information and "
                     "exit'\n";
@@ -289,8 +342,16 @@ std::string fishCompletion(const std::vector<CommandOutline>& commands) {
     for (const Offered& option : offeredOptions(command)) {
       out += "complete -c pvns " + when + " -l " + option.name;
       if (option.valued) out += " -x";
-      if (!option.values.empty()) out += " -a '" + joined(option.values) + "'";
+      if (option.name == "format") {
+        out += " -a '(__pvns_formats)'";
+      } else if (!option.values.empty()) {
+        out += " -a '" + joined(option.values) + "'";
+      }
       out += " -d " + quoted(option.meaning) + "\n";
+      // After the option, files, as arguments of its own.
+      if (option.fileAfter)
+        out += "complete -c pvns -n '__fish_seen_subcommand_from " + command.name + "; and __fish_contains_opt " +
+               option.name + "' -F\n";
     }
   }
   return out;

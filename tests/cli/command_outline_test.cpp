@@ -54,6 +54,12 @@ TEST(CommandOutline, FixedValuesAreTheOnesTheCommandsName) {
   EXPECT_EQ(loanPerYear, (std::vector<std::string>{"1", "2", "4", "6", "12"}));
   for (const std::string& format : formatNames())
     EXPECT_EQ(run({"fv-sum", "1000", "10", "1", "1", "--format", format}).status, exitOk) << format;
+  // A batch of no records.
+  for (const std::string& input : batchInputNames())
+    EXPECT_EQ(run({"fv-sum", "--batch", "--input", input}).status, exitOk) << input;
+  for (const std::string& format : batchFormatNames())
+    EXPECT_EQ(run({"fv-sum", "--batch", "--format", format}).status, exitOk) << format;
+  EXPECT_EQ(run({"fv-sum", "--batch", "--format", "json"}).status, exitUsage);
 }
 
 const CommandOutline demo{

@@ -7,7 +7,8 @@
 # Exits 77 (skipped) where the shell is not installed.
 set -uo pipefail
 shell=$1
-script=$2
+script=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
 command -v "$shell" >/dev/null || { echo "$shell not installed: skipped"; exit 77; }
 [[ -f $script ]] || { echo "no $script: build it first"; exit 1; }
 
@@ -26,8 +27,14 @@ fish_offers() {
   fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$script" "$1" | cut -f1 | sort
 }
 zsh_offers() {
-  zsh -f "$(dirname "$0")/zsh_offers.zsh" "$script" "$1"
+  zsh -f "$here/zsh_offers.zsh" "$script" "$1"
 }
+
+# A folder of one file, for what completes file names.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+touch "$work/records.csv"
+cd "$work" || exit 1
 
 failures=0
 # expect "WORDS OFFERED" WORD...: the offered words, in sorted order, blank-separated.
@@ -73,6 +80,12 @@ case $shell in
     expect "--help" pvns list --
     expect "" pvns nosuch --
     expect "" pvns irr -- --
+    expect "--input" pvns tvm --in
+    expect "csv jsonl" pvns tvm --batch --input ""
+    expect "csv jsonl text" pvns tvm --batch --format ""
+    expect "--format=csv --format=jsonl --format=text" pvns loan --batch=records.csv --format=
+    expect "records.csv" pvns tvm --batch rec
+    expect "--batch=records.csv" pvns tvm --batch=rec
     ;;
   fish | zsh)
     if [[ $shell == fish ]]; then
@@ -87,6 +100,9 @@ case $shell in
     expect "csv" "pvns fv-sum --format c"
     expect "1 12 2 4 6" "pvns loan --per-year "
     expect "--begin" "pvns tvm --rate 6 --be"
+    expect "csv jsonl" "pvns tvm --input "
+    expect "csv jsonl text" "pvns tvm --batch --format "
+    expect "records.csv" "pvns tvm --batch rec"
     ;;
   *)
     echo "no such shell here: $shell"
