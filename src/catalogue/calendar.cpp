@@ -43,18 +43,26 @@ const Calculator dateOffset::calculator{Declaration<dateOffset::In>{
 
 const Calculator days360::calculator{Declaration<days360::In>{
     .name = "days-360",
-    .description = "Days between two dates on the US (NASD) 30/360 count",
+    .description = "Days between two dates on a 30/360 count: US, European or bond",
     .precision = Precision::binary64,
-    .inputs = {days360::start, days360::end},
+    .inputs = {days360::start, days360::end, days360::method},
     .results = {"days"},
     .compute =
         [](const days360::In& in, Adjustments&, Report& report) {
-          const int days = pvns::days360(dayNumberOf(days360::start, in.start), dayNumberOf(days360::end, in.end));
+          const Method360 method = in.method == "european" ? Method360::european
+                                   : in.method == "bond"   ? Method360::bond
+                                                           : Method360::us;
+          const int days =
+              pvns::days360(dayNumberOf(days360::start, in.start), dayNumberOf(days360::end, in.end), method);
           report.results({count("days", days)});
         },
-    .examples = {"1/15/2024 7/15/2024", "2024-01-31 2024-03-01"},
-    .about = "Every month counts 30 days: a first day of 31 counts as 30, and a second day of 31 counts\n"
-             "as 30 when the first day then is 30.",
+    .examples = {"1/15/2024 7/15/2024", "2023-02-28 2023-03-31 --method european"},
+    .about = "Every month counts 30 days. us, the US (NASD) method: a first date on the 31st or the last of "
+             "February counts as the 30th (and then a second date at the end of February too), and a second "
+             "date on the 31st counts as the 30th when the first is the 30th or 31st, else as the 1st of the next "
+             "month; a second date before the first gives the count the other way round, negated. european: "
+             "every 31st counts as the 30th. bond, the 30/360 bond basis: a first day of 31 counts as 30, and a "
+             "second day of 31 counts as 30 when the first day then is 30; February has no rule.",
 }};
 
 }  // namespace pvns::catalogue

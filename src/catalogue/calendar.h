@@ -3,6 +3,7 @@
 // The calendar: days between two dates, the date some days away, and the
 // 30/360 day count.
 
+#include <array>
 #include <string>
 
 #include "catalogue/declaration.h"
@@ -39,11 +40,21 @@ namespace days360 {
 struct In {
   std::string start;
   std::string end;
+  std::string method;
 };
+inline constexpr std::array<std::string_view, 3> methods{"us", "european", "bond"};
 inline constexpr Field<In> start{
     {.name = "start", .meaning = "the first date, 1/1/1753 to 12/31/2078", .kind = Kind::date}, &In::start};
 inline constexpr Field<In> end{
     {.name = "end", .meaning = "the second date, 1/1/1753 to 12/31/2078", .kind = Kind::date}, &In::end};
+inline constexpr Field<In> method{{.name = "method",
+                                   .meaning = "how the ends of months count: us, european or bond",
+                                   .kind = Kind::word,
+                                   .initialText = "us",
+                                   .leftOut = "the us method",
+                                   .inOrder = false,
+                                   .words = methods},
+                                  &In::method};
 extern const Calculator calculator;
 }  // namespace days360
 
