@@ -6,6 +6,7 @@
 #include "catalogue/business.h"
 #include "catalogue/calendar.h"
 #include "catalogue/credit.h"
+#include "catalogue/dated.h"
 #include "catalogue/depreciation.h"
 #include "catalogue/loan.h"
 #include "catalogue/solvers.h"
@@ -49,6 +50,11 @@ const auto all = std::to_array<const Calculator*>({
     &mirr::calculator,
     &bondYield::calculator,
     &days360::calculator,
+    &dayCount::calculator,
+    &xnpv::calculator,
+    &xirr::calculator,
+    &bondPrice::calculator,
+    &rateConvert::calculator,
     &decliningBalance::calculator,
     &amortize::calculator,
 });

@@ -75,8 +75,9 @@ struct Input {
 
 // The member of the inputs struct an input fills.
 template <class In>
-using Target = std::variant<Real In::*, std::optional<Real> In::*, double In::*, std::optional<double> In::*,
-                            bool In::*, std::string In::*, std::vector<Real> In::*, std::vector<double> In::*>;
+using Target =
+    std::variant<Real In::*, std::optional<Real> In::*, double In::*, std::optional<double> In::*, bool In::*,
+                 std::string In::*, std::vector<Real> In::*, std::vector<double> In::*, std::vector<std::string> In::*>;
 
 template <class In>
 struct Field : Input {
@@ -126,9 +127,9 @@ struct Given {
 using Givens = std::vector<Given>;  // one per input, in the declaration's order
 
 // An input as the calculation read it, for JSON: nothing, a number, a yes or
-// no, words, or a list of numbers.
-using InputDatum =
-    std::variant<std::monostate, float, double, bool, std::string, std::vector<float>, std::vector<double>>;
+// no, words, or a list of numbers or of texts.
+using InputDatum = std::variant<std::monostate, float, double, bool, std::string, std::vector<float>,
+                                std::vector<double>, std::vector<std::string>>;
 
 template <class In>
 struct Declaration {
@@ -221,6 +222,8 @@ void fill(In& in, const Field<In>& field, const Given& given) {
         } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
           target.clear();
           for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+          target = given.texts;
         } else {
           target.clear();
           for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));

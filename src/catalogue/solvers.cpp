@@ -126,16 +126,4 @@ const Calculator mirr::calculator{Declaration<mirr::In>{
     .examples = {"-10000 3000 4200 6800 --finance-rate 10 --reinvest-rate 12"},
 }};
 
-const Calculator bondYield::calculator{Declaration<bondYield::In>{
-    .name = "bond-yield",
-    .description = "A bond's yield to maturity from its price",
-    .precision = Precision::binary64,
-    .inputs = {bondYield::price, bondYield::coupon, bondYield::years, bondYield::perYear, bondYield::face},
-    .results = {"yield"},
-    .compute = [](const BondTerms& in, Adjustments&,
-                  Report& report) { report.results({percent("yield", bondYieldPercent(in))}); },
-    .examples = {"--price 950 --coupon 8 --years 10 --per-year 2"},
-    .about = "The yield is nominal annual, compounded as often as the coupons are paid.",
-}};
-
 }  // namespace pvns::catalogue

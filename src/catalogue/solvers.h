@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculators that solve for a rate or a value, in binary64: any one of
-// the time-value registers, IRR and MIRR, a bond's yield.
+// the time-value registers, IRR and MIRR (a bond's yield is with the dated
+// calculators).
 
 #include <array>
 #include <optional>
@@ -10,7 +11,6 @@
 
 #include "catalogue/declaration.h"
 #include "catalogue/names.h"
-#include "finance/bond_yield.h"
 
 namespace pvns::catalogue {
 
@@ -113,33 +113,5 @@ inline constexpr Field<In> reinvestRate{
     &In::reinvestRate};
 extern const Calculator calculator;
 }  // namespace mirr
-
-namespace bondYield {
-using In = BondTerms;
-inline constexpr Field<In> price{{.name = "price", .meaning = "the price paid", .kind = Kind::number, .inOrder = false},
-                                 &In::price};
-inline constexpr Field<In> coupon{{.name = "coupon",
-                                   .meaning = "the yearly coupon in percent of the face value",
-                                   .kind = Kind::number,
-                                   .inOrder = false},
-                                  &In::couponPercent};
-inline constexpr Field<In> years{{.name = "years",
-                                  .meaning = "the years to maturity, a whole number of coupon periods",
-                                  .kind = Kind::number,
-                                  .inOrder = false},
-                                 &In::years};
-inline constexpr Field<In> perYear{{.name = "per-year",
-                                    .meaning = "coupons a year; each is face times coupon % divided by this",
-                                    .kind = Kind::number,
-                                    .inOrder = false},
-                                   &In::perYear};
-inline constexpr Field<In> face{{.name = "face",
-                                 .meaning = "the face value, repaid at maturity",
-                                 .kind = Kind::number,
-                                 .initialText = "1000",
-                                 .inOrder = false},
-                                &In::face};
-extern const Calculator calculator;
-}  // namespace bondYield
 
 }  // namespace pvns::catalogue

@@ -58,6 +58,10 @@ std::string jsonOf(const InputDatum& datum) {
           return jsonString(v);
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
           return jsonNumber(v);
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+          std::string list = "[";
+          for (const std::string& text : v) list += (list.size() > 1 ? ", " : "") + jsonString(text);
+          return list + "]";
         } else {
           std::string list = "[";
           for (const auto number : v) list += (list.size() > 1 ? ", " : "") + jsonNumber(number);

@@ -1,0 +1,285 @@
+#include "catalogue/dated.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <variant>
+
+#include "catalogue/values.h"
+#include "finance/binary64.h"
+#include "finance/bond_dates.h"
+#include "finance/bond_yield.h"
+#include "finance/date_value.h"
+#include "finance/dated_flows.h"
+#include "finance/day_count.h"
+#include "finance/iso_date.h"
+#include "finance/rate_convert.h"
+#include "numbers/quoted_text.h"
+
+namespace pvns::catalogue {
+
+namespace {
+
+int dayNumberOf(std::string_view field, const std::string& text) {
+  const auto date = readDateIsoOrScreen(text);
+  if (const auto* fault = std::get_if<DateFault>(&date))
+    throw InputRefused({std::string(field), quotedText(text) + " " + std::string(dateFaultWords(*fault))});
+  return std::get<int>(date);
+}
+
+// The basis named; us-30-360 when none is given.
+DayBasis basisOf(const std::string& text) {
+  if (text.empty()) return DayBasis::us30360;
+  if (const auto basis = dayBasisNamed(text)) return *basis;
+  throw InputRefused({"basis", quotedText(text) +
+                                   " is not us-30-360, actual-actual, actual-360, actual-365 or european-30-360, nor "
+                                   "their numbers 0-4"});
+}
+
+// The whole text of a file, or of standard input for "-".
+std::string contentsOf(const std::string& path) {
+  if (path == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(errno)});
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(errno)});
+  return text.str();
+}
+
+std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs, const std::string& file) {
+  if (!file.empty()) {
+    if (!pairs.empty()) throw InputsConflict("give the flows either as values or with --flows, not both");
+    return readDatedFlows(contentsOf(file), "flows");
+  }
+  if (pairs.empty()) throw InputsConflict("no flows: give DATE AMOUNT pairs, or --flows FILE");
+  if (pairs.size() % 2 != 0)
+    throw InputsConflict("the flows come in DATE AMOUNT pairs, and " + quotedText(pairs.back()) + " has no amount");
+  std::vector<DatedFlow> flows;
+  for (std::size_t k = 0; k < pairs.size(); k += 2) {
+    const std::string name = "flow " + std::to_string(k / 2 + 1);
+    const int day = dayNumberOf(name + " date", pairs[k]);
+    const std::string& amountText = pairs[k + 1];
+    double amount = 0;
+    std::string_view digits = amountText;
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() ||
+        digits.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
+      throw InputsConflict(name + " amount " + quotedText(amountText) + " is not a number");
+    flows.push_back({day, amount});
+  }
+  return flows;
+}
+
+// ISO 8601 in every format, as the dates are best typed.
+Value dateValueOf(std::string_view key, int dayNumber) {
+  const std::string iso = isoDate(dayNumber);
+  return {std::string(key), iso, iso, iso};
+}
+
+DatedBondTerms bondTermsOf(const std::string& settlement, const std::string& maturity, double coupon, double redemption,
+                           double perYear, const std::string& basis) {
+  DatedBondTerms terms;
+  terms.settlement = dayNumberOf("settlement", settlement);
+  terms.maturity = dayNumberOf("maturity", maturity);
+  terms.couponPercent = coupon;
+  terms.redemption = redemption;
+  if (perYear != 1 && perYear != 2 && perYear != 4) refuseInput("per-year", perYear, "is not 1, 2 or 4");
+  terms.perYear = static_cast<int>(perYear);
+  terms.basis = basisOf(basis);
+  return terms;
+}
+
+std::vector<Value> bondFigures(const DatedBondFigures& f) {
+  return {decimals("clean_price", f.cleanPrice, 4),
+          decimals("accrued", f.accrued, 4),
+          decimals("dirty_price", f.dirtyPrice, 4),
+          decimals("macaulay_duration", f.macaulayYears, 4),
+          decimals("modified_duration", f.modifiedYears, 4),
+          dateValueOf("previous_coupon", f.period.previous),
+          dateValueOf("next_coupon", f.period.next),
+          count("coupons_left", f.period.couponsLeft),
+          count("days_from_previous", f.period.daysFromPrevious),
+          count("days_in_period", f.period.daysInPeriod)};
+}
+
+// The yield of a bond between coupon dates, with the figures its price gives.
+void datedBondYield(const bondYield::In& in, Report& report) {
+  if (in.settlement.empty() || in.maturity.empty())
+    throw InputsConflict("a dated bond needs both --settlement and --maturity");
+  // Values of the form without dates, which the dates contradict or leave unused.
+  if (in.years) refuseInput("years", *in.years, "is for a bond without dates: the maturity gives the years");
+  if (in.face) refuseInput("face", *in.face, "is for a bond without dates: a dated bond is priced per 100 of face");
+  const DatedBondTerms terms =
+      bondTermsOf(in.settlement, in.maturity, in.coupon, in.redemption.value_or(100), in.perYear.value_or(2), in.basis);
+  const DatedBondFigures figures = bondAtPrice(terms, in.price);
+  std::vector<Value> values{percent("yield", figures.yieldPercent)};
+  for (Value& value : bondFigures(figures)) values.push_back(std::move(value));
+  report.results(std::move(values));
+}
+
+// The yield of a bond a whole number of coupon periods from maturity.
+void periodicBondYield(const bondYield::In& in, Report& report) {
+  if (in.redemption) refuseInput("redemption", *in.redemption, "is for a bond with --settlement and --maturity");
+  if (!in.basis.empty())
+    throw InputRefused({"basis", quotedText(in.basis) + " is for a bond with --settlement and --maturity"});
+  if (!in.years) throw InputsConflict("missing --years, or --settlement and --maturity");
+  if (!in.perYear) throw InputsConflict("missing --per-year");
+  const BondTerms terms{.price = in.price,
+                        .couponPercent = in.coupon,
+                        .years = *in.years,
+                        .perYear = *in.perYear,
+                        .face = in.face.value_or(1000)};
+  report.results({percent("yield", bondYieldPercent(terms))});
+}
+
+CompoundsPerYear compoundsOf(const std::string& text) {
+  if (text == "continuous") return std::nullopt;
+  int times = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), times);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || times < 1)
+    throw InputRefused({"compounds-per-year", quotedText(text) + " is not a whole number from 1, nor continuous"});
+  return times;
+}
+
+}  // namespace
+
+const Calculator dayCount::calculator{Declaration<dayCount::In>{
+    .name = "day-count",
+    .description = "Days and year fraction between two dates on a day-count basis",
+    .precision = Precision::binary64,
+    .inputs = {dayCount::start, dayCount::end, dayCount::basis},
+    .results = {"days", "year_fraction"},
+    .compute =
+        [](const dayCount::In& in, Adjustments&, Report& report) {
+          const int from = dayNumberOf("start", in.start);
+          const int to = dayNumberOf("end", in.end);
+          const DayBasis basis = basisOf(in.basis);
+          report.results(
+              {count("days", basisDays(from, to, basis)), decimals("year_fraction", yearFraction(from, to, basis), 7)});
+        },
+    .examples = {"2024-01-31 2024-03-01", "2024-01-31 2024-03-01 --basis actual-actual"},
+    .about = "The bases are a spreadsheet's year-fraction bases 0-4. The 30/360 ones count every month "
+             "as 30 days: us-30-360 counts a first date on the 31st or the last of February as the 30th (and then a "
+             "second date at the end of February too), "
+             "and a second date on the 31st as the 30th only when the first is the 30th or 31st; "
+             "european-30-360 counts every 31st as the 30th. actual-360 and actual-365 divide the "
+             "calendar days by 360 and 365. actual-actual divides them by 366 for dates a year or less "
+             "apart with a 29 February between them, by 365 for others, and for dates further apart by "
+             "the average length of the calendar years they span. A second date before the first gives "
+             "the count the other way round, negated.",
+}};
+
+const Calculator xnpv::calculator{Declaration<xnpv::In>{
+    .name = "xnpv",
+    .description = "Net present value of cash flows on dates",
+    .precision = Precision::binary64,
+    .inputs = {xnpv::rate, xnpv::flow, xnpv::flows},
+    .results = {"xnpv"},
+    .compute =
+        [](const xnpv::In& in, Adjustments&, Report& report) {
+          const std::vector<DatedFlow> flows = datedFlowsOf(in.flow, in.flows);
+          report.results({money("xnpv", datedNetPresentValue(flows, in.rate))});
+        },
+    .examples = {"--rate 9 2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750",
+                 "--rate 9 --flows flows.csv"},
+    .about = "Each amount is discounted to the earliest date at (1 + rate)^(days / 365), days being the "
+             "calendar days from that date.",
+}};
+
+const Calculator xirr::calculator{Declaration<xirr::In>{
+    .name = "xirr",
+    .description = "Internal rate of return of cash flows on dates",
+    .precision = Precision::binary64,
+    .inputs = {xirr::flow, xirr::flows},
+    .results = {"xirr"},
+    .columns = {"xirr"},
+    .compute =
+        [](const xirr::In& in, Adjustments&, Report& report) {
+          const std::vector<double> rates = datedIrrPercents(datedFlowsOf(in.flow, in.flows));
+          if (rates.size() == 1) {
+            report.results({percent("xirr", rates.front())});
+            return;
+          }
+          report.results({});
+          for (const double rate : rates) report.row({percent("xirr", rate)});
+        },
+    .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750",
+                 "--flows flows.csv"},
+    .about = "Every annual rate between -99.99 % and 10,000 % at which the flows, discounted on actual "
+             "days over 365 from the earliest date, are worth 0. Flows whose amounts, in date order, "
+             "change sign more than once can have more than one: all are listed, one row each.",
+}};
+
+const Calculator bondPrice::calculator{Declaration<bondPrice::In>{
+    .name = "bond-price",
+    .description = "A bond's price, accrued interest and durations between coupons",
+    .precision = Precision::binary64,
+    .inputs = {bondPrice::settlement, bondPrice::maturity, bondPrice::coupon, bondPrice::yield, bondPrice::redemption,
+               bondPrice::perYear, bondPrice::basis},
+    .results = {"clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration", "previous_coupon",
+                "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
+    .compute =
+        [](const bondPrice::In& in, Adjustments&, Report& report) {
+          const DatedBondTerms terms =
+              bondTermsOf(in.settlement, in.maturity, in.coupon, in.redemption, in.perYear, in.basis);
+          report.results(bondFigures(bondAtYield(terms, in.yield)));
+        },
+    .examples = {"--settlement 2008-02-15 --maturity 2017-11-15 --coupon 5.75 --yield 6.5"},
+    .about = "Per 100 of face. Coupons fall every 12 / per-year months back from the maturity (on the "
+             "last day of each month when the maturity is the last of its month). The clean price is "
+             "the coupons and the redemption discounted at yield / per-year a period, the fraction of "
+             "the first period counted on the basis, less the accrued interest; with one coupon left, "
+             "the discount is simple interest. The durations are in years, the Macaulay one measured "
+             "from the settlement.",
+}};
+
+const Calculator bondYield::calculator{Declaration<bondYield::In>{
+    .name = "bond-yield",
+    .description = "A bond's yield from its price, also between coupon dates",
+    .precision = Precision::binary64,
+    .inputs = {bondYield::price, bondYield::coupon, bondYield::years, bondYield::perYear, bondYield::face,
+               bondYield::settlement, bondYield::maturity, bondYield::redemption, bondYield::basis},
+    .results = {"yield", "clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration",
+                "previous_coupon", "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
+    .compute =
+        [](const bondYield::In& in, Adjustments&, Report& report) {
+          if (!in.settlement.empty() || !in.maturity.empty()) {
+            datedBondYield(in, report);
+          } else {
+            periodicBondYield(in, report);
+          }
+        },
+    .examples = {"--price 950 --coupon 8 --years 10 --per-year 2",
+                 "--settlement 2008-02-15 --maturity 2016-11-15 --coupon 5.75 --price 95.04287"},
+    .about = "The yield is nominal annual, compounded as often as the coupons are paid. "
+             "With --settlement and --maturity the price is the clean price per 100 of "
+             "face, and the figures are those of bond-price at the yield found.",
+}};
+
+const Calculator rateConvert::calculator{Declaration<rateConvert::In>{
+    .name = "rate-convert",
+    .description = "A nominal rate's effective annual rate, or the other way round",
+    .precision = Precision::binary64,
+    .inputs = {rateConvert::nominal, rateConvert::effective, rateConvert::compoundsPerYear},
+    .results = {"nominal", "effective"},
+    .compute =
+        [](const rateConvert::In& in, Adjustments&, Report& report) {
+          if (in.nominal.has_value() == in.effective.has_value())
+            throw InputsConflict("give one of --nominal and --effective");
+          const CompoundsPerYear compounds = compoundsOf(in.compoundsPerYear);
+          const double nominal = in.nominal ? *in.nominal : nominalPercent(*in.effective, compounds);
+          const double effective = in.effective ? *in.effective : effectivePercent(*in.nominal, compounds);
+          report.results({percent("nominal", nominal), percent("effective", effective)});
+        },
+    .examples = {"--nominal 5.25 --compounds-per-year 4", "--effective 5.3543 --compounds-per-year 4",
+                 "--nominal 5 --compounds-per-year continuous"},
+    .about = "Effective = (1 + nominal / m)^m - 1, or e^nominal - 1 compounded continuously.",
+}};
+
+}  // namespace pvns::catalogue

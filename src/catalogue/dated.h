@@ -1,0 +1,249 @@
+#pragma once
+
+// The calculators of dates as a bond desk and an investor count them: day
+// counts under five bases, cash flows on dates, a bond between coupon dates
+// and a rate's nominal and effective forms. Binary64.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/declaration.h"
+
+namespace pvns::catalogue {
+
+inline constexpr std::string_view basisMeaning =
+    "the day count: us-30-360, actual-actual, actual-360, actual-365 or european-30-360 (or 0-4)";
+inline constexpr std::string_view basisLeftOut = "the us-30-360 basis";
+
+namespace dayCount {
+struct In {
+  std::string start;
+  std::string end;
+  std::string basis;
+};
+inline constexpr Field<In> start{{.name = "start", .meaning = "the first date", .kind = Kind::date}, &In::start};
+inline constexpr Field<In> end{{.name = "end", .meaning = "the second date", .kind = Kind::date}, &In::end};
+inline constexpr Field<In> basis{{.name = "basis",
+                                  .meaning = basisMeaning,
+                                  .kind = Kind::text,
+                                  .initialText = "us-30-360",
+                                  .leftOut = basisLeftOut,
+                                  .inOrder = false},
+                                 &In::basis};
+extern const Calculator calculator;
+}  // namespace dayCount
+
+inline constexpr std::size_t mostDatedFlows = 100000;
+inline constexpr std::string_view datedFlowMeaning =
+    "the flows as DATE AMOUNT pairs, in any order; a negative amount is paid out";
+inline constexpr std::string_view flowsFileMeaning =
+    "a CSV file of date,amount records (a header line allowed) to read the flows from; - reads standard input";
+
+namespace xnpv {
+struct In {
+  double rate = 0;
+  std::vector<std::string> flow;
+  std::string flows;
+};
+inline constexpr Field<In> rate{
+    {.name = "rate", .meaning = "the annual discount rate in percent", .kind = Kind::number, .inOrder = false},
+    &In::rate};
+inline constexpr Field<In> flow{{.name = "flow",
+                                 .meaning = datedFlowMeaning,
+                                 .kind = Kind::text,
+                                 .repeated = true,
+                                 .fewest = 0,
+                                 .most = 2 * mostDatedFlows},
+                                &In::flow};
+inline constexpr Field<In> flows{{.name = "flows",
+                                  .meaning = flowsFileMeaning,
+                                  .kind = Kind::text,
+                                  .optional = true,
+                                  .leftOut = "the flows are the values given",
+                                  .inOrder = false},
+                                 &In::flows};
+extern const Calculator calculator;
+}  // namespace xnpv
+
+namespace xirr {
+struct In {
+  std::vector<std::string> flow;
+  std::string flows;
+};
+inline constexpr Field<In> flow{{.name = "flow",
+                                 .meaning = datedFlowMeaning,
+                                 .kind = Kind::text,
+                                 .repeated = true,
+                                 .fewest = 0,
+                                 .most = 2 * mostDatedFlows},
+                                &In::flow};
+inline constexpr Field<In> flows{{.name = "flows",
+                                  .meaning = flowsFileMeaning,
+                                  .kind = Kind::text,
+                                  .optional = true,
+                                  .leftOut = "the flows are the values given",
+                                  .inOrder = false},
+                                 &In::flows};
+extern const Calculator calculator;
+}  // namespace xirr
+
+// The terms of a bond between coupon dates, shared by bond-price and the dated
+// form of bond-yield.
+namespace bondPrice {
+struct In {
+  std::string settlement;
+  std::string maturity;
+  double coupon = 0;
+  double yield = 0;
+  double redemption = 100;
+  double perYear = 2;
+  std::string basis;
+};
+inline constexpr Field<In> settlement{{.name = "settlement",
+                                       .meaning = "the date the buyer pays and gets the bond",
+                                       .kind = Kind::date,
+                                       .inOrder = false},
+                                      &In::settlement};
+inline constexpr Field<In> maturity{
+    {.name = "maturity", .meaning = "the date the bond is redeemed", .kind = Kind::date, .inOrder = false},
+    &In::maturity};
+inline constexpr Field<In> coupon{{.name = "coupon",
+                                   .meaning = "the yearly coupon in percent of the face value",
+                                   .kind = Kind::number,
+                                   .inOrder = false},
+                                  &In::coupon};
+inline constexpr Field<In> yield{{.name = "yield",
+                                  .meaning = "the yield in percent, nominal a year, compounded at each coupon",
+                                  .kind = Kind::number,
+                                  .inOrder = false},
+                                 &In::yield};
+inline constexpr Field<In> redemption{{.name = "redemption",
+                                       .meaning = "paid at maturity, per 100 of face",
+                                       .kind = Kind::number,
+                                       .initialText = "100",
+                                       .inOrder = false},
+                                      &In::redemption};
+inline constexpr Field<In> perYear{{.name = "per-year",
+                                    .meaning = "coupons a year: 1, 2 or 4",
+                                    .kind = Kind::number,
+                                    .initialText = "2",
+                                    .inOrder = false},
+                                   &In::perYear};
+inline constexpr Field<In> basis{{.name = "basis",
+                                  .meaning = basisMeaning,
+                                  .kind = Kind::text,
+                                  .initialText = "us-30-360",
+                                  .leftOut = basisLeftOut,
+                                  .inOrder = false},
+                                 &In::basis};
+extern const Calculator calculator;
+}  // namespace bondPrice
+
+// A bond's yield from its price: between coupon dates with --settlement and
+// --maturity, or a whole number of coupon periods from now with --years.
+namespace bondYield {
+struct In {
+  double price = 0;
+  double coupon = 0;
+  std::optional<double> years;
+  std::optional<double> perYear;
+  std::optional<double> face;
+  std::string settlement;
+  std::string maturity;
+  std::optional<double> redemption;
+  std::string basis;
+};
+inline constexpr Field<In> price{{.name = "price",
+                                  .meaning = "the price paid; with dates, the clean price per 100 of face",
+                                  .kind = Kind::number,
+                                  .inOrder = false},
+                                 &In::price};
+inline constexpr Field<In> coupon{{.name = "coupon",
+                                   .meaning = "the yearly coupon in percent of the face value",
+                                   .kind = Kind::number,
+                                   .inOrder = false},
+                                  &In::coupon};
+inline constexpr Field<In> years{{.name = "years",
+                                  .meaning = "without dates: the years to maturity, a whole number of coupon periods",
+                                  .kind = Kind::number,
+                                  .optional = true,
+                                  .leftOut = "the bond is dated: give --settlement and --maturity",
+                                  .inOrder = false},
+                                 &In::years};
+inline constexpr Field<In> perYear{
+    {.name = "per-year",
+     .meaning = "coupons a year; each is face times coupon % divided by this; with dates 1, 2 or 4",
+     .kind = Kind::number,
+     .optional = true,
+     .leftOut = "2 with dates; without, it must be given",
+     .inOrder = false},
+    &In::perYear};
+inline constexpr Field<In> face{{.name = "face",
+                                 .meaning = "without dates: the face value, repaid at maturity",
+                                 .kind = Kind::number,
+                                 .optional = true,
+                                 .leftOut = "1000",
+                                 .inOrder = false},
+                                &In::face};
+inline constexpr Field<In> settlement{{.name = "settlement",
+                                       .meaning = "the date the buyer pays and gets the bond",
+                                       .kind = Kind::date,
+                                       .optional = true,
+                                       .leftOut = "the form with --years",
+                                       .inOrder = false},
+                                      &In::settlement};
+inline constexpr Field<In> maturity{{.name = "maturity",
+                                     .meaning = "the date the bond is redeemed",
+                                     .kind = Kind::date,
+                                     .optional = true,
+                                     .leftOut = "the form with --years",
+                                     .inOrder = false},
+                                    &In::maturity};
+inline constexpr Field<In> redemption{{.name = "redemption",
+                                       .meaning = "with dates: paid at maturity, per 100 of face",
+                                       .kind = Kind::number,
+                                       .optional = true,
+                                       .leftOut = "100",
+                                       .inOrder = false},
+                                      &In::redemption};
+inline constexpr Field<In> basis{{.name = "basis",
+                                  .meaning = basisMeaning,
+                                  .kind = Kind::text,
+                                  .optional = true,
+                                  .leftOut = basisLeftOut,
+                                  .inOrder = false},
+                                 &In::basis};
+extern const Calculator calculator;
+}  // namespace bondYield
+
+namespace rateConvert {
+struct In {
+  std::optional<double> nominal;
+  std::optional<double> effective;
+  std::string compoundsPerYear;
+};
+inline constexpr Field<In> nominal{{.name = "nominal",
+                                    .meaning = "a nominal annual rate in percent, to give its effective rate",
+                                    .kind = Kind::number,
+                                    .optional = true,
+                                    .leftOut = "--effective is given",
+                                    .inOrder = false},
+                                   &In::nominal};
+inline constexpr Field<In> effective{{.name = "effective",
+                                      .meaning = "an effective annual rate in percent, to give its nominal rate",
+                                      .kind = Kind::number,
+                                      .optional = true,
+                                      .leftOut = "--nominal is given",
+                                      .inOrder = false},
+                                     &In::effective};
+inline constexpr Field<In> compoundsPerYear{
+    {.name = "compounds-per-year",
+     .meaning = "times a year the nominal rate compounds: a whole number from 1, or continuous",
+     .kind = Kind::text,
+     .inOrder = false},
+    &In::compoundsPerYear};
+extern const Calculator calculator;
+}  // namespace rateConvert
+
+}  // namespace pvns::catalogue
