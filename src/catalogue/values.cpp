@@ -29,15 +29,15 @@ std::string plainDigits(std::string_view picture, Real value) {
   return trimmed(formatUsing(plain, value));
 }
 
-// The digits of a value rounded to `places` decimals (0 to 6), ties away from
-// zero, and never "-0": from the whole number of its last places, judged on
-// the exact product in the extended format (a 53-bit significand times a
-// power of ten of up to 20 bits fits its 64), where that number fits;
-// otherwise the value's own digits.
+// The digits of a value rounded to `places` decimals, ties away from zero,
+// and never "-0": for 0 to 6 places, from the whole number of its last
+// places, judged on the exact product in the extended format (a 53-bit
+// significand times a power of ten of up to 20 bits fits its 64), where that
+// number fits; otherwise the value's own digits.
 std::string fixedDigits(double value, int places) {
   static constexpr long double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   const long double scaled = static_cast<long double>(value) * scales[std::clamp(places, 0, 6)];
-  if (std::fabs(scaled) < 9e15L) {
+  if (places >= 0 && places <= 6 && std::fabs(scaled) < 9e15L) {
     const long long units = std::llroundl(scaled);
     char digits[32];
     char* end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
