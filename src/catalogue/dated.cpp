@@ -186,10 +186,11 @@ const Calculator xnpv::calculator{Declaration<xnpv::In>{
           const std::vector<DatedFlow> flows = datedFlowsOf(in.flow, in.flows);
           report.results({money("xnpv", datedNetPresentValue(flows, in.rate))});
         },
-    .examples = {"--rate 9 2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750",
-                 "--rate 9 --flows flows.csv"},
+    .examples = {"--rate 9 2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
     .about = "Each amount is discounted to the earliest date at (1 + rate)^(days / 365), days being the "
-             "calendar days from that date.",
+             "calendar days from that date. The flows come as values (2008-01-01 -10000 2008-03-01 2750 ...) "
+             "or from a CSV file of date,amount records, one a line, in any order: --flows flows.csv, or "
+             "--flows - for standard input.",
 }};
 
 const Calculator xirr::calculator{Declaration<xirr::In>{
@@ -209,11 +210,11 @@ const Calculator xirr::calculator{Declaration<xirr::In>{
           report.results({});
           for (const double rate : rates) report.row({percent("xirr", rate)});
         },
-    .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750",
-                 "--flows flows.csv"},
+    .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
     .about = "Every annual rate between -99.99 % and 10,000 % at which the flows, discounted on actual "
              "days over 365 from the earliest date, are worth 0. Flows whose amounts, in date order, "
-             "change sign more than once can have more than one: all are listed, one row each.",
+             "change sign more than once can have more than one: all are listed, one row each. The flows come "
+             "as xnpv takes them: DATE AMOUNT values, or --flows FILE (- for standard input).",
 }};
 
 const Calculator bondPrice::calculator{Declaration<bondPrice::In>{

@@ -4,6 +4,7 @@
 // counts under five bases, cash flows on dates, a bond between coupon dates
 // and a rate's nominal and effective forms. Binary64.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 namespace pvns::catalogue {
 
 inline constexpr std::string_view basisMeaning =
-    "the day count: us-30-360, actual-actual, actual-360, actual-365 or european-30-360 (or 0-4)";
+    "the day count: us-30-360, actual-actual, actual-360, actual-365 or european-30-360, or its spreadsheet number "
+    "0-4";
+inline constexpr std::array<std::string_view, 10> basisWords{
+    "us-30-360", "actual-actual", "actual-360", "actual-365", "european-30-360", "0", "1", "2", "3", "4"};
 inline constexpr std::string_view basisLeftOut = "the us-30-360 basis";
 
 namespace dayCount {
@@ -26,10 +30,12 @@ inline constexpr Field<In> start{{.name = "start", .meaning = "the first date", 
 inline constexpr Field<In> end{{.name = "end", .meaning = "the second date", .kind = Kind::date}, &In::end};
 inline constexpr Field<In> basis{{.name = "basis",
                                   .meaning = basisMeaning,
-                                  .kind = Kind::text,
+                                  .kind = Kind::word,
                                   .initialText = "us-30-360",
                                   .leftOut = basisLeftOut,
-                                  .inOrder = false},
+                                  .inOrder = false,
+                                  .words = basisWords,
+                                  .otherWordsRefused = true},
                                  &In::basis};
 extern const Calculator calculator;
 }  // namespace dayCount
@@ -51,14 +57,14 @@ inline constexpr Field<In> rate{
     &In::rate};
 inline constexpr Field<In> flow{{.name = "flow",
                                  .meaning = datedFlowMeaning,
-                                 .kind = Kind::text,
+                                 .kind = Kind::datedFlow,
                                  .repeated = true,
                                  .fewest = 0,
                                  .most = 2 * mostDatedFlows},
                                 &In::flow};
 inline constexpr Field<In> flows{{.name = "flows",
                                   .meaning = flowsFileMeaning,
-                                  .kind = Kind::text,
+                                  .kind = Kind::file,
                                   .optional = true,
                                   .leftOut = "the flows are the values given",
                                   .inOrder = false},
@@ -73,14 +79,14 @@ struct In {
 };
 inline constexpr Field<In> flow{{.name = "flow",
                                  .meaning = datedFlowMeaning,
-                                 .kind = Kind::text,
+                                 .kind = Kind::datedFlow,
                                  .repeated = true,
                                  .fewest = 0,
                                  .most = 2 * mostDatedFlows},
                                 &In::flow};
 inline constexpr Field<In> flows{{.name = "flows",
                                   .meaning = flowsFileMeaning,
-                                  .kind = Kind::text,
+                                  .kind = Kind::file,
                                   .optional = true,
                                   .leftOut = "the flows are the values given",
                                   .inOrder = false},
@@ -132,10 +138,12 @@ inline constexpr Field<In> perYear{{.name = "per-year",
                                    &In::perYear};
 inline constexpr Field<In> basis{{.name = "basis",
                                   .meaning = basisMeaning,
-                                  .kind = Kind::text,
+                                  .kind = Kind::word,
                                   .initialText = "us-30-360",
                                   .leftOut = basisLeftOut,
-                                  .inOrder = false},
+                                  .inOrder = false,
+                                  .words = basisWords,
+                                  .otherWordsRefused = true},
                                  &In::basis};
 extern const Calculator calculator;
 }  // namespace bondPrice
@@ -209,15 +217,18 @@ inline constexpr Field<In> redemption{{.name = "redemption",
                                       &In::redemption};
 inline constexpr Field<In> basis{{.name = "basis",
                                   .meaning = basisMeaning,
-                                  .kind = Kind::text,
+                                  .kind = Kind::word,
                                   .optional = true,
                                   .leftOut = basisLeftOut,
-                                  .inOrder = false},
+                                  .inOrder = false,
+                                  .words = basisWords,
+                                  .otherWordsRefused = true},
                                  &In::basis};
 extern const Calculator calculator;
 }  // namespace bondYield
 
 namespace rateConvert {
+inline constexpr std::array<std::string_view, 1> continuously{"continuous"};
 struct In {
   std::optional<double> nominal;
   std::optional<double> effective;
@@ -240,8 +251,10 @@ inline constexpr Field<In> effective{{.name = "effective",
 inline constexpr Field<In> compoundsPerYear{
     {.name = "compounds-per-year",
      .meaning = "times a year the nominal rate compounds: a whole number from 1, or continuous",
-     .kind = Kind::text,
-     .inOrder = false},
+     .kind = Kind::word,
+     .inOrder = false,
+     .words = continuously,
+     .otherWordsRefused = true},
     &In::compoundsPerYear};
 extern const Calculator calculator;
 }  // namespace rateConvert

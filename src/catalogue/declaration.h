@@ -27,12 +27,14 @@ namespace pvns::catalogue {
 
 // How an input's text is read.
 enum class Kind {
-  digits,  // a screen field that takes digits and a point only, read as the screen reads it
-  text,    // a screen field that takes any printable character (a sign, a fraction), read as a number
-  date,    // a date as the screens read it (1/15/2024), or ISO 8601 (2024-01-15)
-  number,  // a binary64 number as a script writes one: a sign, digits, a point, an exponent
-  flag,    // no value: given or not
-  word,    // one of the input's words
+  digits,     // a screen field that takes digits and a point only, read as the screen reads it
+  text,       // a screen field that takes any printable character (a sign, a fraction), read as a number
+  date,       // a date as the screens read it (1/15/2024), or ISO 8601 (2024-01-15)
+  number,     // a binary64 number as a script writes one: a sign, digits, a point, an exponent
+  flag,       // no value: given or not
+  word,       // one of the input's words
+  file,       // the name of a file to read, or - for standard input
+  datedFlow,  // of a repeated input: a date, then an amount, then the next date...
 };
 
 // The arithmetic a calculator does.
@@ -69,6 +71,9 @@ struct Input {
   std::size_t most = 0;
   std::span<const Choice> choices = {};
   std::span<const std::string_view> words = {};
+  // A word not among the words is the calculation's to refuse, in words
+  // (exit status 1), rather than a mistake in the arguments.
+  bool otherWordsRefused = false;
   // Earlier names, still read but left out of --help.
   std::span<const std::string_view> aliases = {};
 };

@@ -130,7 +130,7 @@ std::string checked(const Input& input, std::string_view value, bool byName) {
       if (!isNumber(value)) throw UsageError{subject(input, value) + " is not a number"};
       break;
     case Kind::word:
-      if (std::find(input.words.begin(), input.words.end(), value) == input.words.end()) {
+      if (!input.otherWordsRefused && std::find(input.words.begin(), input.words.end(), value) == input.words.end()) {
         std::string known;
         for (const std::string_view word : input.words) known += (known.empty() ? "" : ", ") + std::string(word);
         throw UsageError{subject(input, value) + " is not one of " + known};
@@ -139,6 +139,8 @@ std::string checked(const Input& input, std::string_view value, bool byName) {
     case Kind::date:
     case Kind::digits:
     case Kind::text:
+    case Kind::file:
+    case Kind::datedFlow:
     case Kind::flag: break;
   }
   return std::string(value);

@@ -15,6 +15,8 @@ std::string placeholderOf(const Input& input) {
     case Kind::date: return "DATE";
     case Kind::text: return "TEXT";
     case Kind::word: return "WORD";
+    case Kind::file: return "FILE";
+    case Kind::datedFlow: return "DATE|AMOUNT";
     case Kind::flag: return "";
     case Kind::digits:
     case Kind::number: break;

@@ -64,6 +64,8 @@ std::string placeholder(const Input& input) {
     case Kind::date: return "DATE";
     case Kind::text: return "TEXT";
     case Kind::word: return "WORD";
+    case Kind::file: return "FILE";
+    case Kind::datedFlow: return "DATE|AMOUNT";
     case Kind::flag: return "";
     case Kind::digits:
     case Kind::number: break;
@@ -96,7 +98,8 @@ std::string describe(const Input& input) {
   } else if (!input.initialText.empty()) {
     line += " Left out: " + std::string(input.initialText) + ".";
   }
-  if (!input.words.empty()) {
+  // Words that are not the only ones read are for completion, and the meaning names them.
+  if (!input.words.empty() && !input.otherWordsRefused) {
     std::string words;
     for (const std::string_view word : input.words) words += (words.empty() ? "" : ", ") + std::string(word);
     line += " One of " + words + ".";

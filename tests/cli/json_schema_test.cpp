@@ -99,7 +99,12 @@ TEST_P(EveryExample, GivesJsonOfTheOneShape) {
                     (value.is_string() && value.get<std::string>().size() == 10 && value.get<std::string>()[4] == '-'))
             << key << " " << value;
         break;
-      case catalogue::Kind::word: EXPECT_TRUE(value.is_null() || value.is_string()) << key; break;
+      case catalogue::Kind::word:
+      case catalogue::Kind::file: EXPECT_TRUE(value.is_null() || value.is_string()) << key; break;
+      case catalogue::Kind::datedFlow:
+        ASSERT_TRUE(value.is_null() || value.is_array()) << key;
+        for (const auto& text : value) EXPECT_TRUE(text.is_string()) << key;
+        break;
       default:
         if (input.repeated) {
           ASSERT_TRUE(value.is_null() || value.is_array()) << key;
