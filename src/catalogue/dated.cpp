@@ -2,13 +2,11 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <variant>
 
+#include "catalogue/standard_input.h"
 #include "catalogue/values.h"
 #include "finance/binary64.h"
 #include "finance/bond_dates.h"
@@ -40,21 +38,40 @@ DayBasis basisOf(const std::string& text) {
                                    "their numbers 0-4"});
 }
 
+// More than enough for the most flows, each on a line of its own.
+constexpr std::size_t mostFlowsFileBytes = std::size_t{64} << 20;
+
 // The whole text of a file, or of standard input for "-".
 std::string contentsOf(const std::string& path) {
-  if (path == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(errno)});
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(errno)});
-  return text.str();
+  std::FILE* file = path == "-" ? standardInput() : std::fopen(path.c_str(), "rb");
+  if (file == nullptr && path != "-")
+    throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(errno)});
+  std::string text;
+  char block[65536];
+  bool failed = false;
+  while (file != nullptr) {
+    const std::size_t got = std::fread(block, 1, sizeof block, file);
+    text.append(block, got);
+    if (text.size() > mostFlowsFileBytes) break;
+    if (got < sizeof block) {
+      failed = std::ferror(file) != 0;
+      break;
+    }
+  }
+  const int error = errno;
+  if (file != nullptr && path != "-") std::fclose(file);
+  if (failed) throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(error)});
+  if (text.size() > mostFlowsFileBytes) throw InputRefused({"flows", quotedText(path) + " is larger than 64 MiB"});
+  return text;
 }
 
 std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs, const std::string& file) {
   if (!file.empty()) {
     if (!pairs.empty()) throw InputsConflict("give the flows either as values or with --flows, not both");
-    return readDatedFlows(contentsOf(file), "flows");
+    std::vector<DatedFlow> flows = readDatedFlows(contentsOf(file), "flows");
+    if (flows.size() > mostDatedFlows)
+      throw InputRefused({"flows", quotedText(file) + " holds more than " + std::to_string(mostDatedFlows) + " flows"});
+    return flows;
   }
   if (pairs.empty()) throw InputsConflict("no flows: give DATE AMOUNT pairs, or --flows FILE");
   if (pairs.size() % 2 != 0)

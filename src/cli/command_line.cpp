@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/standard_input.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/batch_catalogue.h"
@@ -44,6 +45,8 @@ int runCalculator(const Calculator& calculator, std::span<const std::string_view
     BatchOutput batchErr(err);
     return runBatch(batch, arguments, in, batchOut, batchErr);
   }
+  // A file named "-" is read from the same input.
+  const catalogue::StandardInputFrom standardInput(in);
   Request request;
   try {
     request = parseArguments(calculator, arguments);
