@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "finance/binary64.h"
 #include "finance/date_value.h"
 #include "finance/iso_date.h"
-#include "finance/rate_search.h"
+#include "finance/rate_roots.h"
 #include "finance/refusal.h"
+#include "numbers/decimal.h"
 
 namespace pvns {
 
@@ -44,28 +46,6 @@ void checkTerms(const DatedBondTerms& terms) {
 }
 
 double couponPerPeriod(const DatedBondTerms& terms) { return terms.couponPercent / terms.perYear; }
-
-// The dirty price at a yield per period, times a positive factor below a
-// yield of 0 (the discount to the last payment), where discount factors could
-// overflow: the same sign as the price less `paid` (a dirty price) times the
-// same factor.
-double scaledPriceGap(const DatedBondTerms& terms, const CouponPeriod& period, double periodYield, double paid) {
-  const double coupon = couponPerPeriod(terms);
-  const double firstFraction = period.daysToNext / period.daysInPeriod;
-  const int n = period.couponsLeft;
-  if (n == 1) {
-    const double simple = 1 + firstFraction * periodYield;
-    return terms.redemption + coupon - paid * simple;
-  }
-  const double logGrowth = std::log1p(periodYield);
-  // Exponents are periods from now; below a yield of 0 they are counted back
-  // from the last payment instead.
-  const double shift = periodYield < 0 ? n - 1 + firstFraction : 0;
-  double sum = 0;
-  for (int k = 1; k <= n; ++k) sum += coupon * std::exp(-logGrowth * (k - 1 + firstFraction - shift));
-  sum += terms.redemption * std::exp(-logGrowth * (n - 1 + firstFraction - shift));
-  return sum - paid * std::exp(logGrowth * shift);
-}
 
 DatedBondFigures figuresAt(const DatedBondTerms& terms, const CouponPeriod& period, double periodYield) {
   const double coupon = couponPerPeriod(terms);
@@ -142,11 +122,28 @@ DatedBondFigures bondAtPrice(const DatedBondTerms& terms, double cleanPrice) {
   const CouponPeriod period = couponPeriod(terms);
   requireFinite("price", cleanPrice);
   if (!(cleanPrice > 0)) refuseInput("price", cleanPrice, "is not above 0");
-  const double paid = cleanPrice + couponPerPeriod(terms) * period.daysFromPrevious / period.daysInPeriod;
-  const auto gap = [&](double periodYield) { return scaledPriceGap(terms, period, periodYield, paid); };
-  const auto periodYield = onlyRateWhereZero(gap);
-  if (!periodYield) throw NoSolution("no yield between -99.99 % and 10,000 % a coupon period gives that price");
-  return figuresAt(terms, period, *periodYield);
+  const double coupon = couponPerPeriod(terms);
+  const double paid = cleanPrice + coupon * period.daysFromPrevious / period.daysInPeriod;
+  const double firstFraction = period.daysToNext / period.daysInPeriod;
+  double periodYield = 0;
+  if (period.couponsLeft == 1) {
+    // Simple interest over the fraction of a period: one rate, in closed form.
+    periodYield = ((terms.redemption + coupon) / paid - 1) / firstFraction;
+  } else {
+    // The price paid now, then every payment a fraction of periods on: one
+    // change of sign, so one yield at most, proven as every rate is.
+    std::vector<Decimal> amounts{Decimal(-paid)};
+    std::vector<double> periods{0};
+    for (int k = 1; k <= period.couponsLeft; ++k) {
+      amounts.emplace_back(coupon + (k == period.couponsLeft ? terms.redemption : 0));
+      periods.push_back(k - 1 + firstFraction);
+    }
+    const std::vector<double> yields = provenRates(datedRateRoots(amounts, periods), "the price");
+    periodYield = yields.empty() ? std::nan("") : yields.front();
+  }
+  if (!(periodYield >= lowestRootRate && periodYield <= highestRootRate))
+    throw NoSolution("no yield between -99.99 % and 10,000 % a coupon period gives that price");
+  return figuresAt(terms, period, periodYield);
 }
 
 }  // namespace pvns

@@ -54,10 +54,11 @@ CouponPeriod couponPeriod(const DatedBondTerms& terms);
 // -100 % a period or less.
 DatedBondFigures bondAtYield(const DatedBondTerms& terms, double yieldPercent);
 
-// The yield at which the clean price is the one given, with the same figures.
-// Raises InputRefused as couponPeriod does and for a price that is not above
-// 0; NoSolution when no yield between -99.99 % and 10,000 % a period gives
-// the price.
+// The yield at which the clean price is the one given, with the same figures:
+// proven as every rate is (see rate_roots.h), or in closed form with one
+// coupon left. Raises InputRefused as couponPeriod does and for a price that
+// is not above 0; NoSolution when no yield between -99.99 % and 10,000 % a
+// period gives the price.
 DatedBondFigures bondAtPrice(const DatedBondTerms& terms, double cleanPrice);
 
 }  // namespace pvns

@@ -9,8 +9,9 @@
 
 #include "finance/binary64.h"
 #include "finance/iso_date.h"
-#include "finance/rate_search.h"
+#include "finance/rate_roots.h"
 #include "finance/refusal.h"
+#include "numbers/decimal.h"
 #include "numbers/quoted_text.h"
 
 namespace pvns {
@@ -21,34 +22,6 @@ constexpr double daysInYear = 365;
 
 void checkAmounts(std::span<const DatedFlow> flows) {
   for (std::size_t k = 0; k < flows.size(); ++k) requireFinite("amount " + std::to_string(k + 1), flows[k].amount);
-}
-
-// The flows in date order, the amounts of one date added together.
-std::vector<DatedFlow> byDate(std::span<const DatedFlow> flows) {
-  std::vector<DatedFlow> sorted(flows.begin(), flows.end());
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const DatedFlow& a, const DatedFlow& b) { return a.dayNumber < b.dayNumber; });
-  std::vector<DatedFlow> merged;
-  for (const DatedFlow& flow : sorted) {
-    if (!merged.empty() && merged.back().dayNumber == flow.dayNumber) {
-      merged.back().amount += flow.amount;
-    } else {
-      merged.push_back(flow);
-    }
-  }
-  return merged;
-}
-
-// The value on the earliest date at a rate (a fraction) above -1, flows in
-// date order; below a rate of 0 it is taken on the latest date instead, where
-// no factor can overflow: the same sign, every term bounded by its amount.
-double scaledValue(std::span<const DatedFlow> sorted, double rate) {
-  const double logGrowth = std::log1p(rate);
-  const int valuedOn = rate >= 0 ? sorted.front().dayNumber : sorted.back().dayNumber;
-  double sum = 0;
-  for (const DatedFlow& flow : sorted)
-    sum += flow.amount * std::exp(-logGrowth * (flow.dayNumber - valuedOn) / daysInYear);
-  return sum;
 }
 
 std::string_view withoutBlanks(std::string_view text) {
@@ -127,24 +100,19 @@ double datedNetPresentValue(std::span<const DatedFlow> flows, double ratePercent
 
 std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows) {
   checkAmounts(flows);
-  const std::vector<DatedFlow> sorted = byDate(flows);
-  int signChanges = 0;
-  double lastNonZero = 0;
-  for (const DatedFlow& flow : sorted) {
-    if (flow.amount == 0) continue;
-    if (lastNonZero != 0 && (flow.amount > 0) != (lastNonZero > 0)) ++signChanges;
-    lastNonZero = flow.amount;
+  if (flows.empty()) throw NoSolution("the amounts never change sign");
+  const int earliest = std::min_element(flows.begin(), flows.end(), [](const DatedFlow& a, const DatedFlow& b) {
+                         return a.dayNumber < b.dayNumber;
+                       })->dayNumber;
+  std::vector<Decimal> amounts;
+  std::vector<double> years;
+  for (const DatedFlow& flow : flows) {
+    amounts.emplace_back(flow.amount);
+    years.push_back((flow.dayNumber - earliest) / daysInYear);
   }
-  if (signChanges == 0) throw NoSolution("the amounts never change sign");
-  const auto value = [&sorted](double rate) { return scaledValue(sorted, rate); };
-  // As with whole periods, amounts in date order that change sign once allow
-  // one rate at most.
-  std::vector<double> rates;
-  if (signChanges == 1) {
-    if (const auto rate = onlyRateWhereZero(value)) rates.push_back(*rate);
-  } else {
-    rates = ratesWhereZero(value);
-  }
+  const RateRoots found = datedRateRoots(amounts, years);
+  if (found.signChanges == 0) throw NoSolution("the amounts never change sign");
+  std::vector<double> rates = provenRates(found, "the value");
   if (rates.empty()) throw NoSolution("no rate between -99.99 % and 10,000 % makes the value 0");
   for (double& rate : rates) rate *= 100;
   return rates;

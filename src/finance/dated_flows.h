@@ -21,9 +21,11 @@ struct DatedFlow {
 double datedNetPresentValue(std::span<const DatedFlow> flows, double ratePercent);
 
 // Every annual rate in percent, ascending, between -99.99 % and 10,000 % at
-// which the flows' value is 0; the flows may come in any order. Raises
-// InputRefused for an amount that is not finite, NoSolution when the amounts,
-// summed date by date, never change sign or no rate in the range gives 0.
+// which the flows' value is 0, each one proven (see rate_roots.h); the flows
+// may come in any order. Raises InputRefused for an amount that is not
+// finite, NoSolution when the amounts, summed date by date, never change sign
+// or no rate in the range gives 0, and NoResult for a stretch of rates that
+// no precision decides.
 std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows);
 
 // The flows of a CSV text of date,amount records, one a line: dates as

@@ -69,6 +69,16 @@ TEST(DatedFlows, ValueAndRatesMatchTheSpreadsheets) {
   }
 }
 
+// (1 + r)^2 - 2.2001 (1 + r) + 1.21011 = 0 at 10 % and 10.01 %: two rates
+// closer together than any grid of rates over the range would see.
+TEST(DatedFlows, ListsTwoRatesCloseTogetherEachProven) {
+  const auto flows = flowsFrom("2023-01-01", {{0, -1}, {365, 2.2001}, {730, -1.21011}});
+  const std::vector<double> rates = datedIrrPercents(flows);
+  ASSERT_EQ(rates.size(), 2u);
+  EXPECT_NEAR(rates[0], 10, 1e-7);
+  EXPECT_NEAR(rates[1], 10.01, 1e-7);
+}
+
 TEST(DatedFlows, AddsTheAmountsOfOneDateBeforeCountingChangesOfSign) {
   // -100 and +100 on the first date cancel: one change of sign, one rate.
   const auto flows = flowsFrom("2023-01-01", {{0, -100}, {0, 100}, {0, -100}, {365, 110}});
