@@ -1,6 +1,7 @@
 #include "terminal/glyphs.h"
 
 #include <string_view>
+#include <utility>
 
 #include "console/cp437.h"
 
@@ -20,6 +21,8 @@ constexpr std::string_view highStandIns =
     "aBGpEsutOOOd8oen"
     "=+><()/~o..vn2# ";
 static_assert(controlStandIns.size() == 32 && highStandIns.size() == 128);
+
+constexpr unsigned char fullBlock = 219;
 
 // VT100 line-drawing keys for the box characters 176-219.
 constexpr std::string_view boxKeys = "aaaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl0";
@@ -99,8 +102,17 @@ GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingS
     ShownGlyph& shown = table[c];
     if (glyph.kind == Glyph::Kind::lineDrawing) {
       const char drawn = lineDrawingSet[static_cast<unsigned char>(glyph.lineDrawingKey) & 0x7Fu];
-      shown.lineDrawing = drawn != 0;
-      shown.bytes = std::string(1, drawn != 0 ? drawn : asciiStandIn(c));
+      const char32_t unicode = cp437ToUnicode[c];
+      if (drawn != 0) {
+        shown.lineDrawing = true;
+        shown.bytes = std::string(1, drawn);
+      } else if (std::string own = localeShows(unicode) ? encode(unicode) : std::string(); !own.empty()) {
+        shown.bytes = std::move(own);
+      } else if (c == fullBlock) {
+        shown.reverseBlank = true;
+      } else {
+        shown.bytes = std::string(1, asciiStandIn(c));
+      }
     } else {
       shown.bytes =
           glyph.character < 0x80 ? std::string(1, static_cast<char>(glyph.character)) : encode(glyph.character);

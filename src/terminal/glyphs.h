@@ -30,17 +30,21 @@ char lineDrawingKey(unsigned char code);
 char asciiStandIn(unsigned char code);
 
 // How a CP437 code reaches the terminal: its bytes in the locale's encoding
-// (one cell wide), or a character of the line-drawing set.
+// (one cell wide), or a character of the line-drawing set, or a blank in
+// reverse video: the full block where neither the locale nor the set has one
+// looks the same as that, its colour filling the cell.
 struct ShownGlyph {
   std::string bytes = " ";
   bool lineDrawing = false;
+  bool reverseBlank = false;
   friend bool operator==(const ShownGlyph&, const ShownGlyph&) = default;
 };
 using GlyphTable = std::array<ShownGlyph, 256>;
 
 // Every code's glyph. `lineDrawingSet` holds the terminal's character for
-// each line-drawing key (0: the set lacks it, and the ASCII stand-in is
-// shown); `encode` gives a code point's bytes in the locale.
+// each line-drawing key (0: the set lacks it, and the locale's own character
+// is shown, or else the ASCII stand-in, or for the full block a reverse
+// blank); `encode` gives a code point's bytes in the locale.
 GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingSet,
                       const std::function<bool(char32_t)>& localeShows,
                       const std::function<std::string(char32_t)>& encode);

@@ -62,8 +62,15 @@ ScreenWriter::ScreenWriter(TerminalCodes codes, GlyphTable glyphs, int terminalR
         &codes_.clearToLineEnd, &codes_.exitAttributes, &codes_.originalColours, &codes_.bold, &codes_.blink,
         &codes_.reverse, &codes_.enterLineDrawing, &codes_.exitLineDrawing, &codes_.showCursor, &codes_.hideCursor})
     *plain = expandPadding(*plain, codes_.padding);
-  for (std::size_t code = 0; code < glyphs_.size(); ++code)
-    blank_[code] = glyphs_[code].bytes == " " && !glyphs_[code].lineDrawing;
+  for (std::size_t code = 0; code < glyphs_.size(); ++code) {
+    ShownGlyph& glyph = glyphs_[code];
+    if (glyph.reverseBlank && codes_.reverse.empty()) {
+      glyph.reverseBlank = false;
+      glyph.bytes = std::string(1, asciiStandIn(static_cast<unsigned char>(code)));
+    }
+    hasReverseBlanks_ = hasReverseBlanks_ || glyph.reverseBlank;
+    blank_[code] = glyph.bytes == " " && !glyph.lineDrawing && !glyph.reverseBlank;
+  }
   resetEndsColours_ = resetsColours(codes_.exitAttributes);
   resetEndsLineDrawing_ =
       !codes_.exitLineDrawing.empty() && codes_.exitAttributes.find(codes_.exitLineDrawing) != std::string::npos;
@@ -337,7 +344,19 @@ void ScreenWriter::clear(TerminalState& s, Output& o, const Frame& frame, Cells&
   shown.assign(frame.cells.size(), erased(s));
 }
 
-std::string ScreenWriter::update(const Frame& frame) {
+Frame ScreenWriter::withReverseBlanks(Frame frame) const {
+  for (FrameCell& cell : frame.cells) {
+    if (!glyphs_[cell.glyph].reverseBlank) continue;
+    cell.glyph = ' ';
+    cell.pen.reverse = !cell.pen.reverse;
+  }
+  return frame;
+}
+
+std::string ScreenWriter::update(const Frame& wanted) {
+  Frame converted;
+  if (hasReverseBlanks_) converted = withReverseBlanks(wanted);
+  const Frame& frame = hasReverseBlanks_ ? converted : wanted;
   const bool sameShape = known_ && shown_.rows == frame.rows && shown_.columns == frame.columns;
   TerminalState changedState = state_;
   Output changed;

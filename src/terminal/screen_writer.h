@@ -59,6 +59,9 @@ class ScreenWriter {
   using Cells = std::vector<FrameCell>;
   enum class Code { cursorAddress, columnAddress, rowAddress, cursorRightBy, foreground, background };
 
+  // The frame with each reverse-blank glyph made a blank in the cell's
+  // colours swapped.
+  Frame withReverseBlanks(Frame frame) const;
   const std::string& parameterised(Code code, int first, int second = 0) const;
   bool looksSame(const FrameCell& shown, const FrameCell& wanted) const;
   FrameCell erased(const TerminalState& s) const;
@@ -82,6 +85,7 @@ class ScreenWriter {
   mutable std::unordered_map<std::uint64_t, std::string> made_;
   GlyphTable glyphs_{};
   std::array<bool, 256> blank_{};
+  bool hasReverseBlanks_ = false;
   bool resetEndsColours_ = false;
   bool resetEndsLineDrawing_ = false;
   int terminalRows_ = 0;

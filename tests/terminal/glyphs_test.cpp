@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "terminal/terminal_codes.h"
 
 namespace pvns {
 namespace {
@@ -76,6 +77,23 @@ TEST(GlyphsWithoutUtf8, EverythingElseIsPrintableAsciiOrTheLocalesOwn) {
   EXPECT_EQ(chooseGlyph(static_cast<unsigned char>("ß"_cp[0]), false, showsNone).character, U'B');
   // A Latin-1 locale has its own sharp s.
   EXPECT_EQ(chooseGlyph(static_cast<unsigned char>("ß"_cp[0]), false, showsAll).character, U'\u00DF');
+}
+
+// What reaches the terminal where its line-drawing set lacks a character.
+TEST(GlyphTableWithoutUtf8, AMissingLineDrawingCharacterFallsBackToTheLocaleThenAStandIn) {
+  const auto none = [](char32_t) { return std::string(); };
+  const auto latin1 = [](char32_t c) { return c < 0x100 ? std::string(1, static_cast<char>(c)) : std::string(); };
+  const auto showsLatin1 = [](char32_t c) { return c < 0x100; };
+  const GlyphTable withoutSet = glyphTable(false, lineDrawingCharacters(""), showsNone, none);
+  EXPECT_EQ(withoutSet[static_cast<unsigned char>("█"_cp[0])], (ShownGlyph{" ", false, true}));
+  EXPECT_EQ(withoutSet[static_cast<unsigned char>("─"_cp[0])], (ShownGlyph{"-", false, false}));
+  EXPECT_EQ(withoutSet[static_cast<unsigned char>("▓"_cp[0])], (ShownGlyph{"#", false, false}));
+  // A solid block in the set is used; a locale's own character comes first.
+  const GlyphTable withBlock = glyphTable(false, lineDrawingCharacters("00"), showsNone, none);
+  EXPECT_EQ(withBlock[static_cast<unsigned char>("█"_cp[0])], (ShownGlyph{"0", true, false}));
+  const GlyphTable inLatin1 = glyphTable(false, lineDrawingCharacters(""), showsLatin1, latin1);
+  EXPECT_EQ(inLatin1[static_cast<unsigned char>("±"_cp[0])], (ShownGlyph{"\xB1", false, false}));
+  EXPECT_TRUE(inLatin1[static_cast<unsigned char>("█"_cp[0])].reverseBlank);
 }
 
 }  // namespace

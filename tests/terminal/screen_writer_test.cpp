@@ -240,6 +240,30 @@ TEST(ScreenWriter, LineDrawingSwitchesTheSetOnlyAroundItsCharacters) {
   EXPECT_EQ(writer.update(frame), "\x1b(0lqq\x1b(BA");
 }
 
+// The title bar's blocks on a terminal whose line-drawing set has no solid
+// block, in a locale without one: blanks in reverse video, in their colours.
+TEST(ScreenWriter, AFullBlockWithoutAGlyphIsAReverseBlankInItsColours) {
+  const GlyphTable glyphs = glyphTable(
+      false, lineDrawingCharacters("aaqq"), [](char32_t) { return false; }, [](char32_t) { return std::string(); });
+  ScreenWriter writer(xtermCodes(), glyphs, 1, 6);
+  Frame frame = filled(1, 6, menuText);
+  writer.update(frame);
+  const Pen red{9, 19};
+  frame.at(0, 0) = {219, red};
+  frame.at(0, 1) = {219, red};
+  frame.at(0, 2) = {'A', red};
+  // Light red on blue, swapped: the blanks show light red.
+  EXPECT_EQ(writer.update(frame), "\x1b[7;91m  \x1b(B\x1b[0;91;48;5;19mA");
+  // Without reverse video in the terminal: its ASCII stand-in.
+  TerminalCodes plain = xtermCodes();
+  plain.reverse.clear();
+  ScreenWriter noReverse(plain, glyphs, 1, 6);
+  noReverse.update(filled(1, 6, menuText));
+  Frame block = filled(1, 6, menuText);
+  block.at(0, 0) = {219, red};
+  EXPECT_EQ(noReverse.update(block), "\x1b[91m#");
+}
+
 TEST(ScreenWriter, PaddingNeverReachesTheScreenAsText) {
   ScreenWriter writer(vt100Codes(), utf8Glyphs(), 24, 80);
   Frame frame(24, 80);

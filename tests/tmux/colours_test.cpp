@@ -113,5 +113,25 @@ TEST(TerminalGlyphs, LineDrawingWithoutAUtf8Locale) {
     }
 }
 
+// xterm's line-drawing set has no solid block: without UTF-8 the blocks are
+// blanks in reverse video, so they look as blocks do, with no "#" left.
+TEST(TerminalGlyphs, BlocksWithoutASolidBlockAreReverseBlanks) {
+  NEED_TMUX();
+  TmuxSession utf8({.term = "xterm-256color"});
+  TmuxSession eightBit({.term = "xterm-256color", .locale = "C"});
+  ASSERT_TRUE(utf8.waitForText("Press A Key To Continue!")) << utf8.capture().dump();
+  ASSERT_TRUE(eightBit.waitForText("Press A Key To Continue!")) << eightBit.capture().dump();
+  const Capture blocks = utf8.capture();
+  const Capture blanks = eightBit.capture();
+  ASSERT_EQ(blocks.text(3, 2, 3), "███") << blocks.dump();
+  EXPECT_EQ(blanks.text(3, 2, 3), "   ") << blanks.dump();
+  for (int column = 2; column <= 4; ++column) {
+    const Cell& blank = blanks.cell(3, column);
+    EXPECT_TRUE(blank.reverse) << "column " << column;
+    EXPECT_EQ(blank.foreground, blocks.cell(3, column).foreground) << "column " << column;
+  }
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(blanks.row(r).find('#'), std::string::npos) << blanks.dump();
+}
+
 }  // namespace
 }  // namespace pvns::tmux
