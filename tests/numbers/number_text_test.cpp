@@ -1,12 +1,18 @@
 #include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numbers/number_input.h"
@@ -194,21 +200,61 @@ TEST(FormatUsing, FillsThePictureExactlyOrMarksTheOverflow) {
   }
 }
 
+// A locale whose numbers differ from C's, compiled with localedef into a
+// folder of the test's own, so that the test needs no locale installed.
+class OwnLocale {
+ public:
+  OwnLocale(std::string_view decimalPoint, std::string_view thousandsSeparator) {
+    char pattern[] = "/tmp/pvns-locale-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) return;
+    folder_ = pattern;
+    std::ofstream(folder_ + "/numbers.src") << "LC_NUMERIC\n"
+                                            << "decimal_point \"" << decimalPoint << "\"\n"
+                                            << "thousands_sep \"" << thousandsSeparator << "\"\n"
+                                            << "grouping 3\n"
+                                            << "END LC_NUMERIC\n";
+    // -c: the other categories are left undefined, which localedef warns of.
+    const std::string make =
+        "localedef -c -i '" + folder_ + "/numbers.src' -f UTF-8 '" + folder_ + "/xx_XX.UTF-8' >/dev/null 2>&1";
+    static_cast<void>(std::system(make.c_str()));
+  }
+  ~OwnLocale() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  OwnLocale(const OwnLocale&) = delete;
+  OwnLocale& operator=(const OwnLocale&) = delete;
+
+  bool made() const { return !folder_.empty() && std::filesystem::exists(folder_ + "/xx_XX.UTF-8/LC_NUMERIC"); }
+
+  // Sets LC_NUMERIC to it, as a terminal library might; false if that fails.
+  bool use() {
+    ::setenv("LOCPATH", folder_.c_str(), 1);
+    const bool set = std::setlocale(LC_NUMERIC, "xx_XX.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    return set && std::localeconv()->decimal_point != std::string_view(".");
+  }
+
+ private:
+  std::string folder_;
+};
+
 // The terminal may switch the process to the user's locale; numbers keep
-// their point (a two-byte one in ps_AF and fa_IR, a comma in de_DE).
+// their point: a comma (de_DE), or a two-byte one (U+066B in ps_AF, fa_IR).
 TEST(NumberText, IgnoresTheLocalesDecimalPoint) {
-  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-  const char* found = nullptr;
-  for (const char* name : {"ps_AF.UTF-8", "fa_IR.UTF-8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-    if ((found = std::setlocale(LC_NUMERIC, name))) break;
-  if (!found) GTEST_SKIP() << "no locale with another decimal point is installed";
-  const std::string percent = formatUsing(" ###.###%", 12.5_r);
-  const std::string plain = numberText(0.5_r);
-  const float parsed = parseNumber("2.5").value();
-  std::setlocale(LC_NUMERIC, before.c_str());
-  EXPECT_EQ(percent, "  12.500%");
-  EXPECT_EQ(plain, " .5");
-  EXPECT_EQ(parsed, 2.5f);
+  for (const auto& [point, separator] : {std::pair{"<U002C>", "<U002E>"}, std::pair{"<U066B>", "<U066C>"}}) {
+    OwnLocale locale(point, separator);
+    ASSERT_TRUE(locale.made()) << "localedef could not make a locale with the point " << point;
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_TRUE(locale.use()) << point;
+    const std::string percent = formatUsing(" ###.###%", 12.5_r);
+    const std::string plain = numberText(0.5_r);
+    const float parsed = parseNumber("2.5").value();
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(percent, "  12.500%") << point;
+    EXPECT_EQ(plain, " .5") << point;
+    EXPECT_EQ(parsed, 2.5f) << point;
+  }
 }
 
 struct PowerCase {
