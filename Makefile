@@ -55,14 +55,15 @@ format:
 # clang-tidy reads the test build's compile commands, which are GCC's: a GCC
 # warning option clang does not know is no finding, and -Wconversion means
 # what it means to GCC, without sign conversions (as in our clang builds).
+# Each unit is checked once, and one that came out clean is remembered until
+# anything it reads changes (.ci/clang-tidy-cached says how).
 lint:
 	cmake --preset test $(CONFIGURE)
 	@echo "clang-format --dry-run --Werror (all our C++)"
 	@clang-format --dry-run --Werror $(SOURCES)
-	@echo "clang-tidy (all our C++; its report goes to build/test/clang-tidy.log)"
-	@run-clang-tidy -p build/test -quiet -j $(shell nproc) -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-sign-conversion \
-	  '$(CURDIR)/(src|tests|tools|bench|fuzz)/' >build/test/clang-tidy.log 2>&1 || \
-	  { grep -v -e '^clang-tidy' -e 'warnings generated' -e '^Error while processing' build/test/clang-tidy.log; exit 1; }
+	@echo "clang-tidy (all our C++)"
+	@.ci/clang-tidy-cached build/test '^$(CURDIR)/(src|tests|tools|bench|fuzz)/' -- \
+	  -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-sign-conversion
 
 # The builds users and packagers type, each from scratch and warnings as
 # errors; compiled, not run (CI runs them after make test and make lint).
