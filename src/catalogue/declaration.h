@@ -78,11 +78,40 @@ struct Input {
   std::span<const std::string_view> aliases = {};
 };
 
-// The member of the inputs struct an input fills.
+struct Given;
+// An input as the calculation read it, for JSON: nothing, a number, a yes or
+// no, words, or a list of numbers or of texts.
+using InputDatum = std::variant<std::monostate, float, double, bool, std::string, std::vector<float>,
+                                std::vector<double>, std::vector<std::string>>;
 template <class In>
-using Target =
-    std::variant<Real In::*, std::optional<Real> In::*, double In::*, std::optional<double> In::*, bool In::*,
-                 std::string In::*, std::vector<Real> In::*, std::vector<double> In::*, std::vector<std::string> In::*>;
+struct Target;
+
+namespace detail {
+template <class In, class T>
+void fillAs(In& in, const Target<In>& target, const Input& input, const Given& given);
+template <class In, class T>
+InputDatum datumAs(const In& in, const Target<In>& target, const Input& input);
+}  // namespace detail
+
+// The member of the inputs struct an input fills, and how it is filled and
+// read back for its type (a Real, an optional Real, a double, an optional
+// double, a bool, a string, a list of Reals, doubles or texts): only the types a
+// declaration uses are ever instantiated for its inputs struct.
+template <class In>
+struct Target {
+  using Member = std::variant<Real In::*, std::optional<Real> In::*, double In::*, std::optional<double> In::*,
+                              bool In::*, std::string In::*, std::vector<Real> In::*, std::vector<double> In::*,
+                              std::vector<std::string> In::*>;
+
+  // Not explicit: a Field names its member as `&In::name`.
+  template <class T>
+  constexpr Target(T In::*to)  // NOLINT(google-explicit-constructor)
+      : member(to), fill(&detail::fillAs<In, T>), datum(&detail::datumAs<In, T>) {}
+
+  Member member;
+  void (*fill)(In&, const Target&, const Input&, const Given&);
+  InputDatum (*datum)(const In&, const Target&, const Input&);
+};
 
 template <class In>
 struct Field : Input {
@@ -130,11 +159,6 @@ struct Given {
   std::vector<std::string> texts;
 };
 using Givens = std::vector<Given>;  // one per input, in the declaration's order
-
-// An input as the calculation read it, for JSON: nothing, a number, a yes or
-// no, words, or a list of numbers or of texts.
-using InputDatum = std::variant<std::monostate, float, double, bool, std::string, std::vector<float>,
-                                std::vector<double>, std::vector<std::string>>;
 
 template <class In>
 struct Declaration {
@@ -198,43 +222,64 @@ std::optional<std::string> screenDateOf(std::string_view text);
 
 namespace detail {
 
+inline const std::string& firstText(const Given& given) {
+  static const std::string none;
+  return given.texts.empty() ? none : given.texts.front();
+}
+
+template <class In, class T>
+void fillAs(In& in, const Target<In>& to, const Input& input, const Given& given) {
+  T& target = in.*std::get<T In::*>(to.member);
+  if constexpr (std::is_same_v<T, Real>) {
+    target = binary32Of(input, firstText(given));
+  } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
+    if (firstText(given).empty()) {
+      target.reset();
+    } else {
+      target = binary32Of(input, firstText(given));
+    }
+  } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>>) {
+    target = binary64Of(input, firstText(given));
+  } else if constexpr (std::is_same_v<T, bool>) {
+    target = true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    target = firstText(given);
+  } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
+    target.clear();
+    for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
+  } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+    target = given.texts;
+  } else {
+    target.clear();
+    for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));
+  }
+}
+
+template <class In, class T>
+InputDatum datumAs(const In& in, const Target<In>& to, const Input& input) {
+  const T& value = in.*std::get<T In::*>(to.member);
+  if constexpr (std::is_same_v<T, Real>) {
+    return value.value();
+  } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
+    if (!value) return std::monostate{};
+    return value->value();
+  } else if constexpr (std::is_same_v<T, std::optional<double>>) {
+    if (!value) return std::monostate{};
+    return *value;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return input.kind == Kind::date ? isoDateOf(value) : value;
+  } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
+    std::vector<float> values;
+    for (const Real v : value) values.push_back(v.value());
+    return values;
+  } else {
+    return value;  // a double, a bool, or a list of doubles or of texts
+  }
+}
+
 template <class In>
 void fill(In& in, const Field<In>& field, const Given& given) {
-  if (!given.present) return;
-  const Input& input = field;
-  const auto one = [&]() -> const std::string& {
-    static const std::string none;
-    return given.texts.empty() ? none : given.texts.front();
-  };
-  std::visit(
-      [&](auto member) {
-        auto& target = in.*member;
-        using T = std::remove_reference_t<decltype(target)>;
-        if constexpr (std::is_same_v<T, Real>) {
-          target = binary32Of(input, one());
-        } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
-          if (one().empty()) {
-            target.reset();
-          } else {
-            target = binary32Of(input, one());
-          }
-        } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>>) {
-          target = binary64Of(input, one());
-        } else if constexpr (std::is_same_v<T, bool>) {
-          target = true;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          target = one();
-        } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
-          target.clear();
-          for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
-        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-          target = given.texts;
-        } else {
-          target.clear();
-          for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));
-        }
-      },
-      field.into);
+  if (given.present) field.into.fill(in, field.into, field, given);
 }
 
 // The typed inputs from the first `count` inputs given.
@@ -251,29 +296,7 @@ InputDatum datumOf(const In& in, const Field<In>& field, const Given& given) {
   for (const Choice& choice : field.choices)
     if (!given.texts.empty() && given.texts.front() == choice.typed)
       return binary32Of(field, std::string(choice.named)).value();
-  return std::visit(
-      [&](auto member) -> InputDatum {
-        const auto& value = in.*member;
-        using T = std::remove_cvref_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, Real>) {
-          return value.value();
-        } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
-          if (!value) return std::monostate{};
-          return value->value();
-        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
-          if (!value) return std::monostate{};
-          return *value;
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          return field.kind == Kind::date ? isoDateOf(value) : value;
-        } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
-          std::vector<float> values;
-          for (const Real v : value) values.push_back(v.value());
-          return values;
-        } else {
-          return value;  // a double, a bool or a list of doubles
-        }
-      },
-      field.into);
+  return field.into.datum(in, field.into, field);
 }
 
 }  // namespace detail
