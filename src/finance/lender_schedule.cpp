@@ -92,7 +92,7 @@ Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
   // that interest decides, its tie rounding up as the payment's would.
   if (growthLog > 11000) return toCents(roundedDivision(firstInterest, i.denominator), "payment");
   const double bits = count * std::log2(mpz_class(i.numerator + i.denominator).get_d());
-  if (bits > 1 << 24) {
+  if (bits > 1 << 24 && rate > 0) {
     // So many digits that the exact powers cost seconds: the estimate decides
     // unless it lies near a half cent.
     const long double estimate =
