@@ -152,6 +152,9 @@ COMMAND_LINES = {
     "escape-in-a-value": "days-between 1/1/1992 \x1b[2J",
     "c1-control-in-a-name": "\u009bloan 5",
     "invalid-utf-8-in-an-option": "capm --be\udcffta 1",
+    "batch-of-nothing": "tvm --batch --solve pmt --format jsonl",
+    "batch-input-refused": "fv-sum --batch --input xml",
+    "batch-of-no-file": "loan --batch=no-such-file.csv",
 }
 
 
