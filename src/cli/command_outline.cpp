@@ -32,7 +32,8 @@ InputOutline outlineOf(const Input& input) {
       .inOrder = input.inOrder,
       // A screen's field may be left empty, and so left out.
       .required = input.kind != Kind::flag && !input.optional && input.initialText.empty() && input.width == 0,
-      .repeated = input.repeated};
+      .repeated = input.repeated,
+      .file = input.kind == Kind::file};
   for (const catalogue::Choice& choice : input.choices) outline.values.emplace_back(choice.named);
   for (const std::string_view word : input.words) outline.values.emplace_back(word);
   return outline;

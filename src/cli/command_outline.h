@@ -20,6 +20,7 @@ struct InputOutline {
   bool inOrder = false;             // given as a value in its place, too
   bool required = false;            // by name, it must be given
   bool repeated = false;            // given once per value (--amount, the cash flows)
+  bool file = false;                // its value names a file to read
 };
 
 struct CommandOutline {

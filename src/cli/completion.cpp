@@ -16,7 +16,7 @@ struct Offered {
   std::string placeholder;
   std::vector<std::string> values;
   bool repeated = false;
-  bool fileAfter = false;  // a file may follow, as after --batch
+  bool fileAfter = false;  // a file follows: its value (--flows), or after a flag (--batch)
 };
 
 // Names and values go into the scripts unquoted (case patterns, word lists):
@@ -34,7 +34,7 @@ std::vector<Offered> offeredOptions(const CommandOutline& command) {
   for (const InputOutline& input : command.inputs) {
     for (const std::string& value : input.values) plainWord(value);
     options.push_back({plainWord(input.name), input.meaning, !input.placeholder.empty(), input.placeholder,
-                       input.values, input.repeated});
+                       input.values, input.repeated, input.file});
   }
   if (command.batches) {
     options.push_back({"batch", "run once for each record of FILE, or of standard input", false, "", {}, false, true});
@@ -236,7 +236,7 @@ std::string zshCompletion(const std::vector<CommandOutline>& commands) {
         spec = std::string(option.repeated ? "*" : "") + "--" + option.name +
                (option.valued || option.fileAfter ? "=" : "") + "[" + described(option.meaning) + "]";
         if (option.fileAfter) {
-          spec += "::file:_files";
+          spec += option.valued ? ":" + message(option.placeholder) + ":_files" : "::file:_files";
         } else if (option.name == "format") {
           spec += ":" + message(option.placeholder) + ":_pvns_formats";
         } else if (option.valued) {
@@ -341,15 +341,15 @@ std::string fishCompletion(const std::vector<CommandOutline>& commands) {
     const std::string when = "-n '__fish_seen_subcommand_from " + command.name + "'";
     for (const Offered& option : offeredOptions(command)) {
       out += "complete -c pvns " + when + " -l " + option.name;
-      if (option.valued) out += " -x";
+      if (option.valued) out += option.fileAfter ? " -r -F" : " -x";
       if (option.name == "format") {
         out += " -a '(__pvns_formats)'";
       } else if (!option.values.empty()) {
         out += " -a '" + joined(option.values) + "'";
       }
       out += " -d " + quoted(option.meaning) + "\n";
-      // After the option, files, as arguments of its own.
-      if (option.fileAfter)
+      // After the flag, files, as arguments of its own.
+      if (option.fileAfter && !option.valued)
         out += "complete -c pvns -n '__fish_seen_subcommand_from " + command.name + "; and __fish_contains_opt " +
                option.name + "' -F\n";
     }

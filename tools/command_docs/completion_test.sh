@@ -86,6 +86,7 @@ case $shell in
     expect "--format=csv --format=jsonl --format=text" pvns loan --batch=records.csv --format=
     expect "records.csv" pvns tvm --batch rec
     expect "--batch=records.csv" pvns tvm --batch=rec
+    expect "records.csv" pvns xnpv --flows rec
     ;;
   fish | zsh)
     if [[ $shell == fish ]]; then
@@ -103,6 +104,7 @@ case $shell in
     expect "csv jsonl" "pvns tvm --input "
     expect "csv jsonl text" "pvns tvm --batch --format "
     expect "records.csv" "pvns tvm --batch rec"
+    expect "records.csv" "pvns xnpv --flows rec"
     ;;
   *)
     echo "no such shell here: $shell"
