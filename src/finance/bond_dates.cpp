@@ -143,7 +143,11 @@ DatedBondFigures bondAtPrice(const DatedBondTerms& terms, double cleanPrice) {
   }
   if (!(periodYield >= lowestRootRate && periodYield <= highestRootRate))
     throw NoSolution("no yield between -99.99 % and 10,000 % a coupon period gives that price");
-  return figuresAt(terms, period, periodYield);
+  // The prices as given, not as the yield found gives them back.
+  DatedBondFigures figures = figuresAt(terms, period, periodYield);
+  figures.cleanPrice = cleanPrice;
+  figures.dirtyPrice = paid;
+  return figures;
 }
 
 }  // namespace pvns
