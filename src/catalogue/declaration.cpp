@@ -27,16 +27,22 @@ Real binary32Of(const Input& input, const std::string& text) {
   }
 }
 
-double binary64Of(const Input& input, const std::string& text) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error == std::errc::result_out_of_range || !std::isfinite(value)) beyondTheRange(input, text);
-  if (error != std::errc{} || end != digits.data() + digits.size())
-    throw InputRefused({std::string(input.name), quotedText(text) + " is not a number"});
-  return value + 0.0;
+Decimal decimalOf(const Input& input, const std::string& text) {
+  const Decimal::Reading read = Decimal::read(text);
+  if (read.number) return *read.number;
+  switch (read.fault) {
+    case Decimal::Fault::tooLarge: beyondTheRange(input, text);
+    case Decimal::Fault::tooSmall:
+      // An underflow is refused rather than read as 0: a value typed as not 0
+      // is not taken for 0.
+      throw InputRefused({std::string(input.name),
+                          quotedText(text) + " is too small a number: not 0, but below 2.2250738585072014e-308"});
+    case Decimal::Fault::notANumber: break;
+  }
+  throw InputRefused({std::string(input.name), quotedText(text) + " is not a number"});
 }
+
+double binary64Of(const Input& input, const std::string& text) { return decimalOf(input, text).value() + 0.0; }
 
 std::optional<std::string> screenDateOf(std::string_view text) {
   const auto digitsAt = [&](std::size_t from, std::size_t count) {

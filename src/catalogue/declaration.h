@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "finance/refusal.h"
+#include "numbers/decimal.h"
 #include "numbers/real.h"
 
 namespace pvns::catalogue {
@@ -95,13 +96,16 @@ InputDatum datumAs(const In& in, const Target<In>& target, const Input& input);
 
 // The member of the inputs struct an input fills, and how it is filled and
 // read back for its type (a Real, an optional Real, a double, an optional
-// double, a bool, a string, a list of Reals, doubles or texts): only the types a
+// double, a bool, a string, a list of Reals, doubles or texts, and Decimals,
+// the digits typed, for money rounded to cents and flows whose rates are
+// proven on them): only the types a
 // declaration uses are ever instantiated for its inputs struct.
 template <class In>
 struct Target {
   using Member = std::variant<Real In::*, std::optional<Real> In::*, double In::*, std::optional<double> In::*,
                               bool In::*, std::string In::*, std::vector<Real> In::*, std::vector<double> In::*,
-                              std::vector<std::string> In::*>;
+                              std::vector<std::string> In::*, Decimal In::*, std::optional<Decimal> In::*,
+                              std::vector<Decimal> In::*>;
 
   // Not explicit: a Field names its member as `&In::name`.
   template <class T>
@@ -214,6 +218,10 @@ class Calculator {
 // The text of a value as the calculation reads it into each kind of member.
 Real binary32Of(const Input& input, const std::string& text);
 double binary64Of(const Input& input, const std::string& text);
+// The digits typed, beside their binary64; refused as binary64Of refuses: one
+// beyond binary64 as beyond the range of numbers, an underflow (1e-400) as too
+// small, and two signs (+-110) as no number.
+Decimal decimalOf(const Input& input, const std::string& text);
 // A date of the screens' form as ISO 8601, or the text itself when it is no date.
 std::string isoDateOf(std::string_view text);
 // ISO 8601 (2024-01-15) in the form the screens read (1/15/2024); none for
@@ -249,6 +257,11 @@ void fillAs(In& in, const Target<In>& to, const Input& input, const Given& given
     for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
   } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
     target = given.texts;
+  } else if constexpr (std::is_same_v<T, Decimal> || std::is_same_v<T, std::optional<Decimal>>) {
+    target = decimalOf(input, firstText(given));
+  } else if constexpr (std::is_same_v<T, std::vector<Decimal>>) {
+    target.clear();
+    for (const std::string& text : given.texts) target.push_back(decimalOf(input, text));
   } else {
     target.clear();
     for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));
@@ -258,9 +271,9 @@ void fillAs(In& in, const Target<In>& to, const Input& input, const Given& given
 template <class In, class T>
 InputDatum datumAs(const In& in, const Target<In>& to, const Input& input) {
   const T& value = in.*std::get<T In::*>(to.member);
-  if constexpr (std::is_same_v<T, Real>) {
+  if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, Decimal>) {
     return value.value();
-  } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
+  } else if constexpr (std::is_same_v<T, std::optional<Real>> || std::is_same_v<T, std::optional<Decimal>>) {
     if (!value) return std::monostate{};
     return value->value();
   } else if constexpr (std::is_same_v<T, std::optional<double>>) {
@@ -271,6 +284,10 @@ InputDatum datumAs(const In& in, const Target<In>& to, const Input& input) {
   } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
     std::vector<float> values;
     for (const Real v : value) values.push_back(v.value());
+    return values;
+  } else if constexpr (std::is_same_v<T, std::vector<Decimal>>) {
+    std::vector<double> values;
+    for (const Decimal& v : value) values.push_back(v.value());
     return values;
   } else {
     return value;  // a double, a bool, or a list of doubles or of texts

@@ -34,10 +34,10 @@ extern const Calculator calculator;
 
 namespace decliningBalance {
 struct In {
-  double cost = 0;
-  double salvage = 0;
+  Decimal cost;
+  Decimal salvage;
   double life = 0;
-  double factor = 2;
+  Decimal factor = 2;
   bool noSwitch = false;
   double firstYearMonths = 12;
 };

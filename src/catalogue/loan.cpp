@@ -5,7 +5,9 @@
 
 #include "catalogue/pictures.h"
 #include "catalogue/values.h"
+#include "finance/binary64.h"
 #include "finance/input_rules.h"
+#include "numbers/quoted_text.h"
 
 namespace pvns::catalogue {
 
@@ -30,29 +32,78 @@ void loanSchedule(const loan::In& in, Adjustments& notes, Report& report) {
                  pictured("principal", s.totalPrincipal, moneyPicture)});
 }
 
+// "12:10000": a lump of 10,000 with payment 12.
+LumpPayment lumpOf(const std::string& text) {
+  const auto colon = text.find(':');
+  const auto refuse = [&](const std::string& why) { throw InputRefused({"lump", quotedText(text) + " " + why}); };
+  if (colon == std::string::npos) refuse("is not N:AMOUNT, a payment's number and an amount");
+  const auto number = Decimal::read(text.substr(0, colon));
+  if (!number.number || number.number->negative() || number.number->exponent() < 0 || number.number->value() > 1e9) {
+    refuse("does not start with a payment's number");
+  }
+  const auto amount = Decimal::read(text.substr(colon + 1));
+  if (!amount.number) refuse("does not end with an amount");
+  return {static_cast<int>(number.number->value()), *amount.number};
+}
+
+int wholeNumber(const Input& input, double given) {
+  const std::string field(input.name);
+  if (given != std::floor(given)) throw InputRefused({field, numberWords(given) + " is not a whole number"});
+  if (given < 1) throw InputRefused({field, numberWords(given) + " is below 1"});
+  if (given > 1e9) throw InputRefused({field, numberWords(given) + " is after every payment"});
+  return static_cast<int>(given);
+}
+
 void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
-  const LenderTerms terms{.principal = in.principal,
-                          .ratePercent = in.ratePercent,
-                          .years = in.years,
-                          .perYear = in.perYear,
-                          .exact = in.exact};
+  LenderTerms terms{.principal = in.principal,
+                    .ratePercent = in.ratePercent,
+                    .years = in.years.value_or(0),
+                    .perYear = in.perYear,
+                    .exact = in.exact};
+  if (in.extra) terms.extra = *in.extra;
+  if (in.extraFrom) terms.extraFrom = wholeNumber(amortize::extraFrom, *in.extraFrom);
+  for (const std::string& lump : in.lumps) terms.lumps.push_back(lumpOf(lump));
+  terms.payment = in.payment;
+  if (!in.years && !in.payment) throw InputsConflict("missing --years (or --payment, a payment of one's own)");
   // Exact values keep six decimals in the text, so that they show as unrounded.
   const auto amount = [&](std::string_view key, double value) {
     return in.exact ? decimals(key, value, 6) : money(key, value);
   };
+  // What paying early changes, against the schedule without the extra and
+  // lumps (and the term's own payment, where a term is given).
+  const bool showExtra = paysEarly(terms);
+  const bool early = showExtra && (in.years || !terms.extra.isZero() || !terms.lumps.empty());
   LenderTotals totals{};
   lenderScheduleRows(
       terms, {in.from, in.to},
       [&](const LenderSchedule& schedule) {
-        report.results({amount("payment", schedule.payment), count("payments", schedule.payments)});
+        std::vector<Value> results{amount("payment", schedule.payment), count("payments", schedule.payments)};
+        if (early) {
+          const EarlySavings saved = earlySavings(terms);
+          results.push_back(amount("last_payment", saved.lastPayment));
+          results.push_back(amount("interest", saved.interest));
+          results.push_back(count("payments_without", saved.paymentsWithout));
+          results.push_back(amount("interest_without", saved.interestWithout));
+          results.push_back(count("payments_saved", saved.paymentsSaved));
+          results.push_back(amount("interest_saved", saved.interestSaved));
+        }
+        report.results(std::move(results));
       },
       [&](const LenderRow& row) {
-        report.row({count("number", row.number), amount("payment", row.payment), amount("interest", row.interest),
-                    amount("principal", row.principal), amount("balance", row.balance)});
+        std::vector<Value> values{count("number", row.number), amount("payment", row.payment)};
+        if (showExtra) values.push_back(amount("extra", row.extra));
+        values.push_back(amount("interest", row.interest));
+        values.push_back(amount("principal", row.principal));
+        values.push_back(amount("balance", row.balance));
+        report.row(std::move(values));
       },
       &totals);
-  report.totals({amount("payment", totals.payments), amount("interest", totals.interest),
-                 amount("principal", totals.principal), amount("balance", totals.balance)});
+  std::vector<Value> sums{amount("payment", showExtra ? totals.regular : totals.payments)};
+  if (showExtra) sums.push_back(amount("extra", totals.extra));
+  sums.push_back(amount("interest", totals.interest));
+  sums.push_back(amount("principal", totals.principal));
+  sums.push_back(amount("balance", totals.balance));
+  report.totals(std::move(sums));
 }
 
 }  // namespace
@@ -75,15 +126,21 @@ const Calculator amortize::calculator{Declaration<amortize::In>{
     .description = "A loan's schedule as a lender's statement shows it, in cents",
     .precision = Precision::binary64,
     .inputs = {amortize::principal, amortize::rate, amortize::years, amortize::perYear, amortize::from, amortize::to,
-               amortize::exact},
-    .results = {"payment", "payments"},
-    .columns = {"number", "payment", "interest", "principal", "balance"},
-    .totals = {"payment", "interest", "principal", "balance"},
+               amortize::exact, amortize::extra, amortize::extraFrom, amortize::lump, amortize::payment},
+    .results = {"payment", "payments", "last_payment", "interest", "payments_without", "interest_without",
+                "payments_saved", "interest_saved"},
+    .columns = {"number", "payment", "extra", "interest", "principal", "balance"},
+    .totals = {"payment", "extra", "interest", "principal", "balance"},
     .compute = lenderStatement,
-    .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12"},
+    .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12",
+                 "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 250"},
     .about = "The payment is rounded to cents, each period's interest on the balance is rounded to cents,\n"
              "the principal is the payment less the interest, and the last payment is what clears the\n"
-             "balance to 0.00. The totals are those of payments --from to --to, with the balance after --to.",
+             "balance to 0.00: every amount is the exact decimal result of the values as typed, rounded\n"
+             "once. An extra, lumps and a payment of one's own go to the principal and end the loan\n"
+             "early; the rows then show the extra, and the results add the schedule without them: its\n"
+             "payments and interest, and the payments and interest saved. The totals are those of\n"
+             "payments --from to --to (extras included), with the balance after --to.",
 }};
 
 }  // namespace pvns::catalogue

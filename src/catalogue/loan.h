@@ -4,6 +4,9 @@
 // a lender's schedule, one row a payment, in binary64 and cents.
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "catalogue/declaration.h"
 #include "finance/lender_schedule.h"
@@ -43,22 +46,30 @@ extern const Calculator calculator;
 
 namespace amortize {
 struct In {
-  double principal = 0;
-  double ratePercent = 0;
-  double years = 0;
+  Decimal principal;
+  Decimal ratePercent;
+  std::optional<double> years;
   double perYear = 12;
   std::optional<double> from;
   std::optional<double> to;
   bool exact = false;
+  std::optional<Decimal> extra;
+  std::optional<double> extraFrom;
+  std::vector<std::string> lumps;  // N:AMOUNT
+  std::optional<Decimal> payment;
 };
 inline constexpr Field<In> principal{
     {.name = "principal", .meaning = "the amount borrowed", .kind = Kind::number, .inOrder = false}, &In::principal};
 inline constexpr Field<In> rate{
     {.name = "rate", .meaning = "the nominal annual rate in percent", .kind = Kind::number, .inOrder = false},
     &In::ratePercent};
-inline constexpr Field<In> years{
-    {.name = "years", .meaning = "the term, a whole number of payments", .kind = Kind::number, .inOrder = false},
-    &In::years};
+inline constexpr Field<In> years{{.name = "years",
+                                  .meaning = "the term, a whole number of payments",
+                                  .kind = Kind::number,
+                                  .optional = true,
+                                  .leftOut = "only with --payment: the schedule runs until the balance is 0",
+                                  .inOrder = false},
+                                 &In::years};
 inline constexpr Field<In> perYear{
     {.name = "per-year", .meaning = "payments a year", .kind = Kind::number, .initialText = "12", .inOrder = false},
     &In::perYear};
@@ -83,6 +94,38 @@ inline constexpr Field<In> exact{{.name = "exact",
                                   .leftOut = "in cents",
                                   .inOrder = false},
                                  &In::exact};
+inline constexpr Field<In> extra{{.name = "extra",
+                                  .meaning = "an amount paid beyond every payment from --extra-from on, all of it "
+                                             "towards the principal",
+                                  .kind = Kind::number,
+                                  .optional = true,
+                                  .leftOut = "none",
+                                  .inOrder = false},
+                                 &In::extra};
+inline constexpr Field<In> extraFrom{{.name = "extra-from",
+                                      .meaning = "the number of the first payment that the extra goes with",
+                                      .kind = Kind::number,
+                                      .optional = true,
+                                      .leftOut = "1",
+                                      .inOrder = false},
+                                     &In::extraFrom};
+inline constexpr Field<In> lump{{.name = "lump",
+                                 .meaning = "N:AMOUNT, a one-off amount paid with payment N towards the principal; "
+                                            "may be given more than once",
+                                 .kind = Kind::text,
+                                 .optional = true,
+                                 .leftOut = "none",
+                                 .inOrder = false,
+                                 .repeated = true},
+                                &In::lumps};
+inline constexpr Field<In> payment{{.name = "payment",
+                                    .meaning = "a payment of one's own in place of the term's; it must pay more than "
+                                               "the first period's interest",
+                                    .kind = Kind::number,
+                                    .optional = true,
+                                    .leftOut = "the annuity payment of the term",
+                                    .inOrder = false},
+                                   &In::payment};
 extern const Calculator calculator;
 }  // namespace amortize
 

@@ -74,7 +74,7 @@ inline constexpr std::string_view flowMeaning = "the cash flows, the first one n
 
 namespace irr {
 struct In {
-  std::vector<double> flows;
+  std::vector<Decimal> flows;  // as typed: the rates are those of these digits
   std::optional<double> perYear;
 };
 inline constexpr Field<In> flow{

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "finance/input_rules.h"
+#include "numbers/decimal.h"
 #include "numbers/number_input.h"
 #include "numbers/quoted_text.h"
 
@@ -99,18 +100,12 @@ std::string fieldText(const Input& input, std::string_view value) {
   return text;
 }
 
-// A number as a script writes one: a sign, digits with at most one point, an
-// exponent.
+// A number as a script writes one: one sign at most, digits with at most one
+// point, an exponent. One beyond binary64's range is a number still, refused
+// by the calculation's reading.
 bool isNumber(std::string_view text) {
-  std::string_view digits = text;
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  const bool plausible = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-  });
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return plausible && end == digits.data() + digits.size() &&
-         (error == std::errc{} || error == std::errc::result_out_of_range);
+  const Decimal::Reading read = Decimal::read(text);
+  return read.number || read.fault != Decimal::Fault::notANumber;
 }
 
 // The value's text as the calculation reads it; a usage error for what the

@@ -5,16 +5,17 @@
 
 #include <vector>
 
+#include "numbers/decimal.h"
+
 namespace pvns {
 
-// Amounts and the factor are taken as the decimals typed: a double stands for
-// the shortest decimal that reads back as it, which is the one typed for every
-// value of up to 15 significant digits.
+// Amounts and the factor are the decimals typed (a double given stands for its
+// shortest decimal).
 struct DecliningBalanceTerms {
-  double cost = 0;
-  double salvage = 0;
+  Decimal cost;
+  Decimal salvage;
   double life = 0;  // whole years
-  double factor = 2;
+  Decimal factor = 2;
   bool switchToStraightLine = true;
   double firstYearMonths = 12;  // 1-12: a first year of M months takes M/12 of a year's charge
 };

@@ -25,20 +25,21 @@ using Cents = long;
 // Products of cents and a rate's numerator, past 64 bits.
 __extension__ typedef __int128 Wide;
 
-void requireAmount(const std::string& field, double amount, bool zeroAllowed) {
+void requireAmount(const std::string& field, const Decimal& typed, bool zeroAllowed) {
+  const double amount = typed.value();
   requireFinite(field, amount);
-  if (amount < 0) refuseInput(field, amount, "is below 0");
-  if (!zeroAllowed && amount == 0) refuseInput(field, amount, "is not above 0");
+  if (typed.negative()) refuseInput(field, amount, "is below 0");
+  if (!zeroAllowed && typed.isZero()) refuseInput(field, amount, "is not above 0");
   if (amount > largestAmount) refuseInput(field, amount, "is above 10,000,000,000,000");
 }
 
-mpz_class typedCents(double amount) { return centsOf(exactOf(Decimal(amount))); }
+mpz_class typedCents(const Decimal& amount) { return centsOf(exactOf(amount)); }
 
 // The number of payments of the term, 0 when there is none.
 int checkTerms(const LenderTerms& terms) {
   requireAmount("principal", terms.principal, false);
-  requireFinite("rate", terms.ratePercent);
-  if (terms.ratePercent < 0) refuseInput("rate", terms.ratePercent, "is below 0");
+  requireFinite("rate", terms.ratePercent.value());
+  if (terms.ratePercent.negative()) refuseInput("rate", terms.ratePercent.value(), "is below 0");
   requireFinite("years", terms.years);
   requireFinite("per-year", terms.perYear);
   if (terms.perYear < 1 || terms.perYear != std::floor(terms.perYear) || terms.perYear > mostPayments) {
@@ -68,7 +69,7 @@ struct PeriodRate {
 };
 
 PeriodRate periodRateOf(const LenderTerms& terms) {
-  const mpq_class rate = exactOf(Decimal(terms.ratePercent)) / (100 * static_cast<long>(terms.perYear));
+  const mpq_class rate = exactOf(terms.ratePercent) / (100 * static_cast<long>(terms.perYear));
   return {rate.get_num(), rate.get_den()};
 }
 
@@ -196,7 +197,7 @@ LenderSchedule scheduleOf(const Ledger<Amount>& ledger, const RowVisitor* visit,
 
 void checkReached(const LenderTerms& terms, int last) {
   const std::string lastWords = "is after the last payment, " + std::to_string(last);
-  if (terms.extra != 0 && terms.extraFrom > last) refuseInput("extra-from", terms.extraFrom, lastWords);
+  if (!terms.extra.isZero() && terms.extraFrom > last) refuseInput("extra-from", terms.extraFrom, lastWords);
   for (const LumpPayment& lump : terms.lumps) {
     if (lump.number > last) refuseInput("lump", lump.number, lastWords);
   }
@@ -211,13 +212,13 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
     payment = toCents(typedCents(*terms.payment), "payment");
     const Cents firstInterest = interestOn(principal);
     if (payment <= firstInterest) {
-      refuseInput("payment", *terms.payment,
+      refuseInput("payment", terms.payment->value(),
                   "does not pay more than the first period's interest, " + numberWords(dollarsOf(firstInterest)));
     }
   } else {
     payment = annuityPaymentCents(principal, i, count);
   }
-  if (payment <= 0) refuseInput("principal", terms.principal, "gives a payment of 0");
+  if (payment <= 0) refuseInput("principal", terms.principal.value(), "gives a payment of 0");
   const Cents extra = toCents(typedCents(terms.extra), "extra");
   std::vector<std::pair<int, Cents>> lumps;
   for (const LumpPayment& lump : terms.lumps) lumps.emplace_back(lump.number, toCents(typedCents(lump.amount), "lump"));
@@ -237,11 +238,11 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
 }
 
 LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisitor* visit) {
-  const double i = terms.ratePercent / 100 / terms.perYear;
-  const double principal = terms.principal;
+  const double i = terms.ratePercent.value() / 100 / terms.perYear;
+  const double principal = terms.principal.value();
   const double payment =
       terms.payment
-          ? *terms.payment
+          ? terms.payment->value()
           : finiteResult("payment", i == 0 ? principal / count : principal * i / -std::expm1(-count * std::log1p(i)));
   if (terms.payment && !(payment > principal * i)) {
     refuseInput("payment", payment,
@@ -253,8 +254,8 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
       terms.payment ? 0 : count,
       [i](double balance) { return finiteResult("interest", balance * i); },
       [&](int number) {
-        double paid = number >= terms.extraFrom ? terms.extra : 0;
-        for (const LumpPayment& lump : terms.lumps) paid += lump.number == number ? lump.amount : 0;
+        double paid = number >= terms.extraFrom ? terms.extra.value() : 0;
+        for (const LumpPayment& lump : terms.lumps) paid += lump.number == number ? lump.amount.value() : 0;
         return paid;
       },
       [](double amount) { return amount; },
@@ -264,7 +265,7 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
 
 }  // namespace
 
-bool paysEarly(const LenderTerms& terms) { return terms.extra != 0 || !terms.lumps.empty() || terms.payment; }
+bool paysEarly(const LenderTerms& terms) { return !terms.extra.isZero() || !terms.lumps.empty() || terms.payment; }
 
 LenderSchedule lenderSchedule(const LenderTerms& terms) {
   const int count = checkTerms(terms);
@@ -314,23 +315,33 @@ LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& r
   return schedule;
 }
 
-EarlySavings earlySavings(const LenderTerms& terms, const LenderSchedule& schedule) {
+EarlySavings earlySavings(const LenderTerms& terms) {
+  struct Whole {
+    LenderTotals totals{};
+    LenderRow last{};
+  };
+  const auto wholeOf = [](const LenderTerms& t) {
+    Whole whole;
+    lenderScheduleRows(
+        t, {}, [](const LenderSchedule&) {}, [&](const LenderRow& row) { whole.last = row; }, &whole.totals);
+    return whole;
+  };
   LenderTerms without = terms;
-  without.extra = 0;
+  without.extra = Decimal{};
   without.lumps.clear();
   if (terms.years > 0) without.payment.reset();
-  const LenderSchedule plain = lenderSchedule(without);
-  const LenderTotals with = lenderTotals(schedule);
-  const LenderTotals before = lenderTotals(plain);
-  const LenderRow& last = schedule.rows.back();
+  const Whole with = wholeOf(terms);
+  const Whole before = wholeOf(without);
   EarlySavings savings{};
-  savings.payments = last.number;
-  savings.lastPayment = terms.exact ? last.payment + last.extra : roundToCents(last.payment + last.extra);
-  savings.interest = with.interest;
-  savings.paymentsWithout = plain.rows.back().number;
-  savings.interestWithout = before.interest;
+  savings.payments = with.last.number;
+  savings.lastPayment =
+      terms.exact ? with.last.payment + with.last.extra : roundToCents(with.last.payment + with.last.extra);
+  savings.interest = with.totals.interest;
+  savings.paymentsWithout = before.last.number;
+  savings.interestWithout = before.totals.interest;
   savings.paymentsSaved = savings.paymentsWithout - savings.payments;
-  savings.interestSaved = terms.exact ? before.interest - with.interest : roundToCents(before.interest - with.interest);
+  savings.interestSaved = terms.exact ? before.totals.interest - with.totals.interest
+                                      : roundToCents(before.totals.interest - with.totals.interest);
   return savings;
 }
 
@@ -351,19 +362,21 @@ void LenderTotalsSum::add(const LenderRow& row) {
   balance_ = row.balance;
   if (exact_) {
     exactPaid_ += row.payment + row.extra;
+    exactRegular_ += row.payment;
     exactInterest_ += row.interest;
     exactPrincipal_ += row.principal;
     exactExtra_ += row.extra;
     return;
   }
   paid_ += std::lround(row.payment * 100) + std::lround(row.extra * 100);
+  regular_ += std::lround(row.payment * 100);
   interest_ += std::lround(row.interest * 100);
   principal_ += std::lround(row.principal * 100);
   extra_ += std::lround(row.extra * 100);
 }
 
 LenderTotals LenderTotalsSum::totals() const {
-  if (exact_) return {exactPaid_, exactInterest_, exactPrincipal_, balance_, exactExtra_};
+  if (exact_) return {exactPaid_, exactInterest_, exactPrincipal_, balance_, exactExtra_, exactRegular_};
   // Sums of whole cents, exact while they stay within binary64's cents.
   const auto dollars = [](Cents cents, const char* what) {
     constexpr Cents limit = static_cast<Cents>(1) << 53;
@@ -371,7 +384,7 @@ LenderTotals LenderTotalsSum::totals() const {
     return static_cast<double>(static_cast<long long>(cents)) / 100.0;
   };
   return {dollars(paid_, "total paid"), dollars(interest_, "interest"), dollars(principal_, "principal"), balance_,
-          dollars(extra_, "extra")};
+          dollars(extra_, "extra"),     dollars(regular_, "total paid")};
 }
 
 LenderTotals lenderTotals(const LenderSchedule& schedule) {

@@ -8,30 +8,31 @@
 #include <optional>
 #include <vector>
 
+#include "numbers/decimal.h"
+
 namespace pvns {
 
 // A one-off payment made with payment `number`, beyond that payment.
 struct LumpPayment {
   int number = 0;
-  double amount = 0;
+  Decimal amount;
 };
 
-// Amounts and the rate are taken as the decimals typed: a double stands for the
-// shortest decimal that reads back as it, which is the one typed for every
-// value of up to 15 significant digits.
+// Amounts and the rate are the decimals typed (a double given stands for its
+// shortest decimal).
 struct LenderTerms {
-  double principal = 0;
-  double ratePercent = 0;  // nominal a year, compounded perYear times
-  double years = 0;        // the term; may be 0 with a payment of one's own
+  Decimal principal;
+  Decimal ratePercent;  // nominal a year, compounded perYear times
+  double years = 0;     // the term; may be 0 with a payment of one's own
   double perYear = 12;
   bool exact = false;  // keep every value unrounded
   // Paying early: an extra amount with every payment from extraFrom on, lump
   // sums with given payments, and a payment of one's own in place of the
   // term's, with which the schedule runs until the balance is 0.
-  double extra = 0;
+  Decimal extra;
   int extraFrom = 1;
   std::vector<LumpPayment> lumps;
-  std::optional<double> payment;
+  std::optional<Decimal> payment;
 };
 
 struct LenderRow {
@@ -95,16 +96,17 @@ struct EarlySavings {
   int paymentsSaved;
   double interestSaved;
 };
-// Needs terms that pay early and a term (years) to compare with; raises as
+// Both whole schedules are worked out row by row and not kept; raises as
 // lenderSchedule does.
-EarlySavings earlySavings(const LenderTerms& terms, const LenderSchedule& schedule);
+EarlySavings earlySavings(const LenderTerms& terms);
 
 struct LenderTotals {
   double payments;  // everything paid, extras included
   double interest;
   double principal;
-  double balance;  // after the last payment counted
-  double extra = 0;
+  double balance;      // after the last payment counted
+  double extra = 0;    // paid beyond the regular payments
+  double regular = 0;  // the payments without the extra: payments - extra
 };
 
 // Totals added up row by row: in whole cents, exact past binary64's own
@@ -119,8 +121,8 @@ class LenderTotalsSum {
   __extension__ typedef __int128 Cents;
   bool exact_;
   double balance_ = 0;
-  Cents paid_ = 0, interest_ = 0, principal_ = 0, extra_ = 0;
-  double exactPaid_ = 0, exactInterest_ = 0, exactPrincipal_ = 0, exactExtra_ = 0;
+  Cents paid_ = 0, interest_ = 0, principal_ = 0, extra_ = 0, regular_ = 0;
+  double exactPaid_ = 0, exactInterest_ = 0, exactPrincipal_ = 0, exactExtra_ = 0, exactRegular_ = 0;
 };
 
 // The sums of payments from to to (1-based, inclusive) and the balance after

@@ -557,8 +557,10 @@ std::vector<double> provenRates(const RateRoots& found, std::string_view what) {
       std::snprintf(text, sizeof text, "%.6f %%", rate * 100);
       return std::string(text);
     };
-    throw NoResult("no precision decides whether " + std::string(what) + " reaches 0 between " + percent(first.low) +
-                   " and " + percent(first.high));
+    const std::string low = percent(first.low);
+    const std::string high = percent(first.high);
+    throw NoResult("no precision decides whether " + std::string(what) + " reaches 0 " +
+                   (low == high ? "near " + low : "between " + low + " and " + high));
   }
   std::vector<double> rates;
   for (const RateRoot& root : found.roots) rates.push_back(root.rate);

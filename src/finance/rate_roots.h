@@ -76,8 +76,8 @@ RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const doubl
 
 // The rates found, as fractions, for a calculator to list: raises NoSolution
 // when the flows never change sign, and NoResult naming the first undecided
-// stretch ("no precision decides whether the NPV reaches 0 between 9.999990 %
-// and 10.000010 %"), `what` being "the NPV".
+// stretch ("no precision decides whether the NPV reaches 0 near 41.421356 %"),
+// `what` being "the NPV".
 std::vector<double> provenRates(const RateRoots& found, std::string_view what);
 
 }  // namespace pvns

@@ -170,6 +170,46 @@ const std::vector<Example> examples = {
      {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--to", "1", "--exact"},
      "payment         : 1,199.101050",
      R"("payment":{"value":1199.1010503)"},
+    // Half cents on the exact decimal value: 5,000 x 1.4635 % is 73.175.
+    {"AmortizeAHalfCent",
+     {"amortize", "--principal", "5000", "--rate", "2.927", "--years", "12", "--per-year", "2", "--to", "1"},
+     "     1   248.56     73.18     175.38  4,824.62",
+     R"("interest":{"value":73.18,"text":"73.18"},"principal":{"value":175.38,"text":"175.38"},)"
+     R"("balance":{"value":4824.62,"text":"4,824.62"})"},
+    {"AmortizeAHalfCentLater",
+     {"amortize", "--principal", "300000", "--rate", "6.25", "--years", "20", "--from", "12", "--to", "12"},
+     "    12  2,192.78  1,525.44     667.34  292,216.18",
+     R"("interest":{"value":1525.44,"text":"1,525.44"})"},
+    {"DecliningBalanceAHalfCent",
+     {"depreciation-db", "--cost", "1000.01", "--salvage", "0", "--life", "4"},
+     "   1        500.01       500.01      500.00  declining balance",
+     R"("depreciation":{"value":500.01,"text":"500.01"})"},
+    {"AmortizeAnExtraEveryMonth",
+     {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--extra", "200"},
+     "interest saved   : 79,800.86",
+     R"("payments":{"value":252,"text":"252"},"last_payment":{"value":702.08,"text":"702.08"},)"
+     R"("interest":{"value":151876.18,"text":"151,876.18"},"payments_without":{"value":360,"text":"360"},)"
+     R"("interest_without":{"value":231677.04,"text":"231,677.04"},"payments_saved":{"value":108,"text":"108"},)"
+     R"("interest_saved":{"value":79800.86,"text":"79,800.86"})"},
+    {"AmortizeALump",
+     {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--lump", "12:10000"},
+     "last payment     : 517.98",
+     R"("payments":{"value":318,"text":"318"},"last_payment":{"value":517.98,"text":"517.98"},)"
+     R"("interest":{"value":190632.68,"text":"190,632.68"})"},
+    {"AmortizeAnExtraFromLater",
+     {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--extra", "100", "--extra-from", "61"},
+     "interest         : 200,094.62",
+     R"("payments":{"value":313,"text":"313"},"last_payment":{"value":775.42,"text":"775.42"},)"
+     R"("interest":{"value":200094.62,"text":"200,094.62"})"},
+    {"AmortizeOnesOwnPayment",
+     {"amortize", "--principal", "200000", "--rate", "6", "--payment", "1500"},
+     "payments        : 221",
+     R"("payment":{"value":1500,"text":"1,500.00"},"payments":{"value":221,"text":"221"}})"},
+    {"IrrWhereTheNpvOnlyTouchesZero", {"irr", "-100", "200", "-100"}, "irr : 0.0000 %", R"("irr":{"value":0,)"},
+    {"IrrTwoRatesAThousandthOfAPointApart",
+     {"irr", "-1000000", "2200010", "-1210011"},
+     "10.0010 %",
+     R"({"irr":{"value":10.001,"text":"10.0010 %"}})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Beyond, Examples, testing::ValuesIn(examples),
@@ -247,6 +287,48 @@ TEST(BeyondCommands, SchedulesAsCsvHaveAHeaderAndARecordARow) {
 
 TEST(BeyondCommands, TwoRatesListedOneRecordEach) {
   EXPECT_EQ(run({"irr", "-100", "230", "-132", "--format", "csv"}).out, "irr\r\n10.0000\r\n20.0000\r\n");
+}
+
+// The flows as typed, 17 digits each: their NPV is 0 at four rates, though
+// their binary64 images give others.
+TEST(BeyondCommands, TheRatesAreThoseOfTheDigitsTyped) {
+  EXPECT_EQ(run({"irr",
+                 "--format",
+                 "csv",
+                 "--",
+                 "1",
+                 "-41",
+                 "795.14999999999998",
+                 "-9698.5499999999993",
+                 "83434.194600000003",
+                 "-538097.52179999999",
+                 "2699374.24663",
+                 "-10785163.95827",
+                 "34854716.831133813",
+                 "-92003765.74056524",
+                 "199435933.28963029",
+                 "-355624348.71851778",
+                 "520696775.77202535",
+                 "-622573576.98480165",
+                 "601897403.67520225",
+                 "-463257462.460917",
+                 "277182715.44160813",
+                 "-124251095.85739744",
+                 "39253368.569827907",
+                 "-7792233.1273515923",
+                 "730965.77329197282"})
+                .out,
+            "irr\r\n9.9999\r\n20.0027\r\n29.9754\r\n39.9931\r\n");
+}
+
+TEST(BeyondCommands, PayingEarlyAddsAnExtraColumnAndTheTotalRecordSumsIt) {
+  const Printed r = run({"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--lump", "12:10000",
+                         "--from", "11", "--to", "12", "--format", "csv"});
+  EXPECT_EQ(r.out,
+            "number,payment,extra,interest,principal,balance\r\n"
+            "11,1199.10,0.00,989.82,209.28,197754.32\r\n"
+            "12,1199.10,10000.00,988.77,10210.33,187543.99\r\n"
+            "total,2398.20,10000.00,1978.59,10419.61,187543.99\r\n");
 }
 
 TEST(BeyondCommands, ListShowsThemBesideTheOthers) {
@@ -369,6 +451,52 @@ const std::vector<Mistake> mistakes = {
      {"amortize", "--principal", "1000", "--years", "1"},
      exitUsage,
      "pvns: amortize: missing --rate"},
+    {"AmortizeNoTerm",
+     {"amortize", "--principal", "1000", "--rate", "6"},
+     exitUsage,
+     "pvns: amortize: missing --years (or --payment, a payment of one's own)"},
+    {"AmortizeOnlyTheInterest",
+     {"amortize", "--principal", "200000", "--rate", "6", "--payment", "1000"},
+     exitRefused,
+     "pvns: amortize: payment 1000 does not pay more than the first period's interest, 1000"},
+    {"AmortizeALumpWithoutItsPayment",
+     {"amortize", "--principal", "1000", "--rate", "6", "--years", "1", "--lump", "500"},
+     exitRefused,
+     "pvns: amortize: lump '500' is not N:AMOUNT, a payment's number and an amount"},
+    {"AmortizeALumpAfterTheEnd",
+     {"amortize", "--principal", "1000", "--rate", "6", "--years", "1", "--lump", "13:5"},
+     exitRefused,
+     "pvns: amortize: lump 13 is after the last payment, 12"},
+    // Results that are no number are refused in words, never printed.
+    {"AmortizeAPaymentBeyondBinary64",
+     {"amortize", "--principal", "200000", "--rate", "1e308", "--years", "30", "--format", "json"},
+     exitRefused,
+     "pvns: amortize: no result: the payment overflows"},
+    {"TvmARateBeyondBinary64",
+     {"tvm", "--n", "1", "--pv", "-1", "--pmt", "0", "--fv", "100", "--compound-per-year", "0.001"},
+     exitRefused,
+     "pvns: tvm: no result: the rate overflows"},
+    {"TvmAnAnnualRateBeyondBinary64",
+     {"tvm", "--n", "10", "--pv", "-100", "--pmt", "0", "--fv", "200", "--per-year", "1e308", "--format", "json"},
+     exitRefused,
+     "pvns: tvm: no result: the rate overflows"},
+    {"DepreciationOfTheLargestNumber",
+     {"depreciation-db", "--cost", "1.7976931348623157e308", "--salvage", "0", "--life", "10"},
+     exitRefused,
+     "pvns: depreciation-db: cost 1.7976931348623157e+308 is above 10,000,000,000,000"},
+    {"IrrWhereNoPrecisionDecides",
+     {"irr", "1", "0", "-4", "0", "4"},
+     exitRefused,
+     "pvns: irr: no result: no precision decides whether the NPV reaches 0 near 41.421356 %"},
+    // Numbers that are none.
+    {"AmortizeTwoSigns",
+     {"amortize", "--principal", "+-110", "--rate", "6", "--years", "1"},
+     exitUsage,
+     "pvns: amortize: principal '+-110' is not a number"},
+    {"AmortizeAnUnderflow",
+     {"amortize", "--principal", "1e-400", "--rate", "6", "--years", "1"},
+     exitRefused,
+     "pvns: amortize: principal '1e-400' is too small a number: not 0, but below 2.2250738585072014e-308"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Beyond, BeyondMistakes, testing::ValuesIn(mistakes),
@@ -385,7 +513,9 @@ TEST(BeyondCommands, AnyArgumentsEndInAResultAReasonOrAUsageError) {
       {"bond-yield", {"--price", "--coupon", "--years", "--per-year", "--face"}},
       {"days-360", {}},
       {"depreciation-db", {"--cost", "--salvage", "--life", "--factor", "--no-switch", "--first-year-months"}},
-      {"amortize", {"--principal", "--rate", "--years", "--per-year", "--from", "--to", "--exact"}},
+      {"amortize",
+       {"--principal", "--rate", "--years", "--per-year", "--from", "--to", "--exact", "--extra", "--extra-from",
+        "--lump", "--payment"}},
   };
   const std::vector<std::string_view> numbers = {"0",    "1",     "-1",     "2",        "12",       "360",
                                                  "0.5",  "-100",  "1e308",  "-1e308",   "1e-300",   "4.9e-324",

@@ -11,7 +11,7 @@
 namespace pvns {
 namespace {
 
-constexpr LenderTerms mortgage{200000, 6, 30, 12, false};
+const LenderTerms mortgage{200000, 6, 30, 12, false};
 
 TEST(LenderSchedule, TheFirstYearOfAMortgage) {
   const LenderSchedule schedule = lenderSchedule(mortgage);
@@ -51,8 +51,8 @@ TEST(LenderSchedule, PaymentIsTheTvmPaymentInCents) {
   const LenderTerms loans[] = {
       mortgage, {15000, 7.9, 5, 12, false}, {1000, 12, 1, 4, false}, {250000, 3.25, 15, 26, false}};
   for (const LenderTerms& loan : loans) {
-    SCOPED_TRACE(loan.principal);
-    const TvmValues v{loan.years * loan.perYear, loan.ratePercent, loan.principal, 0, 0};
+    SCOPED_TRACE(loan.principal.text());
+    const TvmValues v{loan.years * loan.perYear, loan.ratePercent.value(), loan.principal.value(), 0, 0};
     const double pmt = solveTvm(TvmVariable::pmt, v, {loan.perYear, loan.perYear, false}).pmt;
     EXPECT_EQ(lenderSchedule(loan).payment, roundToCents(-pmt));
   }
@@ -178,7 +178,7 @@ TEST(EarlyPayments, EndTheLoanSoonerAndSayWhatTheySave) {
     ASSERT_TRUE(paysEarly(terms));
     const LenderSchedule schedule = lenderSchedule(terms);
     EXPECT_EQ(schedule.payment, 1199.10);
-    const EarlySavings saved = earlySavings(terms, schedule);
+    const EarlySavings saved = earlySavings(terms);
     EXPECT_EQ(saved.payments, c.payments);
     EXPECT_EQ(static_cast<int>(schedule.rows.size()), c.payments);
     EXPECT_EQ(saved.lastPayment, c.lastPayment);
@@ -221,7 +221,7 @@ TEST(EarlyPayments, APaymentOfOnesOwnRunsUntilTheBalanceIsPaid) {
   EXPECT_EQ(lenderTotals(schedule).interest, 130407.63);
   // Beside a term, the term's schedule is the one compared with.
   own.years = 30;
-  const EarlySavings saved = earlySavings(own, lenderSchedule(own));
+  const EarlySavings saved = earlySavings(own);
   EXPECT_EQ(saved.paymentsSaved, 139);
   EXPECT_EQ(saved.interestSaved, 101269.41);
 }
