@@ -133,7 +133,7 @@ const Calculator amortize::calculator{Declaration<amortize::In>{
     .totals = {"payment", "extra", "interest", "principal", "balance"},
     .compute = lenderStatement,
     .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12",
-                 "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 250"},
+                 "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 225"},
     .about = "The payment is rounded to cents, each period's interest on the balance is rounded to cents,\n"
              "the principal is the payment less the interest, and the last payment is what clears the\n"
              "balance to 0.00: every amount is the exact decimal result of the values as typed, rounded\n"

@@ -108,7 +108,9 @@ TEST_P(EveryExample, GivesJsonOfTheOneShape) {
       default:
         if (input.repeated) {
           ASSERT_TRUE(value.is_null() || value.is_array()) << key;
-          for (const auto& number : value) EXPECT_TRUE(number.is_number()) << key;
+          // Numbers, or the texts of an input of text (amortize's N:AMOUNT lumps).
+          for (const auto& item : value)
+            EXPECT_TRUE(item.is_number() || (input.kind == catalogue::Kind::text && item.is_string())) << key;
         } else {
           EXPECT_TRUE(value.is_null() || value.is_number()) << key << " " << value;
         }

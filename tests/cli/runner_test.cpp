@@ -44,7 +44,7 @@ TEST(Runner, ReadsNamedInputsAsTheCommandLineDoesAndTellsTheWriterInOrder) {
   const RunEnd end = runCalculation(catalogue::amortize::calculator, given, writer);
   EXPECT_EQ(end.status, exitOk);
   EXPECT_EQ(writer.calls,
-            (std::vector<std::string>{"begin amortize 7", "results 2", "row 1", "row 2", "row 3", "totals 4", "end"}));
+            (std::vector<std::string>{"begin amortize 11", "results 2", "row 1", "row 2", "row 3", "totals 4", "end"}));
 }
 
 TEST(Runner, RefusesNamedInputsAsTheCommandLineDoes) {
@@ -57,8 +57,9 @@ TEST(Runner, RefusesNamedInputsAsTheCommandLineDoes) {
     }
     return std::string("read");
   };
-  EXPECT_EQ(message({{"principal", "1000"}, {"rate", "6"}}), "missing --years");
-  EXPECT_EQ(message({{"p", "1000"}}), "option '--p' is ambiguous; possibilities: '--principal' '--per-year'");
+  EXPECT_EQ(message({{"principal", "1000"}, {"years", "30"}}), "missing --rate");
+  EXPECT_EQ(message({{"p", "1000"}}),
+            "option '--p' is ambiguous; possibilities: '--principal' '--per-year' '--payment'");
   EXPECT_EQ(message({{"principal", "1,000"}, {"rate", "6"}, {"years", "1"}}), "principal '1,000' is not a number");
   EXPECT_EQ(message({{"principal", "1000"}, {"rate", "6"}, {"years", "1"}, {"exact", "no"}}), "read");
 }
