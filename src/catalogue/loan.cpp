@@ -71,8 +71,7 @@ void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
   };
   // What paying early changes, against the schedule without the extra and
   // lumps (and the term's own payment, where a term is given).
-  const bool showExtra = paysEarly(terms);
-  const bool early = showExtra && (in.years || !terms.extra.isZero() || !terms.lumps.empty());
+  const bool early = paysEarly(terms) && (in.years || !terms.extra.isZero() || !terms.lumps.empty());
   LenderTotals totals{};
   lenderScheduleRows(
       terms, {in.from, in.to},
@@ -91,15 +90,14 @@ void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
       },
       [&](const LenderRow& row) {
         std::vector<Value> values{count("number", row.number), amount("payment", row.payment)};
-        if (showExtra) values.push_back(amount("extra", row.extra));
+        values.push_back(amount("extra", row.extra));
         values.push_back(amount("interest", row.interest));
         values.push_back(amount("principal", row.principal));
         values.push_back(amount("balance", row.balance));
         report.row(std::move(values));
       },
       &totals);
-  std::vector<Value> sums{amount("payment", showExtra ? totals.regular : totals.payments)};
-  if (showExtra) sums.push_back(amount("extra", totals.extra));
+  std::vector<Value> sums{amount("payment", totals.regular), amount("extra", totals.extra)};
   sums.push_back(amount("interest", totals.interest));
   sums.push_back(amount("principal", totals.principal));
   sums.push_back(amount("balance", totals.balance));

@@ -238,11 +238,13 @@ TEST(Batch, ASchedulesRowsAreOneLineEachNumberedByTheirRecord) {
   const auto batch = lines(r.out, "\r\n");
   ASSERT_EQ(single.size(), 5u);  // a header, three payments and the total
   ASSERT_EQ(batch.size(), 1u + 4u + 2u);
-  // The record, its fields as read and its result (the count of payments) on each row.
-  EXPECT_EQ(batch[0], "record,principal,years,per-year,payments," + single[0] + ",notes,error");
-  for (std::size_t k = 1; k < single.size(); ++k) EXPECT_EQ(batch[k], "1,1000,0.25,12,3," + single[k] + ",,") << k;
-  EXPECT_TRUE(batch[5].starts_with("2,1000,0.5,2,1,1,")) << batch[5];
-  EXPECT_TRUE(batch[6].starts_with("2,1000,0.5,2,1,total,")) << batch[6];
+  // The record, its fields as read and its results (the count of payments,
+  // and blanks for what paying early would save) on each row.
+  const std::string results = "payments,last_payment,payments_without,interest_without,payments_saved,interest_saved,";
+  EXPECT_EQ(batch[0], "record,principal,years,per-year," + results + single[0] + ",notes,error");
+  for (std::size_t k = 1; k < single.size(); ++k) EXPECT_EQ(batch[k], "1,1000,0.25,12,3,,,,,," + single[k] + ",,") << k;
+  EXPECT_TRUE(batch[5].starts_with("2,1000,0.5,2,1,,,,,,1,")) << batch[5];
+  EXPECT_TRUE(batch[6].starts_with("2,1000,0.5,2,1,,,,,,total,")) << batch[6];
 }
 
 TEST(Batch, NotesGoBesideTheResultsAndToStandardError) {

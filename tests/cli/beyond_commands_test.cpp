@@ -164,7 +164,8 @@ const std::vector<Example> examples = {
     {"AmortizeARange",
      {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--from", "1", "--to", "12"},
      "total interest  : 11,933.19",
-     R"("totals": {"payment":{"value":14389.2,"text":"14,389.20"},"interest":{"value":11933.19,"text":"11,933.19"},)"
+     R"("totals": {"payment":{"value":14389.2,"text":"14,389.20"},"extra":{"value":0,"text":"0.00"},)"
+     R"("interest":{"value":11933.19,"text":"11,933.19"},)"
      R"("principal":{"value":2456.01,"text":"2,456.01"},"balance":{"value":197543.99,"text":"197,543.99"}})"},
     {"AmortizeExact",
      {"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--to", "1", "--exact"},
@@ -173,12 +174,12 @@ const std::vector<Example> examples = {
     // Half cents on the exact decimal value: 5,000 x 1.4635 % is 73.175.
     {"AmortizeAHalfCent",
      {"amortize", "--principal", "5000", "--rate", "2.927", "--years", "12", "--per-year", "2", "--to", "1"},
-     "     1   248.56     73.18     175.38  4,824.62",
+     "     1   248.56   0.00     73.18     175.38  4,824.62",
      R"("interest":{"value":73.18,"text":"73.18"},"principal":{"value":175.38,"text":"175.38"},)"
      R"("balance":{"value":4824.62,"text":"4,824.62"})"},
     {"AmortizeAHalfCentLater",
      {"amortize", "--principal", "300000", "--rate", "6.25", "--years", "20", "--from", "12", "--to", "12"},
-     "    12  2,192.78  1,525.44     667.34  292,216.18",
+     "    12  2,192.78   0.00  1,525.44     667.34  292,216.18",
      R"("interest":{"value":1525.44,"text":"1,525.44"})"},
     {"DecliningBalanceAHalfCent",
      {"depreciation-db", "--cost", "1000.01", "--salvage", "0", "--life", "4"},
@@ -280,8 +281,8 @@ TEST(BeyondCommands, SchedulesAsCsvHaveAHeaderAndARecordARow) {
             "total,10000.00,,,\r\n");
   const Printed loan = run({"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--format", "csv"});
   EXPECT_EQ(std::count(loan.out.begin(), loan.out.end(), '\n'), 362);
-  EXPECT_TRUE(
-      loan.out.starts_with("number,payment,interest,principal,balance\r\n1,1199.10,1000.00,199.10,199800.90\r\n"));
+  EXPECT_TRUE(loan.out.starts_with(
+      "number,payment,extra,interest,principal,balance\r\n1,1199.10,0.00,1000.00,199.10,199800.90\r\n"));
   EXPECT_TRUE(loan.out.ends_with(",0.00\r\n")) << loan.out.substr(loan.out.size() - 80);
 }
 
