@@ -12,8 +12,12 @@ set(pvns_warnings
 # string ("x" + text, text.insert(0, "x")): a false report of the library's
 # code, not ours, fixed in GCC 13. Code written the ordinary way must not fail
 # an optimised build.
+# Its -O3 reports writes out of bounds (-Warray-bounds, -Wstringop-overflow)
+# inside std::vector's code in the alternatives of a std::visit that cannot
+# be taken (a member pointer to a type the structure has no member of): false
+# too, and ASan in the tests catches a real one at run time.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND pvns_warnings -Wno-restrict)
+  list(APPEND pvns_warnings -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 # The same set on both compilers: clang's -Wconversion also takes in
 # -Wsign-conversion, which GCC's leaves out for C++, so code that GCC passes
