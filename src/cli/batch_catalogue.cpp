@@ -14,6 +14,7 @@ class CellWriter : public Writer {
  public:
   explicit CellWriter(BatchRecordSink& sink) : sink_(sink) {}
 
+  bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
   void results(const std::vector<catalogue::Value>& values) override { sink_.results(cellsOf(values)); }
   void row(const std::vector<catalogue::Value>& values) override { sink_.row(cellsOf(values)); }

@@ -17,6 +17,7 @@ class CsvWriter : public Writer {
  public:
   explicit CsvWriter(std::ostream& out) : out_(out) {}
 
+  bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
 
   void results(const std::vector<Value>& values) override { results_ = values; }

@@ -68,9 +68,11 @@ class Relay : public catalogue::Report {
     if (begun_) return;
     begun_ = true;
     std::vector<InputRead> read;
-    const std::vector<catalogue::InputDatum> data = calculator_.asRead(given_);
-    for (std::size_t k = 0; k < calculator_.inputs.size(); ++k)
-      read.push_back({snakeCase(calculator_.inputs[k].name), data.at(k)});
+    if (writer_.readsInputs()) {
+      const std::vector<catalogue::InputDatum> data = calculator_.asRead(given_);
+      for (std::size_t k = 0; k < calculator_.inputs.size(); ++k)
+        read.push_back({snakeCase(calculator_.inputs[k].name), data.at(k)});
+    }
     writer_.begin(calculator_, {given_, read}, notes_);
   }
 

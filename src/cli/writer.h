@@ -24,7 +24,8 @@ struct InputRead {
   catalogue::InputDatum datum;
 };
 
-// The inputs as given (for a screen to replay) and as the calculation read them.
+// The inputs as given (for a screen to replay) and as the calculation read them
+// (none for a writer that does not read them).
 struct RunInputs {
   const catalogue::Givens& given;
   const std::vector<InputRead>& read;
@@ -33,6 +34,10 @@ struct RunInputs {
 class Writer {
  public:
   virtual ~Writer() = default;
+  // Whether begin() reads the inputs as the calculation read them; a writer
+  // that does not (CSV) saves the runner their making, record after record
+  // in a batch.
+  virtual bool readsInputs() const { return true; }
   virtual void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments& notes) = 0;
   virtual void results(const std::vector<catalogue::Value>& values) = 0;
   virtual void row(const std::vector<catalogue::Value>& values) = 0;
