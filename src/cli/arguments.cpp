@@ -31,6 +31,9 @@ std::string subject(const Input& input, std::string_view value) {
 // The input (or --format, --help) a long option's name stands for: its name,
 // an earlier name, or the start of only one of them.
 std::size_t resolve(const Calculator& calculator, std::string_view name) {
+  // A name in full, as a batch gives every one, needs no list of spellings.
+  for (std::size_t k = 0; k < calculator.inputs.size(); ++k)
+    if (calculator.inputs[k].name == name) return k;
   struct Spelling {
     std::string_view text;
     std::size_t target;
