@@ -1,5 +1,6 @@
 #include "numbers/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,15 +32,17 @@ void dropTrailingZeros(Digits& digits) {
 }
 
 // The exact binary value taken to 16 significant digits. Every binary32 value
-// is exact as a double, and glibc converts a double to decimal exactly, so
-// this is the one rounding between the value and the digits we start from.
+// is exact as a double, and to_chars rounds the double's exact decimal value
+// correctly, so this is the one rounding between the value and the digits we
+// start from.
 Digits exactDigits(Real value) {
   const double magnitude = std::fabs(static_cast<double>(value.value()));
   Digits digits;
   if (magnitude == 0) return digits;
   char text[64];
-  std::snprintf(text, sizeof text, "%.15e", magnitude);  // d.ddddddddddddddde+XX
-  // The point is whatever the locale makes it, so only digits are taken.
+  // printf's "%.15e" in the C locale, digit for digit (the standard defines it
+  // so), without printf's cost: d.ddddddddddddddde+XX.
+  *std::to_chars(text, text + sizeof text - 1, magnitude, std::chars_format::scientific, 15).ptr = '\0';
   const char* at = text;
   for (; *at != 'e' && *at != '\0'; ++at)
     if (*at >= '0' && *at <= '9') digits.significant.push_back(*at);
