@@ -293,9 +293,9 @@ class Batch : public BatchRecordSink {
         }
       }
       echo_.clear();
-      for (std::size_t c = 0; c < fields.size(); ++c) {
+      for (const std::string& field : fields) {
         echo_.push_back(',');
-        appendCsvField(echo_, fields[c]);
+        appendCsvField(echo_, field);
       }
       compute();
     } catch (const BatchRefusal& refusal) {
