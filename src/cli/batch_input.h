@@ -16,7 +16,7 @@ inline constexpr std::size_t longestRecord = 1024 * 1024;
 
 class BlockInput {
  public:
-  explicit BlockInput(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(blockSize)) {}
+  explicit BlockInput(std::FILE* file) : file_(file), block_(std::make_unique_for_overwrite<char[]>(blockSize)) {}
 
   static constexpr int end = -1;
 

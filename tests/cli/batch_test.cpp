@@ -337,15 +337,20 @@ class RecordMaker {
   std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
 
   std::string varied(const std::string& value, const catalogue::Input& input) {
+    // A schedule's length is always shortened: a thousand 30-year schedules
+    // would tell no more than shorter ones, and take minutes under the
+    // sanitizers.
+    const bool length = !calculator_.columns.empty() && (input.name == "years" || input.name == "life");
     const std::size_t choice = below(10);
-    if (choice < 5 || !input.choices.empty() || !input.words.empty()) return value;
+    if ((choice < 5 && !length) || !input.choices.empty() || !input.words.empty()) return value;
     if (choice == 9) return oddValues[below(oddValues.size())];
     char* end = nullptr;
     const double number = std::strtod(value.c_str(), &end);
     if (value.empty() || *end != '\0') return value;
     const auto point = value.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(value.size() - point - 1);
-    const double scaled = number * std::uniform_real_distribution<double>(0.2, 2.0)(random_);
+    const double scaled =
+        number * std::uniform_real_distribution<double>(length ? 0.02 : 0.2, length ? 0.4 : 2.0)(random_);
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, scaled);
     return text;
@@ -473,9 +478,9 @@ TEST_P(EveryCalculator, GivesForEachRecordTheDigitsOfASingleCall) {
     }
     ASSERT_EQ(textByRecord.size(), static_cast<std::size_t>(recordCount)) << name;
 
+    const auto inputLines = csvLinesOf(input);
     for (int r = 0; r < recordCount; ++r) {
-      SCOPED_TRACE(name + " record " + std::to_string(r + 1) + ": " +
-                   csvLinesOf(input)[static_cast<std::size_t>(r) + 1]);
+      SCOPED_TRACE(name + " record " + std::to_string(r + 1) + ": " + inputLines[static_cast<std::size_t>(r) + 1]);
       const auto at = static_cast<std::size_t>(r);
       std::vector<std::string> notes;
       const std::string singleJson = singleCall(*calculator, records[at], "json", notes);
