@@ -42,11 +42,12 @@ int run() {
 }
 
 // `pvns NAME ...` and `pvns list`: printed results, no terminal touched. The
-// result goes out as it is computed; the messages follow it.
+// result goes out as it is computed; the messages follow it, but a batch's
+// go out as they come.
 int runCommandLine(std::span<const std::string_view> arguments) {
   std::ios_base::sync_with_stdio(false);
   std::string err;
-  const int status = pvns::cli::runCommandLine(arguments, std::cout, err);
+  const int status = pvns::cli::runCommandLine(arguments, std::cout, err, stdin, &std::cerr);
   std::cout.flush();
   print(stderr, err);
   if (!std::cout) {

@@ -36,12 +36,16 @@ std::string listOfCalculators() {
 }
 
 int runCalculator(const Calculator& calculator, std::span<const std::string_view> arguments, std::ostream& out,
-                  std::string& err, std::FILE* in) {
+                  std::string& err, std::FILE* in, std::ostream* batchErrStream) {
   const std::string prefix = "pvns: " + std::string(calculator.name) + ": ";
   const std::string tryHelp = "Try 'pvns " + std::string(calculator.name) + " --help' for more information.\n";
   const DeclaredBatch batch(calculator);
   if (asksForBatch(batch, arguments)) {
     BatchOutput batchOut(out);
+    if (batchErrStream != nullptr) {
+      BatchOutput batchErr(*batchErrStream);
+      return runBatch(batch, arguments, in, batchOut, batchErr);
+    }
     BatchOutput batchErr(err);
     return runBatch(batch, arguments, in, batchOut, batchErr);
   }
@@ -71,7 +75,8 @@ bool isCommandLine(std::span<const std::string_view> arguments) {
   return !arguments.empty() && (arguments[0] == "list" || catalogue::findCalculator(arguments[0]) != nullptr);
 }
 
-int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err, std::FILE* in) {
+int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err, std::FILE* in,
+                   std::ostream* batchErr) {
   if (arguments.empty()) return exitUsage;
   if (arguments[0] == "list") {
     if (arguments.size() == 2 && (arguments[1] == "--help" || arguments[1] == "-h")) {
@@ -91,7 +96,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::ostream& ou
     err += "pvns: unknown calculator " + quotedText(arguments[0]) + "; 'pvns list' names them\n";
     return exitUsage;
   }
-  return runCalculator(*calculator, arguments.subspan(1), out, err, in);
+  return runCalculator(*calculator, arguments.subspan(1), out, err, in, batchErr);
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::string& out, std::string& err) {

@@ -19,9 +19,11 @@ bool isCommandLine(std::span<const std::string_view> arguments);
 
 // Runs the command: the result goes to `out` as it is computed, messages to
 // `err`; a batch reads its records from `in` (standard input) unless it names
-// a file. Yields the exit status.
+// a file. A batch's messages go to `batchErr` as they come, where one is given:
+// a batch may note or refuse every one of a million records. Yields the exit
+// status.
 int runCommandLine(std::span<const std::string_view> arguments, std::ostream& out, std::string& err,
-                   std::FILE* in = stdin);
+                   std::FILE* in = stdin, std::ostream* batchErr = nullptr);
 // The same, the result collected in `out`; a batch without a file reads no
 // records, so that tests and fuzzing never wait on standard input.
 int runCommandLine(std::span<const std::string_view> arguments, std::string& out, std::string& err);

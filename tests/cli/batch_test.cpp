@@ -16,6 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_catalogue.h"
 #include "cli/batch_csv.h"
+#include "cli/command_line.h"
 #include "command_line_run.h"
 #include "text_file.h"
 
@@ -39,6 +40,21 @@ Printed batchRun(std::string_view name, std::vector<std::string_view> arguments,
 }
 
 const std::string twoLoans = "pv,rate,n,per-year\n200000,6,360,12\n150000,6.5,180,12\n";
+
+// The program gives a batch a stream for its messages, so that a million
+// refused or noted records are not held until the end as a single call's
+// messages are.
+TEST(Batch, SendsItsMessagesToTheStreamGivenForThem) {
+  TextFile file("pv,rate,n,per-year\n200000,abc,360,12\n150000,6.5,180,12\n");
+  std::ostringstream out;
+  std::ostringstream messages;
+  std::string err;
+  const std::vector<std::string_view> arguments{"tvm", "--batch", "--solve", "pmt"};
+  EXPECT_EQ(runCommandLine(arguments, out, err, file.get(), &messages), exitRefused);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(messages.str(), "pvns: tvm: record 1: rate 'abc' is not a number\n");
+  EXPECT_EQ(lines(out.str(), "\r\n").size(), 3u) << out.str();
+}
 
 // The payments as a spreadsheet gives them: ROUND(PMT(6/1200, 360, 200000), 2)
 // and ROUND(PMT(6.5/1200, 180, 150000), 2).
