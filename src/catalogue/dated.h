@@ -45,6 +45,19 @@ inline constexpr std::string_view datedFlowMeaning =
     "the flows as DATE AMOUNT pairs, in any order; a negative amount is paid out";
 inline constexpr std::string_view flowsFileMeaning =
     "a CSV file of date,amount records (a header line allowed) to read the flows from; - reads standard input";
+// xnpv's and xirr's flows: as arguments, or read from a file.
+inline constexpr Input datedFlowInput{.name = "flow",
+                                      .meaning = datedFlowMeaning,
+                                      .kind = Kind::datedFlow,
+                                      .repeated = true,
+                                      .fewest = 0,
+                                      .most = 2 * mostDatedFlows};
+inline constexpr Input flowsFileInput{.name = "flows",
+                                      .meaning = flowsFileMeaning,
+                                      .kind = Kind::file,
+                                      .optional = true,
+                                      .leftOut = "the flows are the values given",
+                                      .inOrder = false};
 
 namespace xnpv {
 struct In {
@@ -55,20 +68,8 @@ struct In {
 inline constexpr Field<In> rate{
     {.name = "rate", .meaning = "the annual discount rate in percent", .kind = Kind::number, .inOrder = false},
     &In::rate};
-inline constexpr Field<In> flow{{.name = "flow",
-                                 .meaning = datedFlowMeaning,
-                                 .kind = Kind::datedFlow,
-                                 .repeated = true,
-                                 .fewest = 0,
-                                 .most = 2 * mostDatedFlows},
-                                &In::flow};
-inline constexpr Field<In> flows{{.name = "flows",
-                                  .meaning = flowsFileMeaning,
-                                  .kind = Kind::file,
-                                  .optional = true,
-                                  .leftOut = "the flows are the values given",
-                                  .inOrder = false},
-                                 &In::flows};
+inline constexpr Field<In> flow{datedFlowInput, &In::flow};
+inline constexpr Field<In> flows{flowsFileInput, &In::flows};
 extern const Calculator calculator;
 }  // namespace xnpv
 
@@ -77,20 +78,8 @@ struct In {
   std::vector<std::string> flow;
   std::string flows;
 };
-inline constexpr Field<In> flow{{.name = "flow",
-                                 .meaning = datedFlowMeaning,
-                                 .kind = Kind::datedFlow,
-                                 .repeated = true,
-                                 .fewest = 0,
-                                 .most = 2 * mostDatedFlows},
-                                &In::flow};
-inline constexpr Field<In> flows{{.name = "flows",
-                                  .meaning = flowsFileMeaning,
-                                  .kind = Kind::file,
-                                  .optional = true,
-                                  .leftOut = "the flows are the values given",
-                                  .inOrder = false},
-                                 &In::flows};
+inline constexpr Field<In> flow{datedFlowInput, &In::flow};
+inline constexpr Field<In> flows{flowsFileInput, &In::flows};
 extern const Calculator calculator;
 }  // namespace xirr
 

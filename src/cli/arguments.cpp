@@ -251,12 +251,9 @@ Request parseArguments(const Calculator& calculator, std::span<const std::string
       optionsEnded = true;
       continue;
     }
-    std::string_view name = argument.substr(2);
-    std::optional<std::string_view> value;
-    if (const auto equals = name.find('='); equals != std::string_view::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
+    const LongOption longOption = longOptionOf(argument);
+    std::string_view name = longOption.name;
+    std::optional<std::string_view> value = longOption.value;
     const std::size_t target = resolve(calculator, name);
     const bool takesNoValue = target == helpOption || (target != formatOption && isFlag(calculator.inputs[target]));
     const std::string canonical = target == helpOption     ? "help"

@@ -12,15 +12,10 @@
 #include <vector>
 
 #include "catalogue/declaration.h"
+#include "cli/usage.h"
 #include "cli/writer.h"
 
 namespace pvns::cli {
-
-// A mistake in the arguments themselves: exit status 2. The message quotes
-// every outside value.
-struct UsageError {
-  std::string message;
-};
 
 struct Request {
   Format format = Format::text;

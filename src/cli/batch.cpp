@@ -10,6 +10,7 @@
 
 #include "cli/batch_csv.h"
 #include "cli/batch_jsonl.h"
+#include "cli/usage.h"
 #include "numbers/quoted_text.h"
 
 namespace pvns::cli {
@@ -27,14 +28,6 @@ void BatchOutput::flush() {
 bool BatchOutput::failed() const { return stream_ != nullptr && !*stream_; }
 
 namespace {
-
-constexpr int exitOk = 0;
-constexpr int exitRefused = 1;
-constexpr int exitUsage = 2;
-
-struct UsageError {
-  std::string message;
-};
 
 enum class InputFormat { csv, jsonl };
 
@@ -94,12 +87,9 @@ BatchRequest parseRequest(const BatchCalculator& calculator, std::span<const std
       optionsEnded = true;
       continue;
     }
-    std::string_view name = argument.substr(2);
-    std::optional<std::string_view> value;
-    if (const auto equals = name.find('='); equals != std::string_view::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
+    const LongOption longOption = longOptionOf(argument);
+    std::string_view name = longOption.name;
+    std::optional<std::string_view> value = longOption.value;
     const OptionName option = optionNamed(calculator, name);
     const std::string shown = "--" + std::string(option.input ? inputs[*option.input].name : option.batch);
     if (option.batch == "batch") {
@@ -576,9 +566,8 @@ bool asksForBatch(const BatchCalculator& calculator, std::span<const std::string
     if (argument == "--") break;
     if (argument == "-h") return false;
     if (!argument.starts_with("--")) continue;
-    const std::string_view name = argument.substr(2, argument.find('=') - 2);
     try {
-      const OptionName option = optionNamed(calculator, name);
+      const OptionName option = optionNamed(calculator, longOptionOf(argument).name);
       if (option.batch == "help") return false;
       if (option.batch == "batch") batch = true;
     } catch (const UsageError&) {

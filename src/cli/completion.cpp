@@ -227,29 +227,29 @@ std::string zshCompletion(const std::vector<CommandOutline>& commands) {
   std::string perCommand;
   for (const CommandOutline& command : commands) {
     list += "    " + singleQuoted(plainWord(command.name) + ":" + command.description) + "\n";
-    std::string specs;
+    std::string arguments;
     for (const Offered& option : offeredOptions(command)) {
-      std::string spec;
+      std::string argument;
       if (option.name == "help") {
-        spec = "(- *)--help[" + described(option.meaning) + "]";
+        argument = "(- *)--help[" + described(option.meaning) + "]";
       } else {
-        spec = std::string(option.repeated ? "*" : "") + "--" + option.name +
-               (option.valued || option.fileAfter ? "=" : "") + "[" + described(option.meaning) + "]";
+        argument = std::string(option.repeated ? "*" : "") + "--" + option.name +
+                   (option.valued || option.fileAfter ? "=" : "") + "[" + described(option.meaning) + "]";
         if (option.fileAfter) {
-          spec += option.valued ? ":" + message(option.placeholder) + ":_files" : "::file:_files";
+          argument += option.valued ? ":" + message(option.placeholder) + ":_files" : "::file:_files";
         } else if (option.name == "format") {
-          spec += ":" + message(option.placeholder) + ":_pvns_formats";
+          argument += ":" + message(option.placeholder) + ":_pvns_formats";
         } else if (option.valued) {
-          spec += ":" + message(option.placeholder) + ":" +
-                  (option.values.empty() ? std::string(" ") : "(" + joined(option.values) + ")");
+          argument += ":" + message(option.placeholder) + ":" +
+                      (option.values.empty() ? std::string(" ") : "(" + joined(option.values) + ")");
         }
       }
-      specs += " \\\n            " + singleQuoted(spec);
+      arguments += " \\\n            " + singleQuoted(argument);
     }
     const bool inOrder = std::any_of(command.inputs.begin(), command.inputs.end(),
                                      [](const InputOutline& input) { return input.inOrder; });
-    if (inOrder) specs += " \\\n            '*:value: '";
-    perCommand += "        " + command.name + ")\n          _arguments -S" + specs + " && ret=0\n          ;;\n";
+    if (inOrder) arguments += " \\\n            '*:value: '";
+    perCommand += "        " + command.name + ")\n          _arguments -S" + arguments + " && ret=0\n          ;;\n";
   }
   return "#compdef pvns\n"
          "# zsh completion for pvns, " +

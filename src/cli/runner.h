@@ -12,13 +12,10 @@
 #include <vector>
 
 #include "catalogue/declaration.h"
+#include "cli/usage.h"
 #include "cli/writer.h"
 
 namespace pvns::cli {
-
-inline constexpr int exitOk = 0;
-inline constexpr int exitRefused = 1;  // a refused input, no solution or no result
-inline constexpr int exitUsage = 2;    // a mistake in the arguments
 
 struct RunEnd {
   int status = exitOk;

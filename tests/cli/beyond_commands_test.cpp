@@ -14,12 +14,6 @@
 namespace pvns::cli {
 namespace {
 
-std::vector<std::string_view> with(std::vector<std::string_view> arguments, std::string_view format) {
-  arguments.push_back("--format");
-  arguments.push_back(format);
-  return arguments;
-}
-
 // A JSON syntax check, enough to tell that a reader takes the output.
 class JsonReader {
  public:

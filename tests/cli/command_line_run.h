@@ -25,6 +25,13 @@ inline Printed run(const std::vector<std::string_view>& arguments) {
   return r;
 }
 
+// The arguments with `--format FORMAT` after them.
+inline std::vector<std::string_view> with(std::vector<std::string_view> arguments, std::string_view format) {
+  arguments.push_back("--format");
+  arguments.push_back(format);
+  return arguments;
+}
+
 inline std::vector<std::string> lines(const std::string& text, std::string_view end = "\n") {
   std::vector<std::string> out;
   for (std::size_t at = 0; at < text.size();) {

@@ -14,12 +14,6 @@
 namespace pvns::cli {
 namespace {
 
-std::vector<std::string_view> with(std::vector<std::string_view> arguments, std::string_view format) {
-  arguments.push_back("--format");
-  arguments.push_back(format);
-  return arguments;
-}
-
 struct Figure {
   std::string key;
   std::string text;  // in the text format, after "key :"
