@@ -7,6 +7,14 @@
 
 namespace pvns::cli {
 
+// "below 10: refused" -> "Below 10: refused."
+std::string sentence(std::string_view words) {
+  std::string text(words);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
 namespace {
 
 using catalogue::Calculator;
@@ -43,14 +51,6 @@ std::string wrapped(std::string_view text, std::size_t indent) {
     }
   }
   return out + "\n";
-}
-
-// "below 10: refused" -> "Below 10: refused."
-std::string sentence(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  if (!text.empty() && text.back() != '.') text += '.';
-  return text;
 }
 
 std::string upperCase(std::string_view name) {

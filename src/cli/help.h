@@ -11,4 +11,7 @@ namespace pvns::cli {
 
 std::string helpOf(const catalogue::Calculator& calculator);
 
+// A declaration's words as a sentence: "below 10: refused" -> "Below 10: refused."
+std::string sentence(std::string_view words);
+
 }  // namespace pvns::cli

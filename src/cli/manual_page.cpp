@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cli/help.h"
+
 namespace pvns::cli {
 
 namespace {
@@ -26,14 +28,6 @@ std::string roff(std::string_view text) {
 std::string textLine(std::string_view text) {
   const std::string line = roff(text);
   return (line.starts_with('.') || line.starts_with('\'') ? "\\&" : "") + line + "\n";
-}
-
-// "future value of a sum" -> "Future value of a sum."
-std::string sentence(std::string_view words) {
-  std::string text(words);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  if (!text.empty() && text.back() != '.') text += '.';
-  return text;
 }
 
 std::string bold(std::string_view text) { return "\\fB" + roff(text) + "\\fR"; }

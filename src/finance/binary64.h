@@ -29,6 +29,9 @@ class NoResult : public NoSolution {
   explicit NoResult(const std::string& why) : NoSolution(WholeMessage{"no result: " + why}) {}
 };
 
+// 1, -1 or 0, as the value is above, below or at 0.
+inline int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+
 // Raises NoResult "the <what> overflows" for a value that is not finite.
 double finiteResult(const std::string& what, double value);
 

@@ -18,8 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days dayZero = sys_days{1899y / December / 30};
-
 year_month_day calendarDate(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
 
 // The coupon date `periodsBack` periods of `months` months before the

@@ -12,8 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days dayZero = sys_days{1899y / December / 30};
-
 // One number of a date, or -1 when the text is not one: one to four digits,
 // and a number written with three or four digits is at least 100, so "0092"
 // is no year.

@@ -4,10 +4,14 @@
 // 1899. Only 1 January 1753 (day -53688) to 31 December 2078 (day 65380) are
 // dates the program knows.
 
+#include <chrono>
 #include <string_view>
 #include <variant>
 
 namespace pvns {
+
+// Day number 0, as spreadsheets count days: 30 December 1899.
+inline constexpr std::chrono::sys_days dayZero{std::chrono::year{1899} / std::chrono::December / 30};
 
 inline constexpr int firstDayNumber = -53688;
 inline constexpr int lastDayNumber = 65380;

@@ -13,6 +13,11 @@ std::string plainNumber(Real value) {
   return text;
 }
 
+std::optional<Refusal> refuseZero(std::string_view field, Real value) {
+  if (!(value == 0)) return std::nullopt;
+  return Refusal{std::string(field), "must not be 0"};
+}
+
 std::optional<Refusal> refuseBelow(std::string_view field, Real value, Real least) {
   if (!(value < least)) return std::nullopt;
   return Refusal{std::string(field), plainNumber(value) + " is below " + plainNumber(least)};

@@ -18,6 +18,8 @@ std::string plainNumber(Real value);
 
 std::optional<Refusal> refuseBelow(std::string_view field, Real value, Real least);
 std::optional<Refusal> refuseAbove(std::string_view field, Real value, Real most);
+// "must not be 0".
+std::optional<Refusal> refuseZero(std::string_view field, Real value);
 // For the fields whose emptiness itself sends the screen back.
 std::optional<Refusal> refuseEmpty(std::string_view field, const std::optional<Real>& value);
 

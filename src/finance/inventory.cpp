@@ -6,15 +6,6 @@
 
 namespace pvns {
 
-namespace {
-
-std::optional<Refusal> refuseZero(std::string_view field, Real value) {
-  if (!(value == 0)) return std::nullopt;
-  return Refusal{std::string(field), "must not be 0"};
-}
-
-}  // namespace
-
 std::optional<Refusal> refuseEoqDemand(Real demand) { return refuseBelow("demand", demand, 1); }
 std::optional<Refusal> refuseEoqCarryingCost(Real carryingCost) { return refuseZero("carrying-cost", carryingCost); }
 std::optional<Refusal> refuseEoqOrderingCost(Real orderingCost) { return refuseZero("ordering-cost", orderingCost); }

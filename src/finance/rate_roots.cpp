@@ -26,8 +26,6 @@ constexpr double tiniest = std::numeric_limits<double>::denorm_min();
 // Up to this many flows an exact sum costs microseconds.
 constexpr std::size_t mostCheapExactFlows = 2000;
 
-int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
-
 // A sum of c_i y^(-t_i) with t_0 = 0 <= t_1 < ... < t_n = T: the flows' NPV
 // at y = 1 + r times a positive factor, or one of the sums derived from it.
 struct Level {

@@ -13,8 +13,6 @@ constexpr int gridSteps = 20000;
 // about 30 steps; far more means the function is not what it claims.
 constexpr int bisectionLimit = 200;
 
-int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
-
 // Halves [low, high] until it is within the tolerance, then gives the point
 // where the line through its ends crosses 0: inside the bracket, so within the
 // tolerance, and usually far closer than its middle.

@@ -8,15 +8,6 @@
 
 namespace pvns {
 
-namespace {
-
-std::optional<Refusal> refuseZero(std::string_view field, Real value) {
-  if (!(value == 0)) return std::nullopt;
-  return Refusal{std::string(field), "must not be 0"};
-}
-
-}  // namespace
-
 std::optional<Refusal> refuseSavingsTarget(Real target) { return refuseZero("target", target); }
 std::optional<Refusal> refuseSavingsRate(Real ratePercent) { return refuseZero("rate", ratePercent); }
 std::optional<Refusal> refuseSavingsYears(Real years) { return refuseZero("years", years); }

@@ -43,8 +43,6 @@ double balanceAt(double i, const TvmValues& v, const TvmTerms& terms) {
   return v.pv * growth + v.pmt * a * std::expm1(v.n * std::log1p(i)) / i + v.fv;
 }
 
-int signOf(double value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
-
 // The amounts can only balance if some are received and some paid.
 void requireOppositeSigns(const TvmValues& v) {
   const int signs[] = {signOf(v.pv), signOf(v.pmt), signOf(v.fv)};

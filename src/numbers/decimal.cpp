@@ -9,12 +9,6 @@ namespace pvns {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The exponent beyond which no digits can give a finite binary64 or one that
-// is not 0; past it only the count matters.
-constexpr long exponentLimit = 100000;
-
 struct Parts {
   bool negative = false;
   std::string digits;  // no leading or trailing zeros; empty for 0

@@ -10,6 +10,13 @@
 
 namespace pvns {
 
+// An ASCII digit, whatever the locale says.
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent beyond which no digits can give a finite binary64 or one that
+// is not 0; past it only the count matters.
+inline constexpr int exponentLimit = 100000;
+
 class Decimal {
  public:
   // Texts that give no number.

@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "numbers/decimal.h"
+
 namespace pvns {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int digitValue(char c) {
   if (isDigit(c)) return c - '0';
@@ -36,8 +37,6 @@ Real parseRadixInteger(std::string_view text, int radix) {
 }
 
 constexpr int countedDigits = 19;
-// Beyond this an exponent only ever gives zero or an overflow.
-constexpr int exponentLimit = 100000;
 
 }  // namespace
 

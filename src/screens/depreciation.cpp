@@ -23,7 +23,6 @@ std::string_view titleOf(DepreciationMethod method) {
 }
 
 // A number as the console prints one: with a blank after it.
-std::string printed(Real value) { return numberText(value) + " "; }
 
 }  // namespace
 
@@ -63,11 +62,11 @@ void DepreciationSchedule::draw(const DepreciationResult& schedule) {
   drawBanner(c, titleOf(schedule.method));
   writeColoured(c, 3, 1,
                 {{"  Cost : ", yellow},
-                 {printed(terms.cost), lightGreen},
+                 {termText(terms.cost), lightGreen},
                  {"    Residual Value : ", yellow},
-                 {printed(terms.residual), lightGreen},
+                 {termText(terms.residual), lightGreen},
                  {"    Life : ", yellow},
-                 {printed(terms.life) + " Years", lightGreen}},
+                 {termText(terms.life) + " Years", lightGreen}},
                 true);
   drawColumnHeadings(c, 4, {{3, "Years"}, {15, "Acc. Depreciation"}, {38, "Residual Value"}, {58, "Depr. for Year"}});
   c.setColour(lightGreen, black);

@@ -31,7 +31,6 @@ constexpr PaymentLabels paymentLabels[] = {
 constexpr std::string_view totalPicture = "#,###,###.##";
 
 // A number as the console prints one: with a blank after it.
-std::string printed(Real value) { return numberText(value) + " "; }
 
 const PaymentLabels& labelsFor(Real perYear) {
   for (const PaymentLabels& labels : paymentLabels) {
@@ -48,11 +47,11 @@ void drawHeader(Console& c, const LoanSchedule& s) {
       true);
   writeColoured(c, 3, 1,
                 {{"  Principle : ", yellow},
-                 {printed(s.terms.principal), lightGreen},
+                 {termText(s.terms.principal), lightGreen},
                  {"    Interest Rate  : ", yellow},
                  {formatUsing(percentPicture, s.ratePercent), lightGreen},
                  {"   Life : ", yellow},
-                 {printed(s.terms.years) + " Years", lightGreen}});
+                 {termText(s.terms.years) + " Years", lightGreen}});
   writeColoured(c, 1, 50, {{"  Total Payments: ", lightGrey}, {formatUsing(totalPicture, s.totalPayments), green}},
                 true);
   writeColoured(c, 2, 47,

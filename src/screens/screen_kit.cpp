@@ -87,6 +87,8 @@ void runSubmenu(Ui& ui, std::string_view title, SubmenuColours colours, std::ini
   }
 }
 
+std::string termText(Real value) { return numberText(value) + " "; }
+
 std::string askText(Ui& ui, int row, std::string_view prompt, int width, std::optional<Hint> hint,
                     const InputField& field) {
   Console& c = ui.console;

@@ -24,6 +24,9 @@
 
 namespace pvns {
 
+// A schedule's term as its heading shows it: the number and a blank.
+std::string termText(Real value);
+
 // In place of a picture: the number as the console prints it (a blank or a
 // minus, the digits, one blank after).
 inline constexpr std::string_view consoleNumber = {};
