@@ -7,7 +7,7 @@
 #include "app/menu_table.h"
 #include "support/program_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::dispatch_test {
 namespace {
 
 // How the entry is chosen on the main menu, after the key that dismisses the
@@ -77,4 +77,4 @@ TEST(Dispatch, TheReadmeListsEveryMenuEntryWithItsSource) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::dispatch_test

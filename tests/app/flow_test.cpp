@@ -5,7 +5,7 @@
 #include "support/program_harness.h"
 #include "support/screen_cases.h"
 
-namespace pvns::test {
+namespace pvns::test::flow_test {
 namespace {
 
 // A calculator reached from the title screen through the menus, its result at
@@ -45,4 +45,4 @@ TEST(CalculatorFlows, ARefusedInputLeavesForTheMainMenuAndTheNextKeysSelectAgain
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::flow_test

@@ -9,7 +9,7 @@
 #include "support/screen_check.h"
 #include "widgets/farewell.h"
 
-namespace pvns::test {
+namespace pvns::test::main_menu_test {
 namespace {
 
 TEST(MainMenu, IsDrawnAsDesigned) {
@@ -192,4 +192,4 @@ TEST(ReferenceCard, IsDrawnOnCyanAndAnyKeyReturns) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::main_menu_test

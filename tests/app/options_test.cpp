@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pvns {
+namespace pvns::options_test {
 namespace {
 
 // What was written to a stream, read back from its temporary file.
@@ -169,4 +169,4 @@ TEST(Options, AnAnswerThatCannotBeWrittenFails) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::options_test

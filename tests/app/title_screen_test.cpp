@@ -6,7 +6,7 @@
 #include "support/program_harness.h"
 #include "support/screen_check.h"
 
-namespace pvns::test {
+namespace pvns::test::title_screen_test {
 namespace {
 
 std::string times(int count, std::string_view glyph) {
@@ -117,4 +117,4 @@ TEST(TitleScreen, EscapeOnTheTitleOnlyLeadsToTheMenu) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::title_screen_test

@@ -12,7 +12,7 @@
 #include "cli/batch_jsonl.h"
 #include "text_file.h"
 
-namespace pvns::cli {
+namespace pvns::cli::batch_records_test {
 namespace {
 
 // Each record as its fields, or as "fault: ..." when it is not well formed.
@@ -156,4 +156,4 @@ TEST(JsonLinesReading, RefusesALineThatIsNoObjectOfValuesAndReadsOn) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::batch_records_test

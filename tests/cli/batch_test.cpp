@@ -20,7 +20,7 @@
 #include "command_line_run.h"
 #include "text_file.h"
 
-namespace pvns::cli {
+namespace pvns::cli::batch_test {
 namespace {
 
 Printed batchRun(std::string_view name, std::vector<std::string_view> arguments, const std::string& input) {
@@ -572,4 +572,4 @@ INSTANTIATE_TEST_SUITE_P(Batch, EveryCalculator, testing::ValuesIn(calculatorNam
                          });
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::batch_test

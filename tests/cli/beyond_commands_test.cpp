@@ -11,7 +11,7 @@
 
 #include "command_line_run.h"
 
-namespace pvns::cli {
+namespace pvns::cli::beyond_commands_test {
 namespace {
 
 // A JSON syntax check, enough to tell that a reader takes the output.
@@ -561,4 +561,4 @@ TEST(BeyondCommands, AnyArgumentsEndInAResultAReasonOrAUsageError) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::beyond_commands_test

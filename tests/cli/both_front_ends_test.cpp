@@ -29,7 +29,7 @@
 #include "support/screen_check.h"
 #include "widgets/field_editor.h"
 
-namespace pvns::cli {
+namespace pvns::cli::both_front_ends_test {
 namespace {
 
 // Where the screen shows one value: its key in the command line's JSON and the
@@ -422,4 +422,4 @@ INSTANTIATE_TEST_SUITE_P(Calculators, BothFrontEnds, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::both_front_ends_test

@@ -13,7 +13,7 @@
 #include "finance/loan.h"
 #include "numbers/number_input.h"
 
-namespace pvns::cli {
+namespace pvns::cli::command_line_test {
 namespace {
 
 using catalogue::Calculator;
@@ -317,4 +317,4 @@ INSTANTIATE_TEST_SUITE_P(Subcommands, Mistakes, testing::ValuesIn(mistakes),
                          [](const testing::TestParamInfo<Mistake>& param) { return param.param.name; });
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::command_line_test

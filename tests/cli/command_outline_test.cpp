@@ -12,7 +12,7 @@
 #include "cli/manual_page.h"
 #include "command_line_run.h"
 
-namespace pvns::cli {
+namespace pvns::cli::command_outline_test {
 namespace {
 
 TEST(CommandOutline, NamesListThenEveryCalculatorOfPvnsList) {
@@ -113,4 +113,4 @@ TEST(Completion, RefusesANameThatIsNoPlainWord) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::command_outline_test

@@ -11,7 +11,7 @@
 
 #include "command_line_run.h"
 
-namespace pvns::cli {
+namespace pvns::cli::dated_commands_test {
 namespace {
 
 struct Figure {
@@ -262,4 +262,4 @@ INSTANTIATE_TEST_SUITE_P(Dated, DatedMistakes, testing::ValuesIn(mistakes),
                          [](const testing::TestParamInfo<Mistake>& param) { return param.param.name; });
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::dated_commands_test

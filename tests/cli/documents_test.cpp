@@ -9,7 +9,7 @@
 
 #include "catalogue/catalogue.h"
 
-namespace pvns::cli {
+namespace pvns::cli::documents_test {
 namespace {
 
 using catalogue::Calculator;
@@ -55,4 +55,4 @@ TEST(ManualPage, SynopsisShowsTheCommandLine) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::documents_test

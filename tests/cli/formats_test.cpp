@@ -15,7 +15,7 @@
 #include "screens/future_value.h"
 #include "screens/loan_amortization.h"
 
-namespace pvns::cli {
+namespace pvns::cli::formats_test {
 namespace {
 
 std::string printed(std::vector<std::string_view> arguments, int expectedStatus = exitOk) {
@@ -300,4 +300,4 @@ TEST(JsonFormat, EscapesQuotesBackslashesAndControlCharacters) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::formats_test

@@ -15,7 +15,7 @@
 #include "cli/writer.h"
 #include "command_line_run.h"
 
-namespace pvns::cli {
+namespace pvns::cli::json_schema_test {
 namespace {
 
 using nlohmann::ordered_json;
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Calculators, EveryExample, testing::ValuesIn(everyExamp
                          });
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::json_schema_test

@@ -9,7 +9,7 @@
 
 #include "command_line_run.h"
 
-namespace pvns::cli {
+namespace pvns::cli::quoting_test {
 namespace {
 
 struct Hostile {
@@ -81,4 +81,4 @@ INSTANTIATE_TEST_SUITE_P(Messages, Quoting, testing::Combine(testing::ValuesIn(p
                          });
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::quoting_test

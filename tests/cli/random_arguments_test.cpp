@@ -15,7 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/command_line.h"
 
-namespace pvns::cli {
+namespace pvns::cli::random_arguments_test {
 namespace {
 
 // Values around the limits the calculators check, dates, words, and some no
@@ -158,4 +158,4 @@ TEST_F(RandomArguments, AgreeInExitStatusOutputAndMessages) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::random_arguments_test

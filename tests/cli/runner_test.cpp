@@ -16,7 +16,7 @@
 #include "catalogue/values.h"
 #include "cli/arguments.h"
 
-namespace pvns::cli {
+namespace pvns::cli::runner_test {
 namespace {
 
 // What a writer is told, one word a call.
@@ -117,4 +117,4 @@ TEST(Runner, StopsARowThatIsNoFiniteNumber) {
 }
 
 }  // namespace
-}  // namespace pvns::cli
+}  // namespace pvns::cli::runner_test

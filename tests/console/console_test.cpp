@@ -5,7 +5,7 @@
 #include "console/scripted_terminal.h"
 #include "support/screen_check.h"
 
-namespace pvns {
+namespace pvns::console_test {
 namespace {
 
 using test::rowText;
@@ -89,4 +89,4 @@ TEST_F(ConsoleTest, TimeAndDateComeFromTheClock) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::console_test

@@ -6,7 +6,7 @@
 #include "numbers/real.h"
 #include "support/screen_check.h"
 
-namespace pvns {
+namespace pvns::screen_test {
 namespace {
 
 using test::backgrounds;
@@ -125,4 +125,4 @@ TEST(Screen, PositionsAndColoursOutsideTheGridRaise) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::screen_test

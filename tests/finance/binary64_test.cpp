@@ -7,7 +7,7 @@
 
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::binary64_test {
 namespace {
 
 struct CentsCase {
@@ -57,4 +57,4 @@ TEST(NoSolution, SaysSoInOneLine) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::binary64_test

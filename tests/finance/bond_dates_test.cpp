@@ -10,7 +10,7 @@
 #include "finance/iso_date.h"
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::bond_dates_test {
 namespace {
 
 int day(const char* iso) { return std::get<int>(readDateIsoOrScreen(iso)); }
@@ -249,4 +249,4 @@ TEST(DatedBond, RefusesTermsItCannotValue) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::bond_dates_test

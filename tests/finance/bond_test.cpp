@@ -7,7 +7,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::bond_test {
 namespace {
 
 constexpr std::string_view money = " #,###,###.###";
@@ -71,4 +71,4 @@ TEST(BondChecks, ZeroCountsAreNotedAsOne) {
 TEST(BondChecks, OverflowIsACalculationError) { EXPECT_THROW(computeBond({1000, 8, 99999, 99, 98}), CalculationError); }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::bond_test

@@ -6,7 +6,7 @@
 #include "finance/refusal.h"
 #include "finance/tvm_solve.h"
 
-namespace pvns {
+namespace pvns::bond_yield_test {
 namespace {
 
 TEST(BondYield, OfABondBelowPar) { EXPECT_NEAR(bondYieldPercent({950, 8, 10, 2, 1000}), 8.7608, 5e-5); }
@@ -84,4 +84,4 @@ TEST(BondYield, RefusesInputsOutsideTheirLimits) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::bond_yield_test

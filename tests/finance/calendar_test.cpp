@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace pvns {
+namespace pvns::calendar_test {
 namespace {
 
 TEST(DaysBetween, CountsFromTheStartToTheEnd) {
@@ -119,4 +119,4 @@ TEST(Calendar, RefusalsSayWhatIsWrongWithTheDate) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::calendar_test

@@ -10,7 +10,7 @@
 #include "finance/input_rules.h"
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::capital_budgeting_test {
 namespace {
 
 constexpr std::string_view money = " #,###,###.###";
@@ -163,4 +163,4 @@ TEST(InputRules, NumbersReadAsInASentence) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::capital_budgeting_test

@@ -8,7 +8,7 @@
 #include "numbers/number_text.h"
 #include "numbers/real.h"
 
-namespace pvns {
+namespace pvns::core_routines_test {
 namespace {
 
 using Routine = void (*)(const Real&, Real&, Real&, Real&, Real&);
@@ -182,4 +182,4 @@ TEST(CoreRoutineFailures, HugeRatesRaiseCalculationError) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::core_routines_test

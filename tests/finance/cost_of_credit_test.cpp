@@ -8,7 +8,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::cost_of_credit_test {
 namespace {
 
 std::string percent(Real value) { return formatUsing(" ###.###%", value); }
@@ -160,4 +160,4 @@ TEST(CostOfCredit, NotesTheInputsItChanges) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::cost_of_credit_test

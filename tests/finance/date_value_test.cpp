@@ -8,7 +8,7 @@
 
 #include "numbers/real.h"
 
-namespace pvns {
+namespace pvns::date_value_test {
 namespace {
 
 using namespace std::literals;
@@ -113,4 +113,4 @@ TEST(DatePartsOf, RefuseDaysOutsideTheKnownRange) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::date_value_test

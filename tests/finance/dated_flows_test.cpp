@@ -12,7 +12,7 @@
 #include "finance/iso_date.h"
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::dated_flows_test {
 namespace {
 
 int day(const char* iso) { return std::get<int>(readDateIsoOrScreen(iso)); }
@@ -146,4 +146,4 @@ TEST(DatedFlowRecords, RefusesALineThatIsNoRecordSayingWhich) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::dated_flows_test

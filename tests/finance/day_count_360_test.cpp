@@ -5,7 +5,7 @@
 #include "finance/date_value.h"
 #include "numbers/real.h"
 
-namespace pvns {
+namespace pvns::day_count_360_test {
 namespace {
 
 // The US and European counts as a spreadsheet's DAYS360 gives them with its
@@ -55,4 +55,4 @@ TEST(Days360, RefusesDayNumbersOutsideTheKnownDates) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::day_count_360_test

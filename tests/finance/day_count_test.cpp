@@ -8,7 +8,7 @@
 #include "finance/iso_date.h"
 #include "numbers/real.h"
 
-namespace pvns {
+namespace pvns::day_count_test {
 namespace {
 
 // Year fractions as a spreadsheet's YEARFRAC gives them under its bases 0-4.
@@ -107,4 +107,4 @@ TEST(IsoDate, ReadsBothFormsAndWritesIso) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::day_count_test

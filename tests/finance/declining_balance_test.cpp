@@ -6,7 +6,7 @@
 
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::declining_balance_test {
 namespace {
 
 struct Row {
@@ -120,4 +120,4 @@ TEST(DecliningBalance, RefusesInputsOutsideTheirLimits) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::declining_balance_test

@@ -8,7 +8,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::depreciation_test {
 namespace {
 
 std::string cents(Real value) { return formatUsing(" #,###,###.##", value); }
@@ -163,4 +163,4 @@ TEST(Depreciation, Refusals) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::depreciation_test

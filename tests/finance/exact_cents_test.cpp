@@ -10,7 +10,7 @@
 #include "finance/exact_money.h"
 #include "finance/lender_schedule.h"
 
-namespace pvns {
+namespace pvns::exact_cents_test {
 namespace {
 
 TEST(ExactCents, EachPeriodsInterestIsTheExactTieRoundedAwayFromZero) {
@@ -95,4 +95,4 @@ TEST(ExactCents, RoundsOnceTiesAwayFromZero) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::exact_cents_test

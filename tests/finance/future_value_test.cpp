@@ -7,7 +7,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::future_value_test {
 namespace {
 
 constexpr std::string_view money = " #,###,###.###";
@@ -127,4 +127,4 @@ TEST(FutureValueChecks, OverflowIsACalculationError) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::future_value_test

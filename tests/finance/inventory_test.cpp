@@ -6,7 +6,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::inventory_test {
 namespace {
 
 std::string units(Real value) { return formatUsing("#######", value); }
@@ -79,4 +79,4 @@ TEST(EconomicOrderQuantity, NotesAndRefusals) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::inventory_test

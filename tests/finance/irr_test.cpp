@@ -8,7 +8,7 @@
 #include "finance/binary64.h"
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::irr_test {
 namespace {
 
 std::string noSolutionFrom(const std::vector<double>& flows) {
@@ -113,4 +113,4 @@ TEST(Mirr, RefusesAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::irr_test

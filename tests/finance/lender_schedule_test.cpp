@@ -8,7 +8,7 @@
 #include "finance/refusal.h"
 #include "finance/tvm_solve.h"
 
-namespace pvns {
+namespace pvns::lender_schedule_test {
 namespace {
 
 const LenderTerms mortgage{200000, 6, 30, 12, false};
@@ -145,9 +145,9 @@ TEST(LenderTotals, RefusesARangeOutsideTheSchedule) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::lender_schedule_test
 
-namespace pvns {
+namespace pvns::lender_schedule_test {
 namespace {
 
 // Paying early, each figure worked out once in exact decimal arithmetic
@@ -279,4 +279,4 @@ TEST(LenderSchedule, AResultBeyondBinary64sCentsIsNoResult) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::lender_schedule_test

@@ -9,7 +9,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::loan_test {
 namespace {
 
 std::string money(Real value) { return formatUsing(" #,###,###.###", value); }
@@ -161,4 +161,4 @@ TEST(LoanSchedule, Refusals) {
 TEST(LoanSchedule, RatesBeyondTheRangeRaise) { EXPECT_THROW(computeLoan({12, 10000, 40, 99999}), CalculationError); }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::loan_test

@@ -7,7 +7,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::present_value_test {
 namespace {
 
 constexpr std::string_view money = " #,###,###.###";
@@ -146,4 +146,4 @@ TEST(PresentValueChecks, EveryChangedInputIsNoted) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::present_value_test

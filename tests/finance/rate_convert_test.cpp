@@ -7,7 +7,7 @@
 #include "finance/binary64.h"
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::rate_convert_test {
 namespace {
 
 // A spreadsheet's EFFECT and NOMINAL; EXP and LN for continuous compounding.
@@ -43,4 +43,4 @@ TEST(RateConvert, RefusesRatesThatCannotCompound) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::rate_convert_test

@@ -9,7 +9,7 @@
 #include "finance/binary64.h"
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::rate_roots_test {
 namespace {
 
 std::vector<Decimal> flowsOf(const std::string& texts) {
@@ -146,4 +146,4 @@ TEST(DatedRateRoots, RefusesTimesThatAreNone) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::rate_roots_test

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace pvns {
+namespace pvns::rate_search_test {
 namespace {
 
 TEST(RatesWhereZero, FindsEverySignChangeInAscendingOrder) {
@@ -52,4 +52,4 @@ TEST(OnlyRateWhereZero, HalvesTheWholeRangeWithoutAGrid) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::rate_search_test

@@ -9,7 +9,7 @@
 #include "numbers/number_input.h"
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::required_return_test {
 namespace {
 
 std::string percent(Real value) { return formatUsing(" ###.###%", value); }
@@ -80,4 +80,4 @@ TEST(RequiredReturn, TextsOfTheFields) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::required_return_test

@@ -7,7 +7,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::savings_plan_test {
 namespace {
 
 constexpr std::string_view money = " #,###,###.###";
@@ -74,4 +74,4 @@ TEST(SavingsPlanChecks, OverflowIsACalculationError) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::savings_plan_test

@@ -7,7 +7,7 @@
 
 #include "numbers/number_text.h"
 
-namespace pvns {
+namespace pvns::stock_test {
 namespace {
 
 constexpr std::string_view money = " #,###,###.###";
@@ -115,4 +115,4 @@ TEST(StockChecks, RefusalsAndTheSecurityType) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::stock_test

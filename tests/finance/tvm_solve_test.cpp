@@ -9,7 +9,7 @@
 #include "finance/binary64.h"
 #include "finance/refusal.h"
 
-namespace pvns {
+namespace pvns::tvm_solve_test {
 namespace {
 
 constexpr TvmTerms monthly{12, 12, false};
@@ -235,4 +235,4 @@ TEST(TvmVariableNames, ReadBack) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::tvm_solve_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pvns {
+namespace pvns::decimal_test {
 namespace {
 
 TEST(Decimal, KeepsTheDigitsAsTyped) {
@@ -92,4 +92,4 @@ TEST(Decimal, FromADoubleIsItsShortestDecimal) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::decimal_test

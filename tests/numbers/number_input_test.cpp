@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pvns {
+namespace pvns::number_input_test {
 namespace {
 
 struct ParseCase {
@@ -126,4 +126,4 @@ TEST(ParseNumber, NeverFailsOtherwiseOnAnyText) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::number_input_test

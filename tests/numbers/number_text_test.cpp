@@ -18,7 +18,7 @@
 #include "numbers/number_input.h"
 #include "numbers/real.h"
 
-namespace pvns {
+namespace pvns::number_text_test {
 namespace {
 
 struct PictureCase {
@@ -317,4 +317,4 @@ TEST(PowUnrounded, LeavesThePowerUnroundedForTheRestOfTheChain) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::number_text_test

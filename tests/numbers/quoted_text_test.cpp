@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pvns {
+namespace pvns::quoted_text_test {
 namespace {
 
 struct QuoteCase {
@@ -54,4 +54,4 @@ TEST(QuotedText, NeverLetsAControlByteThrough) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::quoted_text_test

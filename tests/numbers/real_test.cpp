@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-namespace pvns {
+namespace pvns::real_test {
 namespace {
 
 TEST(Real, ConstantsAreTheNearestBinary32Values) {
@@ -115,4 +115,4 @@ TEST(RoundToInt, RaisesOutsideTheSixteenBitRange) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::real_test

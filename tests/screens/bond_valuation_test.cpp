@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::bond_valuation_test {
 namespace {
 
 class BondValues : public testing::TestWithParam<ScreenCase> {};
@@ -77,4 +77,4 @@ TEST(BondValuationScreen, OverflowIsACalculationError) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::bond_valuation_test

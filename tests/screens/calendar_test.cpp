@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::calendar_test {
 namespace {
 
 struct DateCase {
@@ -123,4 +123,4 @@ TEST(DateOffset, EmptyFieldsAndDatesOutOfRangeLeaveWithoutAnswer) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::calendar_test

@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::capital_budgeting_test {
 namespace {
 
 std::string enters(int count) { return std::string(static_cast<std::size_t>(count), '\r'); }
@@ -156,4 +156,4 @@ TEST(CapitalBudgetingGrid, EscapeInAnAmountFieldSaysFarewell) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::capital_budgeting_test

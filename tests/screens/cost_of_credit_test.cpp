@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::cost_of_credit_test {
 namespace {
 
 bool onCreditSubmenu(const ScreenHarness& h) {
@@ -154,4 +154,4 @@ TEST(CostOfCredit, KeyAfterAResultGoesToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::cost_of_credit_test

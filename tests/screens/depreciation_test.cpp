@@ -8,7 +8,7 @@
 #include "console/scripted_terminal.h"
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::depreciation_test {
 namespace {
 
 // One printed year as the user reads it: the year and the three amounts.
@@ -230,4 +230,4 @@ TEST(DepreciationSchedule, WritesTheNormalisedInputsBack) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::depreciation_test

@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::future_value_test {
 namespace {
 
 class FutureValueResults : public testing::TestWithParam<ScreenCase> {};
@@ -128,4 +128,4 @@ TEST(FutureValueScreens, OverflowIsACalculationError) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::future_value_test

@@ -7,7 +7,7 @@
 #include "console/cp437.h"
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::inventory_eoq_test {
 namespace {
 
 // Main-menu selection 9, then demand, carrying cost, ordering cost, weeks,
@@ -154,4 +154,4 @@ TEST(InventoryEoq, AnyKeyAfterTheResultsLeadsToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::inventory_eoq_test

@@ -9,7 +9,7 @@
 #include "support/screen_harness.h"
 #include "widgets/field_editor.h"
 
-namespace pvns::test {
+namespace pvns::test::loan_amortization_test {
 namespace {
 
 // One printed year as the user reads it.
@@ -254,4 +254,4 @@ TEST(LoanSchedule, AHugeRateReturnsToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::loan_amortization_test

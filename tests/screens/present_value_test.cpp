@@ -7,7 +7,7 @@
 #include "support/screen_check.h"
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::present_value_test {
 namespace {
 
 TEST(PresentValueMenu, OffersFourCalculators) {
@@ -165,4 +165,4 @@ TEST(UnevenStream, AKeyAfterTheResultGoesBackToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::present_value_test

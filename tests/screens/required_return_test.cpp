@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::required_return_test {
 namespace {
 
 struct ScreenCase {
@@ -147,4 +147,4 @@ TEST(ArbitragePricing, AnEmptyRateOrSensitivityLeavesAtOnce) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::required_return_test

@@ -6,7 +6,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::savings_planning_test {
 namespace {
 
 class SavingsPlanningResults : public testing::TestWithParam<ScreenCase> {};
@@ -65,4 +65,4 @@ TEST(SavingsPlanningScreen, OverflowIsACalculationError) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::savings_planning_test

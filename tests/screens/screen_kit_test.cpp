@@ -8,7 +8,7 @@
 
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::screen_kit_test {
 namespace {
 
 TEST(Patterns, SubmenuListsItemsAndYieldsTheTypedNumber) {
@@ -347,4 +347,4 @@ TEST(Presenting, EachIdleWaitPresentsOnce) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::screen_kit_test

@@ -8,7 +8,7 @@
 #include "support/screen_check.h"
 #include "support/screen_harness.h"
 
-namespace pvns::test {
+namespace pvns::test::stock_analysis_test {
 namespace {
 
 TEST(StockAnalysisMenu, OffersFourCalculators) {
@@ -153,4 +153,4 @@ TEST(StockPerpetuity, AKeyAfterTheResultGoesBackToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::stock_analysis_test

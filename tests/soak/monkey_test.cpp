@@ -19,7 +19,7 @@
 #include "support/screen_check.h"
 #include "widgets/farewell.h"
 
-namespace pvns::test {
+namespace pvns::test::monkey_test {
 namespace {
 
 struct WeightedKey {
@@ -153,4 +153,4 @@ TEST(Monkey, RandomKeysEndInAKeyWaitOrTheFarewell) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::monkey_test

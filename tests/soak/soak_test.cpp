@@ -29,7 +29,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-namespace pvns::test {
+namespace pvns::test::soak_test {
 namespace {
 
 std::size_t bytesInUse() {
@@ -124,4 +124,4 @@ TEST(Soak, TenThousandRoundTripsLeaveMemoryAsItWas) {
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::soak_test

@@ -6,7 +6,7 @@
 
 #include "console/screen.h"
 
-namespace pvns {
+namespace pvns::colours_test {
 namespace {
 
 TEST(PaletteColours, EachPcColourTakesTheNearestFixedPaletteEntry) {
@@ -73,4 +73,4 @@ TEST(ColourDepths, FromTheNumberOfColours) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::colours_test

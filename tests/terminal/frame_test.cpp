@@ -4,7 +4,7 @@
 
 #include "console/screen.h"
 
-namespace pvns {
+namespace pvns::frame_test {
 namespace {
 
 Cell cell(int foreground, int background, bool blink = false) {
@@ -61,4 +61,4 @@ TEST(Frames, TextFramesHoldTheirLinesCutToTheTerminal) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::frame_test

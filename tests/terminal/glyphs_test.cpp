@@ -7,7 +7,7 @@
 #include "console/cp437.h"
 #include "terminal/terminal_codes.h"
 
-namespace pvns {
+namespace pvns::glyphs_test {
 namespace {
 
 const auto showsAll = [](char32_t) { return true; };
@@ -97,4 +97,4 @@ TEST(GlyphTableWithoutUtf8, AMissingLineDrawingCharacterFallsBackToTheLocaleThen
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::glyphs_test

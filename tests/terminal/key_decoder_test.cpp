@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pvns {
+namespace pvns::key_decoder_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -305,4 +305,4 @@ TEST(OverlongSequences, APauseEndsTheDroppingOfASequenceCutOff) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::key_decoder_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace pvns {
+namespace pvns::screen_fit_test {
 namespace {
 
 TEST(ScreenFit, RowsShownForTheTerminalsSize) {
@@ -35,4 +35,4 @@ TEST(ScreenFit, TheNoticeWrapsByWordsAndIsCutToTheTerminal) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::screen_fit_test

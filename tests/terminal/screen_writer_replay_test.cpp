@@ -10,7 +10,7 @@
 #include "terminal/screen_writer.h"
 #include "xterm_codes.h"
 
-namespace pvns {
+namespace pvns::screen_writer_replay_test {
 namespace {
 
 // What the terminal holds in a cell: the byte written there and the pen.
@@ -246,4 +246,4 @@ INSTANTIATE_TEST_SUITE_P(ScreenWriter, ScreenWriterReplay, testing::Values(0, 3)
                          });
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::screen_writer_replay_test

@@ -8,7 +8,7 @@
 
 #include "xterm_codes.h"
 
-namespace pvns {
+namespace pvns::screen_writer_test {
 namespace {
 
 // As terminfo describes vt100: padding, no colours, no erase in colour.
@@ -337,4 +337,4 @@ TEST(TerminalCodes, ParametersWithPadding) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::screen_writer_test

@@ -8,7 +8,7 @@
 
 #include "console/tunes.h"
 
-namespace pvns {
+namespace pvns::tone_layer_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -114,4 +114,4 @@ TEST(ToneDurations, TicksToMilliseconds) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::tone_layer_test

@@ -4,7 +4,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::colours_test {
 namespace {
 
 #define NEED_TMUX() \
@@ -134,4 +134,4 @@ TEST(TerminalGlyphs, BlocksWithoutASolidBlockAreReverseBlanks) {
 }
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::colours_test

@@ -2,7 +2,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::command_line_test {
 namespace {
 
 // None of these touches a terminal: the program's standard input is empty.
@@ -68,4 +68,4 @@ TEST(CommandLine, ATerminalTypeIsQuotedWithItsControlsEscaped) {
 }
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::command_line_test

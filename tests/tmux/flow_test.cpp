@@ -2,7 +2,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::flow_test {
 namespace {
 
 #define NEED_TMUX() \
@@ -48,4 +48,4 @@ TEST(ProgramFlow, TitleMenuCardInvalidSelectionAndFarewell) {
 }
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::flow_test

@@ -4,7 +4,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::keys_test {
 namespace {
 
 #define NEED_TMUX() \
@@ -161,4 +161,4 @@ TEST_F(AtTheMenu, EscapeEndsTheProgramPromptly) {
 }
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::keys_test

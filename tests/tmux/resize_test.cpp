@@ -4,7 +4,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::resize_test {
 namespace {
 
 constexpr std::string_view notice = "Parvensa needs 80 x 24";
@@ -131,4 +131,4 @@ TEST(Suspending, CtrlZSuspendsAndResumingRedraws) {
 }
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::resize_test

@@ -7,7 +7,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::restore_test {
 namespace {
 
 // After the program, however it ended: the terminal's modes as they were,
@@ -171,4 +171,4 @@ TEST(TerminalGone, TheProgramEndsInsteadOfSpinning) {
 }
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::restore_test

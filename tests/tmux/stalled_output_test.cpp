@@ -16,7 +16,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::stalled_output_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -137,4 +137,4 @@ INSTANTIATE_TEST_SUITE_P(Signals, StalledOutput, testing::Values(SIGTERM, SIGHUP
                          [](const testing::TestParamInfo<int>& c) { return std::string(sigabbrev_np(c.param)); });
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::stalled_output_test

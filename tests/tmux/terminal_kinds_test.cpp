@@ -6,7 +6,7 @@
 
 #include "tmux_session.h"
 
-namespace pvns::tmux {
+namespace pvns::tmux::terminal_kinds_test {
 namespace {
 
 #define NEED_TMUX() \
@@ -206,4 +206,4 @@ INSTANTIATE_TEST_SUITE_P(TerminalKinds, StalledTerminal, testing::Values(SIGTERM
                          [](const testing::TestParamInfo<int>& c) { return std::string(sigabbrev_np(c.param)); });
 
 }  // namespace
-}  // namespace pvns::tmux
+}  // namespace pvns::tmux::terminal_kinds_test

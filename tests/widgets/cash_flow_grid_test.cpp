@@ -8,7 +8,7 @@
 #include "support/screen_check.h"
 #include "widgets/field_editor.h"
 
-namespace pvns::test {
+namespace pvns::test::cash_flow_grid_test {
 namespace {
 
 // The grid on its own screen, with a stream that holds leftovers from an
@@ -187,4 +187,4 @@ TEST(CashFlowGrid, BlanksAfterAShorterAmountWipeThreeCellsOnTheLeftAndNoneOnTheR
 }
 
 }  // namespace
-}  // namespace pvns::test
+}  // namespace pvns::test::cash_flow_grid_test

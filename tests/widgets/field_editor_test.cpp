@@ -8,7 +8,7 @@
 #include "support/screen_check.h"
 #include "widgets/farewell.h"
 
-namespace pvns {
+namespace pvns::field_editor_test {
 namespace {
 
 using test::colourAt;
@@ -258,4 +258,4 @@ TEST(UpperCaseLetters, ChangesOnlyAToZ) {
 }
 
 }  // namespace
-}  // namespace pvns
+}  // namespace pvns::field_editor_test

@@ -6,7 +6,7 @@
 
 #include "console/cp437.h"
 
-namespace pvns::pictures {
+namespace pvns::pictures::screen_svg_test {
 namespace {
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -75,4 +75,4 @@ TEST(ScreenToSvg, EscapesTheTitle) {
 }
 
 }  // namespace
-}  // namespace pvns::pictures
+}  // namespace pvns::pictures::screen_svg_test
