@@ -46,8 +46,9 @@ fi
 if [[ $mode != run ]]; then
   generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
+  # Several sources to a unit: the headers are read once for eight files.
   cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug \
-    -DPVNS_WERROR="$werror" >/dev/null
+    -DCMAKE_UNITY_BUILD=ON -DPVNS_WERROR="$werror" >/dev/null
   cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 fi
 [[ $mode != build ]] || exit 0

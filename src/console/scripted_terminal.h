@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/terminal.h"
+#include "console/tunes.h"
 
 namespace pvns {
 
@@ -20,12 +21,6 @@ namespace pvns {
 class ScriptExhausted : public std::runtime_error {
  public:
   ScriptExhausted() : std::runtime_error("the key script ran out") {}
-};
-
-struct Tone {
-  int hertz;
-  double ticks;
-  friend bool operator==(const Tone&, const Tone&) = default;
 };
 
 class ScriptedTerminal : public Terminal {

@@ -11,6 +11,7 @@ namespace pvns {
 struct Tone {
   int hertz;
   double ticks;
+  friend bool operator==(const Tone&, const Tone&) = default;
 };
 
 inline constexpr std::array<Tone, 3> errorBeepTune{{{1000, 1}, {1500, 2}, {500, 1}}};
