@@ -7,9 +7,6 @@
 namespace pvns::tmux::colours_test {
 namespace {
 
-#define NEED_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 // What a cell's colours reached the terminal as: "fg/bg", "+" for bold,
 // "*" for blinking.
 std::string shown(const Cell& cell) {

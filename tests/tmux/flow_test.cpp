@@ -5,9 +5,6 @@
 namespace pvns::tmux::flow_test {
 namespace {
 
-#define NEED_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 constexpr std::string_view farewellLine = "Thank you for using Parvensa by Voskel";
 
 // The field of the main menu: row 20, from column 26, two cells wide.

@@ -7,9 +7,6 @@
 namespace pvns::tmux::keys_test {
 namespace {
 
-#define NEED_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 constexpr std::string_view cardTitle = "Accounting Ratio Reference Card";
 constexpr std::string_view emptyField = "░░";
 

@@ -9,9 +9,6 @@
 namespace pvns::tmux::terminal_kinds_test {
 namespace {
 
-#define NEED_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 constexpr std::string_view farewellLine = "Thank you for using Parvensa by Voskel";
 
 // A shell in the pane with some output of its own, then the program started

@@ -6,6 +6,8 @@
 // cell's colours. The server, the pane and the program are all this
 // session's own, and it ends them; nothing else is touched.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -133,3 +135,7 @@ Ran runCommand(const std::vector<std::string>& arguments, std::vector<std::strin
 bool compileTerminfo(const std::string& folder, std::string_view source);
 
 }  // namespace pvns::tmux
+
+// A test that needs tmux is skipped, not failed, where it is not installed.
+#define NEED_TMUX() \
+  if (!pvns::tmux::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
