@@ -22,8 +22,6 @@ std::string_view titleOf(DepreciationMethod method) {
   return " Depreciation Schedule : Straight-Line ";
 }
 
-// A number as the console prints one: with a blank after it.
-
 }  // namespace
 
 void depreciationScreen(Ui& ui) {

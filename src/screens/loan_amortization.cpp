@@ -30,8 +30,6 @@ constexpr PaymentLabels paymentLabels[] = {
 
 constexpr std::string_view totalPicture = "#,###,###.##";
 
-// A number as the console prints one: with a blank after it.
-
 const PaymentLabels& labelsFor(Real perYear) {
   for (const PaymentLabels& labels : paymentLabels) {
     if (perYear == labels.perYear) return labels;
