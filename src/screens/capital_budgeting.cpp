@@ -16,7 +16,11 @@ constexpr std::string_view indexPicture = " ##.####";
 constexpr Hint lifeHint{"in Years  [20 Maximum]", lightCyan};
 
 // The grid's years 1-20, year 1 first.
-std::vector<Real> gridAmounts() { return {cashFlows.begin() + 1, cashFlows.end()}; }
+std::vector<Real> gridAmounts(Ui& ui, Real years) {
+  CashFlows flows{};
+  CashFlowGrid(ui).run(years, flows);
+  return {flows.begin() + 1, flows.end()};
+}
 
 void netPresentValue(Ui& ui) {
   Console& c = ui.console;
@@ -29,8 +33,7 @@ void netPresentValue(Ui& ui) {
   in.life = clampBudgetLife(in.life, nullptr);
   in.ratePercent = defaultNpvRate(askNumber(ui, 7, "Discount Rate (%) : ", catalogue::npv::rate.width), nullptr);
 
-  CashFlowGrid(ui).run(in.life, cashFlows);
-  in.cashFlows = gridAmounts();
+  in.cashFlows = gridAmounts(ui, in.life);
   const NpvResult r = computeNpv(in);
 
   eraseConfirmationLine(c);
@@ -53,8 +56,7 @@ void accountingRateOfReturn(Ui& ui) {
   leaveIf(refuseBudgetLife(in.life));
   in.life = clampBudgetLife(in.life, nullptr);
 
-  CashFlowGrid(ui).run(in.life, cashFlows);
-  in.cashFlows = gridAmounts();
+  in.cashFlows = gridAmounts(ui, in.life);
   const ArrResult r = computeArr(in);
 
   eraseConfirmationLine(c);

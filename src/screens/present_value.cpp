@@ -42,8 +42,9 @@ void presentValueOfUnevenStream(Ui& ui) {
   in.ratePercent =
       defaultPvStreamRate(askNumber(ui, 6, "Discount Rate (%) : ", catalogue::pvStream::rate.width), nullptr);
 
-  CashFlowGrid(ui).run(in.years, cashFlows);
-  in.cashFlows.assign(cashFlows.begin() + 1, cashFlows.end());
+  CashFlows flows{};
+  CashFlowGrid(ui).run(in.years, flows);
+  in.cashFlows.assign(flows.begin() + 1, flows.end());
   const PresentValueResult result = computePvStream(in);
 
   eraseConfirmationLine(c);

@@ -7,8 +7,6 @@
 
 namespace pvns {
 
-CashFlows cashFlows{};
-
 namespace {
 
 constexpr int confirmationRow = 10;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The twenty yearly amounts shared by the uneven-stream, net-present-value and
-// accounting-rate-of-return screens, and the grid that fills them.
+// The grid through which the uneven-stream, net-present-value and
+// accounting-rate-of-return screens take twenty yearly amounts; each screen
+// owns the amounts it asks for.
 
 #include <array>
 
@@ -13,9 +14,6 @@ namespace pvns {
 // Amounts by year number, years 1-20; element 0 is unused.
 using CashFlows = std::array<Real, 21>;
 inline constexpr int maximumCashFlowYears = 20;
-
-// The program's one stream of yearly amounts; each grid run starts it afresh.
-extern CashFlows cashFlows;
 
 // The element of a year counted by a whole-numbered Real.
 inline std::size_t yearIndex(Real year) { return static_cast<std::size_t>(roundToInt(year)); }
