@@ -59,11 +59,14 @@ void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
                     .ratePercent = in.ratePercent,
                     .years = in.years.value_or(0),
                     .perYear = in.perYear,
-                    .exact = in.exact};
+                    .exact = in.exact,
+                    .equalPrincipal = in.equalPrincipal};
   if (in.extra) terms.extra = *in.extra;
   if (in.extraFrom) terms.extraFrom = wholeNumber(amortize::extraFrom, *in.extraFrom);
   for (const std::string& lump : in.lumps) terms.lumps.push_back(lumpOf(lump));
   terms.payment = in.payment;
+  if (in.equalPrincipal && paysEarly(terms))
+    throw InputsConflict("--equal-principal repays the same principal every period: no --extra, --lump or --payment");
   if (!in.years && !in.payment) throw InputsConflict("missing --years (or --payment, a payment of one's own)");
   // Exact values keep six decimals in the text, so that they show as unrounded.
   const auto amount = [&](std::string_view key, double value) {
@@ -124,21 +127,27 @@ const Calculator amortize::calculator{Declaration<amortize::In>{
     .description = "A loan's schedule as a lender's statement shows it, in cents",
     .precision = Precision::binary64,
     .inputs = {amortize::principal, amortize::rate, amortize::years, amortize::perYear, amortize::from, amortize::to,
-               amortize::exact, amortize::extra, amortize::extraFrom, amortize::lump, amortize::payment},
+               amortize::exact, amortize::equalPrincipal, amortize::extra, amortize::extraFrom, amortize::lump,
+               amortize::payment},
     .results = {"payment", "payments", "last_payment", "interest", "payments_without", "interest_without",
                 "payments_saved", "interest_saved"},
     .columns = {"number", "payment", "extra", "interest", "principal", "balance"},
     .totals = {"payment", "extra", "interest", "principal", "balance"},
     .compute = lenderStatement,
     .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12",
-                 "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 225"},
+                 "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 225",
+                 "--principal 8000000 --rate 10 --years 3 --equal-principal --from 1 --to 3"},
     .about = "The payment is rounded to cents, each period's interest on the balance is rounded to cents,\n"
              "the principal is the payment less the interest, and the last payment is what clears the\n"
              "balance to 0.00: every amount is the exact decimal result of the values as typed, rounded\n"
              "once. An extra, lumps and a payment of one's own go to the principal and end the loan\n"
              "early; the rows then show the extra, and the results add the schedule without them: its\n"
              "payments and interest, and the payments and interest saved. The totals are those of\n"
-             "payments --from to --to (extras included), with the balance after --to.",
+             "payments --from to --to (extras included), with the balance after --to.\n"
+             "With --equal-principal every payment repays the principal over the number of payments (in\n"
+             "cents; the last takes the rest) and the period's interest on the balance, so the payments\n"
+             "fall; the payment shown is the first. A spreadsheet's ISPMT is the interest of one such\n"
+             "period, counted from 0: ISPMT(10 %/12, 1, 36, 8000000) is payment 2's, -64,814.81.",
 }};
 
 }  // namespace pvns::catalogue

@@ -53,6 +53,7 @@ struct In {
   std::optional<double> from;
   std::optional<double> to;
   bool exact = false;
+  bool equalPrincipal = false;
   std::optional<Decimal> extra;
   std::optional<double> extraFrom;
   std::vector<std::string> lumps;  // N:AMOUNT
@@ -94,6 +95,14 @@ inline constexpr Field<In> exact{{.name = "exact",
                                   .leftOut = "in cents",
                                   .inOrder = false},
                                  &In::exact};
+inline constexpr Field<In> equalPrincipal{{.name = "equal-principal",
+                                           .meaning = "repay the same principal every period, with the interest on "
+                                                      "the balance on top",
+                                           .kind = Kind::flag,
+                                           .optional = true,
+                                           .leftOut = "equal payments",
+                                           .inOrder = false},
+                                          &In::equalPrincipal};
 inline constexpr Field<In> extra{{.name = "extra",
                                   .meaning = "an amount paid beyond every payment from --extra-from on, all of it "
                                              "towards the principal",

@@ -52,6 +52,9 @@ int checkTerms(const LenderTerms& terms) {
     requireAmount("lump", lump.amount, true);
   }
   if (terms.payment) requireAmount("payment", *terms.payment, false);
+  if (terms.equalPrincipal && paysEarly(terms))
+    throw InputRefused(
+        {"equal-principal", "pays the same principal every period: no extra, lump or payment of one's own"});
   if (terms.payment && terms.years == 0) return 0;
   if (terms.years <= 0) refuseInput("years", terms.years, "is not above 0");
   const double payments = terms.years * terms.perYear;
@@ -143,11 +146,12 @@ class CentsInterest {
 template <class Amount>
 struct Ledger {
   Amount principal;
-  Amount payment;
-  int termCount;  // 0: until the balance is 0
+  Amount payment;  // with equalShare, the principal's share, the interest on top
+  int termCount;   // 0: until the balance is 0
   std::function<Amount(Amount)> interestOn;
   std::function<Amount(int)> extraWith;
   std::function<double(Amount)> shown;
+  bool equalShare = false;
 };
 
 // Each row of the schedule in order, computed one at a time; yields how many
@@ -162,21 +166,22 @@ int visitRows(const Ledger<Amount>& ledger, const RowVisitor& visit) {
     const Amount interest = ledger.interestOn(balance);
     const Amount extra = ledger.extraWith(number);
     const Amount due = balance + interest;
-    const bool last = number == ledger.termCount || ledger.payment + extra >= due;
+    const Amount payment = ledger.equalShare ? ledger.payment + interest : ledger.payment;
+    const bool last = number == ledger.termCount || payment + extra >= due;
     if (last) {
       // The regular payment first, then as much of the extra as the balance
       // still needs; at the term's end the payment takes what is left.
-      const Amount extraUsed = std::min(extra, due - std::min(ledger.payment, due));
+      const Amount extraUsed = std::min(extra, due - std::min(payment, due));
       if (visit) {
         visit({number, ledger.shown(due - extraUsed), ledger.shown(interest), ledger.shown(balance), 0,
                ledger.shown(extraUsed)});
       }
       return number;
     }
-    const Amount paidOff = ledger.payment - interest + extra;
+    const Amount paidOff = payment - interest + extra;
     balance = balance - paidOff;
     if (visit) {
-      visit({number, ledger.shown(ledger.payment), ledger.shown(interest), ledger.shown(paidOff), ledger.shown(balance),
+      visit({number, ledger.shown(payment), ledger.shown(interest), ledger.shown(paidOff), ledger.shown(balance),
              ledger.shown(extra)});
     }
   }
@@ -215,6 +220,9 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
       refuseInput("payment", terms.payment->value(),
                   "does not pay more than the first period's interest, " + numberWords(dollarsOf(firstInterest)));
     }
+  } else if (terms.equalPrincipal) {
+    payment = toCents(roundedDivision(mpz_class(principal), count), "payment");
+    if (payment <= 0) refuseInput("principal", terms.principal.value(), "is less than half a cent a payment");
   } else {
     payment = annuityPaymentCents(principal, i, count);
   }
@@ -233,16 +241,20 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
         return paid;
       },
       [](Cents cents) { return dollarsOf(cents); },
+      terms.equalPrincipal,
   };
-  return scheduleOf(ledger, visit, dollarsOf(payment), false);
+  const Cents firstPayment = terms.equalPrincipal ? payment + interestOn(principal) : payment;
+  return scheduleOf(ledger, visit, dollarsOf(firstPayment), false);
 }
 
 LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisitor* visit) {
   const double i = terms.ratePercent.value() / 100 / terms.perYear;
   const double principal = terms.principal.value();
+  const double share = terms.equalPrincipal ? principal / count : 0;
   const double payment =
-      terms.payment
-          ? terms.payment->value()
+      terms.payment ? terms.payment->value()
+      : terms.equalPrincipal
+          ? share
           : finiteResult("payment", i == 0 ? principal / count : principal * i / -std::expm1(-count * std::log1p(i)));
   if (terms.payment && !(payment > principal * i)) {
     refuseInput("payment", payment,
@@ -259,8 +271,10 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
         return paid;
       },
       [](double amount) { return amount; },
+      terms.equalPrincipal,
   };
-  return scheduleOf(ledger, visit, payment, true);
+  return scheduleOf(ledger, visit, terms.equalPrincipal ? finiteResult("payment", share + principal * i) : payment,
+                    true);
 }
 
 }  // namespace

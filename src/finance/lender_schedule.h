@@ -26,6 +26,9 @@ struct LenderTerms {
   double years = 0;     // the term; may be 0 with a payment of one's own
   double perYear = 12;
   bool exact = false;  // keep every value unrounded
+  // The same principal every period (the principal over the payments, in
+  // cents), with the interest on the balance on top: payments that fall.
+  bool equalPrincipal = false;
   // Paying early: an extra amount with every payment from extraFrom on, lump
   // sums with given payments, and a payment of one's own in place of the
   // term's, with which the schedule runs until the balance is 0.
@@ -45,7 +48,7 @@ struct LenderRow {
 };
 
 struct LenderSchedule {
-  double payment;  // the regular payment
+  double payment;  // the regular payment; with equal principal, the first
   std::vector<LenderRow> rows;
   bool exact = false;
   int payments = 0;  // how many there are
@@ -56,11 +59,14 @@ struct LenderSchedule {
 // rounded to cents; principal = payment - interest + extra. The last payment
 // pays the balance and its interest, so the balance ends at exactly 0: the
 // term's last, or the first that the payment and extras clear. With exact,
-// nothing is rounded. Raises InputRefused for a principal that is not above 0
+// nothing is rounded. With equal principal each payment is the share of the
+// principal and the period's interest, and the last takes the balance. Raises
+// InputRefused for a principal that is not above 0
 // (or above 10,000,000,000,000), a negative rate, a term that is not a whole
 // number of payments from 1 to 100,000, a payment that rounds to 0.00 or does
 // not pay more than the first period's interest, a negative extra, a lump
-// whose payment number the loan never reaches, and a schedule that does not
+// whose payment number the loan never reaches, a share of the principal
+// below a cent, paying early with equal principal, and a schedule that does not
 // end within 100,000 payments; NoResult where an amount would overflow.
 LenderSchedule lenderSchedule(const LenderTerms& terms);
 

@@ -117,6 +117,75 @@ TEST(LenderSchedule, RefusesInputsOutsideTheirLimits) {
   }
 }
 
+// Each payment repays principal / payments in cents and the interest on the
+// balance; the last takes the rest. The exact interest of a period is the
+// spreadsheets' ISPMT (gnumeric: ISPMT(0.1/12, 1, 36, 8000000) =
+// -64814.81481, ISPMT(0.1/12, 35, 36, 8000000) = -1851.85185,
+// ISPMT(0.01, 11, 12, 1000) = -0.83333), in cents on the rounded balance.
+TEST(EqualPrincipal, RepaysTheSameShareWithTheInterestOnTheBalance) {
+  struct Case {
+    const char* name;
+    LenderTerms terms;
+    double firstPayment;
+    std::size_t rows;
+    int number;  // the row checked
+    double payment, interest, principal, balance;
+  };
+  const auto equal = [](LenderTerms t, bool exact) {
+    t.exact = exact;
+    t.equalPrincipal = true;
+    return t;
+  };
+  const Case cases[] = {
+      {"second", equal({8000000, 10, 3, 12}, false), 288888.89, 36, 2, 287037.03, 64814.81, 222222.22, 7555555.56},
+      {"last", equal({8000000, 10, 3, 12}, false), 288888.89, 36, 36, 224074.15, 1851.85, 222222.30, 0},
+      {"secondExact", equal({8000000, 10, 3, 12}, true), 288888.888889, 36, 2, 287037.037037, 64814.814815,
+       222222.222222, 7555555.555556},
+      {"lastExact", equal({8000000, 10, 3, 12}, true), 288888.888889, 36, 36, 224074.074074, 1851.851852, 222222.222222,
+       0},
+      {"shareRoundedDownLastTakesTheRest", equal({1000, 12, 1, 12}, false), 93.33, 12, 12, 84.20, 0.83, 83.37, 0},
+      {"noInterest", equal({1000, 0, 1, 3}, false), 333.33, 3, 3, 333.34, 0, 333.34, 0},
+      {"shareRoundedUpEndsAPaymentEarly", equal({0.05, 0, 1, 6}, false), 0.01, 5, 5, 0.01, 0, 0.01, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LenderSchedule schedule = lenderSchedule(c.terms);
+    EXPECT_NEAR(schedule.payment, c.firstPayment, 5e-7);
+    ASSERT_EQ(schedule.rows.size(), c.rows);
+    const LenderRow& row = schedule.rows[static_cast<std::size_t>(c.number - 1)];
+    EXPECT_NEAR(row.payment, c.payment, 5e-7);
+    EXPECT_NEAR(row.interest, c.interest, 5e-7);
+    EXPECT_NEAR(row.principal, c.principal, 5e-7);
+    EXPECT_NEAR(row.balance, c.balance, 5e-7);
+    EXPECT_EQ(schedule.rows.back().balance, 0);
+  }
+}
+
+TEST(EqualPrincipal, RefusesAShareBelowACentAndPayingEarly) {
+  LenderTerms tiny{0.02, 5, 1, 12};
+  tiny.equalPrincipal = true;
+  LenderTerms early = mortgage;
+  early.equalPrincipal = true;
+  early.extra = Decimal(100);
+  const struct {
+    LenderTerms terms;
+    const char* field;
+    const char* reason;
+  } cases[] = {
+      {tiny, "principal", "0.02 is less than half a cent a payment"},
+      {early, "equal-principal", "pays the same principal every period: no extra, lump or payment of one's own"},
+  };
+  for (const auto& c : cases) {
+    try {
+      lenderSchedule(c.terms);
+      ADD_FAILURE() << "no refusal: " << c.reason;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.field, c.field);
+      EXPECT_EQ(e.refusal.reason, c.reason);
+    }
+  }
+}
+
 TEST(LenderTotals, RefusesARangeOutsideTheSchedule) {
   const LenderSchedule schedule = lenderSchedule({1000, 6, 1, 12, false});
   const struct {
