@@ -44,7 +44,7 @@ TEST(Runner, ReadsNamedInputsAsTheCommandLineDoesAndTellsTheWriterInOrder) {
   const RunEnd end = runCalculation(catalogue::amortize::calculator, given, writer);
   EXPECT_EQ(end.status, exitOk);
   EXPECT_EQ(writer.calls,
-            (std::vector<std::string>{"begin amortize 11", "results 2", "row 1", "row 2", "row 3", "totals 5", "end"}));
+            (std::vector<std::string>{"begin amortize 12", "results 2", "row 1", "row 2", "row 3", "totals 5", "end"}));
 }
 
 TEST(Runner, RefusesNamedInputsAsTheCommandLineDoes) {
