@@ -15,6 +15,7 @@
 #include "finance/dated_flows.h"
 #include "finance/day_count.h"
 #include "finance/iso_date.h"
+#include "finance/odd_coupon.h"
 #include "finance/rate_convert.h"
 #include "numbers/quoted_text.h"
 
@@ -112,6 +113,46 @@ DatedBondTerms bondTermsOf(const std::string& settlement, const std::string& mat
   return terms;
 }
 
+// The odd first or last period, when its dates are given.
+std::optional<OddCouponTerms> oddPeriodOf(const DatedBondTerms& bond, const std::string& issue,
+                                          const std::string& firstCoupon, const std::string& lastCoupon) {
+  const bool first = !issue.empty() || !firstCoupon.empty();
+  if (!first && lastCoupon.empty()) return std::nullopt;
+  if (first && !lastCoupon.empty())
+    throw InputsConflict("--last-coupon is for an odd last period, --issue with --first-coupon for an odd first one");
+  if (first && issue.empty()) throw InputsConflict("an odd first period needs --issue beside --first-coupon");
+  if (first && firstCoupon.empty()) throw InputsConflict("an odd first period needs --first-coupon beside --issue");
+  OddCouponTerms odd{.bond = bond};
+  if (first) {
+    odd.issue = dayNumberOf("issue", issue);
+    odd.firstCoupon = dayNumberOf("first-coupon", firstCoupon);
+  } else {
+    odd.lastCoupon = dayNumberOf("last-coupon", lastCoupon);
+  }
+  return odd;
+}
+
+constexpr std::string_view oddPeriods =
+    "An odd first period runs from --issue to --first-coupon, a coupon date of the maturity, short or long; an "
+    "odd last one from --last-coupon, before the settlement, to the maturity. The odd period is cut into the "
+    "regular periods it spans, each counted on the basis over its own normal length, its coupon paid in full at "
+    "its end; the last period is discounted at simple interest, as the published odd-period price formulas do. "
+    "Past the first coupon the bond is priced as a regular one. The previous and next coupon are then the odd "
+    "period's start and end.";
+
+// Defined before the declarations that hold views of them.
+const std::string bondPriceAbout =
+    "Per 100 of face. Coupons fall every 12 / per-year months back from the maturity (on the last day of each "
+    "month when the maturity is the last of its month). The clean price is the coupons and the redemption "
+    "discounted at yield / per-year a period, the fraction of the first period counted on the basis, less the "
+    "accrued interest; with one coupon left, the discount is simple interest. The durations are in years, the "
+    "Macaulay one measured from the settlement. " +
+    std::string(oddPeriods);
+const std::string bondYieldAbout =
+    "The yield is nominal annual, compounded as often as the coupons are paid. With --settlement and --maturity "
+    "the price is the clean price per 100 of face, and the figures are those of bond-price at the yield found. " +
+    std::string(oddPeriods);
+
 std::vector<Value> bondFigures(const DatedBondFigures& f) {
   return {decimals("clean_price", f.cleanPrice, 4),
           decimals("accrued", f.accrued, 4),
@@ -134,7 +175,8 @@ void datedBondYield(const bondYield::In& in, Report& report) {
   if (in.face) refuseInput("face", *in.face, "is for a bond without dates: a dated bond is priced per 100 of face");
   const DatedBondTerms terms =
       bondTermsOf(in.settlement, in.maturity, in.coupon, in.redemption.value_or(100), in.perYear.value_or(2), in.basis);
-  const DatedBondFigures figures = bondAtPrice(terms, in.price);
+  const auto odd = oddPeriodOf(terms, in.issue, in.firstCoupon, in.lastCoupon);
+  const DatedBondFigures figures = odd ? oddBondAtPrice(*odd, in.price) : bondAtPrice(terms, in.price);
   std::vector<Value> values{percent("yield", figures.yieldPercent)};
   for (Value& value : bondFigures(figures)) values.push_back(std::move(value));
   report.results(std::move(values));
@@ -145,6 +187,8 @@ void periodicBondYield(const bondYield::In& in, Report& report) {
   if (in.redemption) refuseInput("redemption", *in.redemption, "is for a bond with --settlement and --maturity");
   if (!in.basis.empty())
     throw InputRefused({"basis", quotedText(in.basis) + " is for a bond with --settlement and --maturity"});
+  if (!in.issue.empty() || !in.firstCoupon.empty() || !in.lastCoupon.empty())
+    throw InputsConflict("an odd coupon period is for a bond with --settlement and --maturity");
   if (!in.years) throw InputsConflict("missing --years, or --settlement and --maturity");
   if (!in.perYear) throw InputsConflict("missing --per-year");
   const BondTerms terms{.price = in.price,
@@ -239,22 +283,21 @@ const Calculator bondPrice::calculator{Declaration<bondPrice::In>{
     .description = "A bond's price, accrued interest and durations between coupons",
     .precision = Precision::binary64,
     .inputs = {bondPrice::settlement, bondPrice::maturity, bondPrice::coupon, bondPrice::yield, bondPrice::redemption,
-               bondPrice::perYear, bondPrice::basis},
+               bondPrice::perYear, bondPrice::basis, bondPrice::issue, bondPrice::firstCoupon, bondPrice::lastCoupon},
     .results = {"clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration", "previous_coupon",
                 "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
     .compute =
         [](const bondPrice::In& in, Adjustments&, Report& report) {
           const DatedBondTerms terms =
               bondTermsOf(in.settlement, in.maturity, in.coupon, in.redemption, in.perYear, in.basis);
-          report.results(bondFigures(bondAtYield(terms, in.yield)));
+          const auto odd = oddPeriodOf(terms, in.issue, in.firstCoupon, in.lastCoupon);
+          report.results(bondFigures(odd ? oddBondAtYield(*odd, in.yield) : bondAtYield(terms, in.yield)));
         },
-    .examples = {"--settlement 2008-02-15 --maturity 2017-11-15 --coupon 5.75 --yield 6.5"},
-    .about = "Per 100 of face. Coupons fall every 12 / per-year months back from the maturity (on the "
-             "last day of each month when the maturity is the last of its month). The clean price is "
-             "the coupons and the redemption discounted at yield / per-year a period, the fraction of "
-             "the first period counted on the basis, less the accrued interest; with one coupon left, "
-             "the discount is simple interest. The durations are in years, the Macaulay one measured "
-             "from the settlement.",
+    .examples = {"--settlement 2008-02-15 --maturity 2017-11-15 --coupon 5.75 --yield 6.5",
+                 "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
+                 "--coupon 7.85 --yield 6.25 --basis actual-actual",
+                 "--settlement 2008-02-07 --maturity 2008-06-15 --last-coupon 2007-10-15 --coupon 3.75 --yield 4.05"},
+    .about = bondPriceAbout,
 }};
 
 const Calculator bondYield::calculator{Declaration<bondYield::In>{
@@ -262,7 +305,8 @@ const Calculator bondYield::calculator{Declaration<bondYield::In>{
     .description = "A bond's yield from its price, also between coupon dates",
     .precision = Precision::binary64,
     .inputs = {bondYield::price, bondYield::coupon, bondYield::years, bondYield::perYear, bondYield::face,
-               bondYield::settlement, bondYield::maturity, bondYield::redemption, bondYield::basis},
+               bondYield::settlement, bondYield::maturity, bondYield::redemption, bondYield::basis, bondYield::issue,
+               bondYield::firstCoupon, bondYield::lastCoupon},
     .results = {"yield", "clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration",
                 "previous_coupon", "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
     .compute =
@@ -274,10 +318,11 @@ const Calculator bondYield::calculator{Declaration<bondYield::In>{
           }
         },
     .examples = {"--price 950 --coupon 8 --years 10 --per-year 2",
-                 "--settlement 2008-02-15 --maturity 2016-11-15 --coupon 5.75 --price 95.04287"},
-    .about = "The yield is nominal annual, compounded as often as the coupons are paid. "
-             "With --settlement and --maturity the price is the clean price per 100 of "
-             "face, and the figures are those of bond-price at the yield found.",
+                 "--settlement 2008-02-15 --maturity 2016-11-15 --coupon 5.75 --price 95.04287",
+                 "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
+                 "--coupon 5.75 --price 84.5",
+                 "--settlement 2008-04-20 --maturity 2008-06-15 --last-coupon 2007-12-24 --coupon 3.75 --price 99.875"},
+    .about = bondYieldAbout,
 }};
 
 const Calculator rateConvert::calculator{Declaration<rateConvert::In>{

@@ -83,6 +83,36 @@ inline constexpr Field<In> flows{flowsFileInput, &In::flows};
 extern const Calculator calculator;
 }  // namespace xirr
 
+// The dates of a bond's odd first or last coupon period, for bond-price and
+// bond-yield alike.
+template <class In>
+inline constexpr Field<In> issueField{
+    {.name = "issue",
+     .meaning = "with --first-coupon: the date interest starts, before an odd first coupon",
+     .kind = Kind::date,
+     .optional = true,
+     .leftOut = "no odd first period",
+     .inOrder = false},
+    &In::issue};
+template <class In>
+inline constexpr Field<In> firstCouponField{
+    {.name = "first-coupon",
+     .meaning = "with --issue: the first coupon, paying the odd first period (a coupon date of the maturity)",
+     .kind = Kind::date,
+     .optional = true,
+     .leftOut = "no odd first period",
+     .inOrder = false},
+    &In::firstCoupon};
+template <class In>
+inline constexpr Field<In> lastCouponField{
+    {.name = "last-coupon",
+     .meaning = "the last regular coupon, before the settlement: the maturity ends an odd last period",
+     .kind = Kind::date,
+     .optional = true,
+     .leftOut = "no odd last period",
+     .inOrder = false},
+    &In::lastCoupon};
+
 // The terms of a bond between coupon dates, shared by bond-price and the dated
 // form of bond-yield.
 namespace bondPrice {
@@ -94,6 +124,9 @@ struct In {
   double redemption = 100;
   double perYear = 2;
   std::string basis;
+  std::string issue;
+  std::string firstCoupon;
+  std::string lastCoupon;
 };
 inline constexpr Field<In> settlement{{.name = "settlement",
                                        .meaning = "the date the buyer pays and gets the bond",
@@ -134,6 +167,9 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .words = basisWords,
                                   .otherWordsRefused = true},
                                  &In::basis};
+inline constexpr Field<In> issue = issueField<In>;
+inline constexpr Field<In> firstCoupon = firstCouponField<In>;
+inline constexpr Field<In> lastCoupon = lastCouponField<In>;
 extern const Calculator calculator;
 }  // namespace bondPrice
 
@@ -150,6 +186,9 @@ struct In {
   std::string maturity;
   std::optional<double> redemption;
   std::string basis;
+  std::string issue;
+  std::string firstCoupon;
+  std::string lastCoupon;
 };
 inline constexpr Field<In> price{{.name = "price",
                                   .meaning = "the price paid; with dates, the clean price per 100 of face",
@@ -213,6 +252,9 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .words = basisWords,
                                   .otherWordsRefused = true},
                                  &In::basis};
+inline constexpr Field<In> issue = issueField<In>;
+inline constexpr Field<In> firstCoupon = firstCouponField<In>;
+inline constexpr Field<In> lastCoupon = lastCouponField<In>;
 extern const Calculator calculator;
 }  // namespace bondYield
 
