@@ -22,11 +22,15 @@ constexpr std::string_view highStandIns =
     "=+><()/~o..vn2# ";
 static_assert(controlStandIns.size() == 32 && highStandIns.size() == 128);
 
-constexpr unsigned char fullBlock = 219;
+// The full block and the four half blocks. A multiplexer's line-drawing set
+// may claim a solid block and pass on a plain "0", or draw a narrow bar, so
+// without UTF-8 they never go through the set: a blank in reverse video is a
+// full block in any terminal, and the nearest a cell comes to a half one.
+bool isBlock(unsigned char code) { return code >= 219 && code <= 223; }
 
-// VT100 line-drawing keys for the box characters 176-219.
-constexpr std::string_view boxKeys = "aaaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl0";
-static_assert(boxKeys.size() == 219 - 176 + 1);
+// VT100 line-drawing keys for the box characters 176-218.
+constexpr std::string_view boxKeys = "aaaxuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+static_assert(boxKeys.size() == 218 - 176 + 1);
 
 }  // namespace
 
@@ -38,7 +42,7 @@ char asciiStandIn(unsigned char code) {
 }
 
 char lineDrawingKey(unsigned char code) {
-  if (code >= 176 && code <= 219) return boxKeys[code - 176u];
+  if (code >= 176 && code <= 218) return boxKeys[code - 176u];
   switch (code) {
     case 4: return '`';  // diamond
     case 7: return '~';  // bullet
@@ -66,6 +70,7 @@ Glyph chooseGlyph(unsigned char code, bool utf8Locale, const std::function<bool(
   if (code >= 32 && code < 127) return {Glyph::Kind::character, code, 0};
   const char32_t unicode = cp437ToUnicode[code];
   if (utf8Locale && localeShows(unicode)) return {Glyph::Kind::character, unicode, 0};
+  if (isBlock(code)) return {Glyph::Kind::reverseBlank, ' ', 0};
   if (const char key = lineDrawingKey(code)) return {Glyph::Kind::lineDrawing, ' ', key};
   if (localeShows(unicode)) return {Glyph::Kind::character, unicode, 0};
   return {Glyph::Kind::character, static_cast<char32_t>(asciiStandIn(code)), 0};
@@ -100,7 +105,9 @@ GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingS
     const auto c = static_cast<unsigned char>(code);
     const Glyph glyph = chooseGlyph(c, utf8Locale, localeShows);
     ShownGlyph& shown = table[c];
-    if (glyph.kind == Glyph::Kind::lineDrawing) {
+    if (glyph.kind == Glyph::Kind::reverseBlank) {
+      shown.reverseBlank = true;
+    } else if (glyph.kind == Glyph::Kind::lineDrawing) {
       const char drawn = lineDrawingSet[static_cast<unsigned char>(glyph.lineDrawingKey) & 0x7Fu];
       const char32_t unicode = cp437ToUnicode[c];
       if (drawn != 0) {
@@ -108,8 +115,6 @@ GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingS
         shown.bytes = std::string(1, drawn);
       } else if (std::string own = localeShows(unicode) ? encode(unicode) : std::string(); !own.empty()) {
         shown.bytes = std::move(own);
-      } else if (c == fullBlock) {
-        shown.reverseBlank = true;
       } else {
         shown.bytes = std::string(1, asciiStandIn(c));
       }

@@ -3,7 +3,8 @@
 // How each CP437 code is shown. A UTF-8 terminal shows the code's Unicode
 // glyph (1-31 as the PC's pictures, so a control code typed into a field is
 // never sent raw); other locales get the terminal's line-drawing set for the
-// box and shade characters and plain ASCII for the rest.
+// box and shade characters, blanks in reverse video for the full and half
+// blocks, and plain ASCII for the rest.
 
 #include <array>
 #include <functional>
@@ -12,7 +13,9 @@
 namespace pvns {
 
 struct Glyph {
-  enum class Kind { character, lineDrawing };
+  // reverseBlank: a blank in the cell's colours swapped, which fills it
+  // with its foreground as a block does.
+  enum class Kind { character, lineDrawing, reverseBlank };
   Kind kind = Kind::character;
   // A Unicode code point the locale can show, or printable ASCII.
   char32_t character = ' ';
@@ -31,8 +34,7 @@ char asciiStandIn(unsigned char code);
 
 // How a CP437 code reaches the terminal: its bytes in the locale's encoding
 // (one cell wide), or a character of the line-drawing set, or a blank in
-// reverse video: the full block where neither the locale nor the set has one
-// looks the same as that, its colour filling the cell.
+// reverse video.
 struct ShownGlyph {
   std::string bytes = " ";
   bool lineDrawing = false;
@@ -43,8 +45,8 @@ using GlyphTable = std::array<ShownGlyph, 256>;
 
 // Every code's glyph. `lineDrawingSet` holds the terminal's character for
 // each line-drawing key (0: the set lacks it, and the locale's own character
-// is shown, or else the ASCII stand-in, or for the full block a reverse
-// blank); `encode` gives a code point's bytes in the locale.
+// is shown, or else the ASCII stand-in); `encode` gives a code point's bytes
+// in the locale.
 GlyphTable glyphTable(bool utf8Locale, const std::array<char, 128>& lineDrawingSet,
                       const std::function<bool(char32_t)>& localeShows,
                       const std::function<std::string(char32_t)>& encode);

@@ -306,10 +306,23 @@ Step decodeSs3(std::string_view in, std::size_t start, bool timedOut, bool alt) 
   }
 }
 
+// Alt+1 from a terminal that sets the eighth bit for Alt: "1" with it is
+// the byte B1, which a UTF-8 terminal sends as C2 B1, "±" in Latin-1 and
+// Unicode alike. Either form is "±" in every locale, which the main menu takes
+// for F1 as it takes Alt+1.
+constexpr unsigned char eighthBitOne = 0xB1;
+constexpr unsigned char latin1Lead = 0xC2;
+constexpr char32_t plusMinusSign = U'\u00B1';
+
 // One character from the start of `in` (which begins with a byte above 127).
 Step decodeHigh(std::string_view in, bool timedOut, const KeyDecoderSettings& settings) {
   const auto lead = static_cast<unsigned char>(in[0]);
+  if (lead == eighthBitOne) return {1, characterKey(plusMinusSign)};
   if (!settings.utf8) {
+    if (lead == latin1Lead) {
+      if (in.size() == 1 && !timedOut) return {};
+      if (in.size() > 1 && static_cast<unsigned char>(in[1]) == eighthBitOne) return {2, characterKey(plusMinusSign)};
+    }
     const char32_t codePoint = settings.highBytes[lead - 0x80];
     return {1, codePoint != 0 ? characterKey(codePoint) : unassigned()};
   }

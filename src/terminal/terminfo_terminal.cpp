@@ -245,7 +245,10 @@ void TerminfoTerminal::State::setModes() {
 // What a restore writes: attributes and colours off, the cursor shown and in
 // its usual shape, and the user's own screen back; without an alternate
 // screen, the cursor on the line below the last screen instead, so the shell
-// prompt does not cover it.
+// prompt does not cover it. The alternate screen is cleared, in the
+// terminal's own colours, before it is left: a terminal that ignores the
+// switch (GNU screen's `altscreen off`) would otherwise keep the program's
+// last screen under whatever comes next.
 void TerminfoTerminal::State::prepareRestore() {
   const TerminalCodes& codes = description.codes;
   std::string resets = codes.exitAttributes;
@@ -255,7 +258,7 @@ void TerminfoTerminal::State::prepareRestore() {
   resets += description.cursorStyleReset + codes.showCursor;
   if (virtualConsole) resets += "\033[10]\033[11]";  // bell pitch and length back to their defaults
   if (alternateScreen) {
-    resets += description.exitScreen;
+    resets += codes.clearScreen + description.exitScreen;
   } else {
     const ScreenFit fit = screenFit(rows, columns);
     const bool roomBelow = fit.fits && rows > fit.rowsShown;
@@ -267,8 +270,8 @@ void TerminfoTerminal::State::prepareRestore() {
 
 // After the resets, so in the terminal's own colours, which suit whatever
 // theme it has. From the left edge, wherever a resize meanwhile has left the
-// cursor, and over an erased row and everything below it: a terminal that
-// ignored the switch back still shows the program's last screen there.
+// cursor, and over an erased row and everything below it, should the clear
+// before the switch back have been lost.
 std::string TerminfoTerminal::State::farewellBytes() const {
   const std::string& erase =
       !description.eraseBelow.empty() ? description.eraseBelow : description.codes.clearToLineEnd;
@@ -305,15 +308,22 @@ void TerminfoTerminal::State::suspend() {
 
 void TerminfoTerminal::State::handleEvents() {
   terminal_restore::drainWake();
-  bool redraw = false;
+  bool resumed = false;
   if (terminal_restore::take(terminal_restore::Event::suspend)) {
     suspend();
-    redraw = true;
+    resumed = true;
   }
   if (terminal_restore::take(terminal_restore::Event::resumed)) {
     // Stopped and continued from outside: whoever had the terminal meanwhile
     // may have changed its modes and what it shows.
-    if (!redraw) setModes();
+    if (!resumed) setModes();
+    resumed = true;
+  }
+  bool redraw = false;
+  if (resumed) {
+    // A window resized while the program was stopped tells only the shell,
+    // which had the terminal then: the size is read again as on a resize.
+    updateSize();
     writer.forget();
     redraw = true;
   }

@@ -60,11 +60,10 @@ INSTANTIATE_TEST_SUITE_P(ProgramTexts, LineDrawingWithoutUtf8,
                                          LineCase{"╕"_cp, 'k'}, LineCase{"╘"_cp, 'm'}, LineCase{"╛"_cp, 'j'},
                                          LineCase{"╞"_cp, 't'}, LineCase{"╡"_cp, 'u'}, LineCase{"╠"_cp, 't'},
                                          LineCase{"╣"_cp, 'u'}, LineCase{"░"_cp, 'a'}, LineCase{"▒"_cp, 'a'},
-                                         LineCase{"▓"_cp, 'a'}, LineCase{"█"_cp, '0'}, LineCase{"≤"_cp, 'y'},
-                                         LineCase{"≥"_cp, 'z'}));
+                                         LineCase{"▓"_cp, 'a'}, LineCase{"≤"_cp, 'y'}, LineCase{"≥"_cp, 'z'}));
 
 TEST(GlyphsWithoutUtf8, EverythingElseIsPrintableAsciiOrTheLocalesOwn) {
-  constexpr std::string_view lineDrawingKeys = "`afgjklmnqtuvwxyz{|}~0+,-.";
+  constexpr std::string_view lineDrawingKeys = "`afgjklmnqtuvwxyz{|}~+,-.";
   for (int code = 0; code < 256; ++code) {
     const auto c = static_cast<unsigned char>(code);
     const Glyph glyph = chooseGlyph(c, false, showsNone);
@@ -85,15 +84,38 @@ TEST(GlyphTableWithoutUtf8, AMissingLineDrawingCharacterFallsBackToTheLocaleThen
   const auto latin1 = [](char32_t c) { return c < 0x100 ? std::string(1, static_cast<char>(c)) : std::string(); };
   const auto showsLatin1 = [](char32_t c) { return c < 0x100; };
   const GlyphTable withoutSet = glyphTable(false, lineDrawingCharacters(""), showsNone, none);
-  EXPECT_EQ(withoutSet[static_cast<unsigned char>("█"_cp[0])], (ShownGlyph{" ", false, true}));
   EXPECT_EQ(withoutSet[static_cast<unsigned char>("─"_cp[0])], (ShownGlyph{"-", false, false}));
   EXPECT_EQ(withoutSet[static_cast<unsigned char>("▓"_cp[0])], (ShownGlyph{"#", false, false}));
-  // A solid block in the set is used; a locale's own character comes first.
-  const GlyphTable withBlock = glyphTable(false, lineDrawingCharacters("00"), showsNone, none);
-  EXPECT_EQ(withBlock[static_cast<unsigned char>("█"_cp[0])], (ShownGlyph{"0", true, false}));
+  // A locale's own character comes first.
   const GlyphTable inLatin1 = glyphTable(false, lineDrawingCharacters(""), showsLatin1, latin1);
   EXPECT_EQ(inLatin1[static_cast<unsigned char>("±"_cp[0])], (ShownGlyph{"\xB1", false, false}));
-  EXPECT_TRUE(inLatin1[static_cast<unsigned char>("█"_cp[0])].reverseBlank);
+}
+
+// Without UTF-8 the full and half blocks are blanks in reverse video, whatever
+// the set claims: a multiplexer's "solid block" reaches the terminal outside
+// as a plain "0", or as a narrow bar. A locale that has blocks of its own
+// (KOI8-R) does not change that, nor does UTF-8 with a font that has them.
+TEST(GlyphTableWithoutUtf8, FullAndHalfBlocksAreReverseBlanksWhateverTheSetOrLocaleClaims) {
+  const auto none = [](char32_t) { return std::string(); };
+  const auto anything = [](char32_t c) { return utf8Bytes(c); };
+  const std::string everyKey = "``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~00++,,--..";
+  struct Setting {
+    const char* name;
+    GlyphTable table;
+  };
+  const Setting settings[] = {
+      {"no set, no locale glyphs", glyphTable(false, lineDrawingCharacters(""), showsNone, none)},
+      {"a set with a solid block", glyphTable(false, lineDrawingCharacters(everyKey), showsNone, none)},
+      {"a locale with blocks", glyphTable(false, lineDrawingCharacters(everyKey), showsAll, anything)},
+  };
+  for (const Setting& setting : settings)
+    for (std::string_view block : {"█"_cp, "▄"_cp, "▌"_cp, "▐"_cp, "▀"_cp})
+      EXPECT_EQ(setting.table[static_cast<unsigned char>(block[0])], (ShownGlyph{" ", false, true}))
+          << setting.name << ", code " << static_cast<int>(static_cast<unsigned char>(block[0]));
+  // The shades beside them still come from the set.
+  EXPECT_EQ(settings[1].table[static_cast<unsigned char>("▓"_cp[0])], (ShownGlyph{"a", true, false}));
+  const GlyphTable utf8 = glyphTable(true, lineDrawingCharacters(everyKey), showsAll, anything);
+  EXPECT_EQ(utf8[static_cast<unsigned char>("▄"_cp[0])], (ShownGlyph{"▄", false, false}));
 }
 
 }  // namespace

@@ -245,6 +245,40 @@ TEST(SingleByteLocale, HighBytesAreTheLocalesCharacters) {
   EXPECT_EQ(decodeAll(decoder, "\xe9\xea"), (std::vector<KeyString>{"\x82", unknown}));
 }
 
+// Alt+1 with the eighth bit set: the byte B1, or C2 B1 from a UTF-8
+// terminal, is "±" (CP437 241) in every locale, which the main menu takes for
+// F1; the bytes around it keep their meaning.
+TEST(EighthBitAltOne, TheByteAndThePairArePlusMinusInEveryLocale) {
+  const KeyString plusMinus(1, static_cast<char>(241));
+  KeyDecoderSettings ascii;  // the C locale: no high byte is a character
+  ascii.utf8 = false;
+  KeyDecoderSettings latin1 = ascii;
+  for (int byte = 0xA0; byte < 0x100; ++byte) latin1.highBytes[static_cast<std::size_t>(byte - 0x80)] = char32_t(byte);
+  struct Locale {
+    const char* name;
+    KeyDecoderSettings settings;
+  };
+  for (const Locale& locale : {Locale{"UTF-8", {}}, Locale{"C", ascii}, Locale{"Latin-1", latin1}}) {
+    for (std::string_view bytes : {"\xb1", "\xc2\xb1"}) {
+      KeyDecoder decoder(locale.settings);
+      EXPECT_EQ(decodeAll(decoder, bytes), std::vector<KeyString>{plusMinus}) << locale.name << " " << bytes.size();
+    }
+  }
+  // Neighbours stay what they are.
+  KeyDecoder utf8;
+  EXPECT_EQ(decodeAll(utf8, "1\xc3\xb1\xb1"), (std::vector<KeyString>{"1", "\xa4", plusMinus}));
+  KeyDecoder inLatin1(latin1);
+  EXPECT_EQ(decodeAll(inLatin1, "\xe9\xc2\xe9"), (std::vector<KeyString>{"\x82", unknown, "\x82"}));
+  KeyDecoder inAscii(ascii);
+  EXPECT_EQ(decodeAll(inAscii, "\xc2"), std::vector<KeyString>{unknown});
+  // A pair split across two reads is still one key.
+  KeyDecoder split(ascii);
+  split.feed("\xc2", t0);
+  EXPECT_EQ(split.next(t0 + 10ms), std::nullopt);
+  split.feed("\xb1", t0 + 20ms);
+  EXPECT_EQ(split.next(t0 + 20ms), plusMinus);
+}
+
 TEST(DescribedSequences, TheTerminalsOwnDescriptionComesFirst) {
   KeyDecoderSettings settings;
   settings.extraSequences = {{"\x1b[25~", ext(60)}, {"\x1bxy", ext(61)}, {"q", ext(62)}};

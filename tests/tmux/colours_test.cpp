@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "tmux_session.h"
@@ -98,10 +99,12 @@ TEST(TerminalGlyphs, LineDrawingWithoutAUtf8Locale) {
   ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
   const Capture title = t.capture();
   // The terminal's line-drawing set (tmux's capture shows the set's own
-  // letters: l corner, q line, a stipple, 0 block): corners and lines stay
-  // lines, the double ones single, the shades one stipple.
+  // letters: l corner, q line, a stipple): corners and lines stay lines, the
+  // double ones single, the shades one stipple; the blocks are reverse blanks.
   EXPECT_EQ(title.text(2, 1, 3), "lqq") << title.dump();
-  EXPECT_EQ(title.text(3, 1, 6), "x000aa") << title.dump();
+  EXPECT_EQ(title.text(3, 1, 6), "x   aa") << title.dump();
+  EXPECT_EQ(title.text(3, 76, 4), "    ") << title.dump();
+  for (int column : {2, 3, 4, 76, 77, 78, 79}) EXPECT_TRUE(title.cell(3, column).reverse) << "column " << column;
   EXPECT_EQ(title.text(7, 13, 8), "lqu PVNS") << title.dump();
   for (int r = 1; r <= title.height(); ++r)
     for (int c = 1; c <= 80; ++c) {
@@ -110,12 +113,15 @@ TEST(TerminalGlyphs, LineDrawingWithoutAUtf8Locale) {
     }
 }
 
-// xterm's line-drawing set has no solid block: without UTF-8 the blocks are
-// blanks in reverse video, so they look as blocks do, with no "#" left.
-TEST(TerminalGlyphs, BlocksWithoutASolidBlockAreReverseBlanks) {
+// Without UTF-8 the blocks are blanks in reverse video, in their colours,
+// whatever the line-drawing set claims: GNU screen's and tmux's descriptions
+// claim a solid block, which reaches the terminal outside as "0" or a bar.
+class BlocksWithoutUtf8 : public testing::TestWithParam<std::string> {};
+
+TEST_P(BlocksWithoutUtf8, AreReverseBlanksInTheirColours) {
   NEED_TMUX();
-  TmuxSession utf8({.term = "xterm-256color"});
-  TmuxSession eightBit({.term = "xterm-256color", .locale = "C"});
+  TmuxSession utf8({.term = GetParam()});
+  TmuxSession eightBit({.term = GetParam(), .locale = "C"});
   ASSERT_TRUE(utf8.waitForText("Press A Key To Continue!")) << utf8.capture().dump();
   ASSERT_TRUE(eightBit.waitForText("Press A Key To Continue!")) << eightBit.capture().dump();
   const Capture blocks = utf8.capture();
@@ -128,7 +134,17 @@ TEST(TerminalGlyphs, BlocksWithoutASolidBlockAreReverseBlanks) {
     EXPECT_EQ(blank.foreground, blocks.cell(3, column).foreground) << "column " << column;
   }
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(blanks.row(r).find('#'), std::string::npos) << blanks.dump();
+  EXPECT_EQ(blanks.row(3).find('0'), std::string::npos) << blanks.dump();
+  for (int column = 76; column <= 79; ++column) EXPECT_TRUE(blanks.cell(3, column).reverse) << "column " << column;
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, BlocksWithoutUtf8, testing::Values("xterm-256color", "screen", "tmux-256color"),
+                         [](const testing::TestParamInfo<std::string>& c) {
+                           std::string name;
+                           for (char ch : c.param)
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace pvns::tmux::colours_test

@@ -74,6 +74,46 @@ TEST_F(AtTheMenu, F1AndAlt1EitherWayOpenTheReferenceCard) {
   expectCardThenBack();
 }
 
+// A terminal that sets the eighth bit for Alt sends Alt+1 as the byte B1, and
+// as C2 B1 when it speaks UTF-8, whatever the program's own locale: on the
+// main menu both open the card; in a calculator's field neither ends it.
+struct EighthBitCase {
+  std::string locale;
+  std::string bytes;
+};
+
+class EighthBitAltOne : public testing::TestWithParam<EighthBitCase> {};
+
+TEST_P(EighthBitAltOne, OpensTheCardOnTheMenuAndEndsNoField) {
+  NEED_TMUX();
+  const EighthBitCase& c = GetParam();
+  TmuxSession t({.locale = c.locale});
+  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+  t.keys({"Space"});
+  ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
+  t.bytes(c.bytes);
+  ASSERT_TRUE(t.waitForText(cardTitle)) << t.capture().dump();
+  t.keys({"Space"});
+  ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
+
+  t.keys({"1", "Enter", "1", "Enter"});
+  ASSERT_TRUE(t.waitForText("Principle Amount")) << t.capture().dump();
+  t.bytes(c.bytes);
+  t.type("5");
+  const Capture field = t.waitFor([](const Capture& screen) { return screen.row(5).find('5') != std::string::npos; });
+  EXPECT_NE(field.row(5).find('5'), std::string::npos) << field.dump();
+  EXPECT_FALSE(field.contains("Interest Rate")) << "the field ended\n" << field.dump();
+  EXPECT_FALSE(field.contains(cardTitle)) << field.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EighthBitAltOne,
+                         testing::Values(EighthBitCase{"C", "\xb1"}, EighthBitCase{"C", "\xc2\xb1"},
+                                         EighthBitCase{"C.UTF-8", "\xb1"}, EighthBitCase{"C.UTF-8", "\xc2\xb1"}),
+                         [](const testing::TestParamInfo<EighthBitCase>& c) {
+                           return (c.param.locale == "C" ? std::string("C") : std::string("Utf8")) +
+                                  (c.param.bytes.size() == 1 ? "Byte" : "Pair");
+                         });
+
 TEST_F(AtTheMenu, AFunctionKeySplitInTransitIsNeverEscape) {
   // The sequence's second part comes from a second tmux command: a user's
   // Escape delay keeps a busy machine's gap between them within it.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tmux_session.h"
 
@@ -128,6 +130,40 @@ TEST(Suspending, CtrlZSuspendsAndResumingRedraws) {
   // And it still takes keys.
   t.keys({"F1"});
   EXPECT_TRUE(t.waitForText("Accounting Ratio Reference Card")) << t.capture().dump();
+}
+
+// Resized while stopped, only the shell hears of it: the program reads the
+// size again when it is continued, shows the notice the small window needs,
+// discards what is typed meanwhile, and comes back whole when the window grows.
+TEST(Suspending, ResizedWhileStoppedShowsTheNoticeThenTheScreenOnceLargeAgain) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t({.shell = true});
+  ASSERT_TRUE(t.waitForText("$")) << t.capture().dump();
+  t.type("\"$PVNS\"\r");
+  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+  t.keys({"Space"});
+  ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
+
+  t.keys({"C-z"});
+  ASSERT_TRUE(t.waitForText("Stopped")) << t.capture().dump();
+  t.resize(40, 10);
+  t.waitFor([](const Capture& c) { return c.height() == 10; });
+  t.type("fg\r");
+  const Capture small = t.waitFor([](const Capture& c) { return c.row(1).starts_with(notice); });
+  const std::vector<std::string> noticeRows = {"Parvensa needs 80 x 24; this terminal is", "40 x 10.",
+                                               "Make it larger to go on, or press Ctrl+C", "to quit."};
+  for (int r = 1; r <= small.height(); ++r)
+    EXPECT_EQ(small.row(r), r <= 4 ? noticeRows[static_cast<std::size_t>(r - 1)] : "") << small.dump();
+
+  t.keys({"1", "Enter"});  // unseen: discarded, not acted on
+  std::this_thread::sleep_for(300ms);
+  t.resize(80, 25);
+  const Capture menu =
+      t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && c.row(25) == " Version: 2.00"; });
+  EXPECT_EQ(menu.row(10), "  [ 1]  Future Value Functions         [ 2]  Present Value Functions") << menu.dump();
+  EXPECT_EQ(menu.text(20, 26, 2), "░░") << menu.dump();
+  t.type("3");
+  EXPECT_EQ(t.waitFor([](const Capture& c) { return c.text(20, 26, 2) == "3░"; }).text(20, 26, 2), "3░");
 }
 
 }  // namespace

@@ -83,60 +83,119 @@ TEST_F(Ending, ACrashRestoresWithWhatWasPreparedAtStartUp) {
 }
 
 // GNU screen with its default `altscreen off` ignores the switch back to the
-// user's screen: the farewell line lands on the program's last screen, and
-// must stand alone there, in the terminal's own colours, with nothing of that
-// screen beside or below it.
+// user's screen: whatever way the program ends, nothing of its screens may
+// stay there, above, beside or below what is written after it (the farewell
+// line, a message, the shell's report of the signal, the next program's
+// line), and every cell is in the terminal's own colours.
+enum class Way { keys, signal };
 struct IgnoredSwitchCase {
   std::string name;
-  std::vector<std::string> keysBeforeEscape;  // from the main menu
-  std::string shownBeforeEscape;
+  std::vector<std::string> command;  // pvns when empty
+  std::vector<std::string> environment;
+  std::vector<std::string> keysBeforeEnd;  // from the main menu
+  std::string shownBeforeEnd;
+  Way way = Way::keys;
+  std::vector<std::string> endingKeys;  // Way::keys
+  int endingSignal = 0;                 // Way::signal
+  int status = 0;
+  std::vector<std::string> linesAfter;  // every row with text, top to bottom
   friend void PrintTo(const IgnoredSwitchCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class IgnoredAlternateScreen : public testing::TestWithParam<IgnoredSwitchCase> {};
 
-TEST_P(IgnoredAlternateScreen, TheFarewellLineStandsAloneInPlainColours) {
+TEST_P(IgnoredAlternateScreen, NothingOfTheProgramStaysOnAnyRow) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   const IgnoredSwitchCase& c = GetParam();
-  TmuxSession t({.alternateScreen = false});
-  ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
-  t.keys({"Space"});
-  ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
-  if (!c.keysBeforeEscape.empty()) {
-    t.keys(c.keysBeforeEscape);
-    ASSERT_TRUE(t.waitForText(c.shownBeforeEscape)) << t.capture().dump();
+  TmuxSession t({.command = c.command, .environment = c.environment, .alternateScreen = false});
+  if (c.command.empty()) {
+    ASSERT_TRUE(t.waitForText("Press A Key To Continue!")) << t.capture().dump();
+    t.keys({"Space"});
+    ASSERT_TRUE(t.waitForText("MAIN MENU")) << t.capture().dump();
+    if (!c.keysBeforeEnd.empty()) {
+      for (const std::string& key : c.keysBeforeEnd) t.keys({key});
+      ASSERT_TRUE(t.waitForText(c.shownBeforeEnd)) << t.capture().dump();
+    }
+    if (c.way == Way::keys) t.keys(c.endingKeys);
+    if (c.way == Way::signal) ::kill(t.programPid(), c.endingSignal);
   }
-  t.keys({"Escape"});
-  ASSERT_EQ(t.waitForExit(), 0) << t.capture().dump();
+  ASSERT_EQ(t.waitForExit(), c.status) << t.capture().dump();
   const Capture after = t.waitFor([](const Capture& screen) { return screen.contains("pvns ended"); });
   EXPECT_EQ(t.format("#{alternate_on}"), "0");
 
-  constexpr std::string_view farewell = "Thank you for using Parvensa by Voskel";
-  int farewellRow = 0;
-  for (int r = 1; r <= after.height(); ++r)
-    if (after.row(r).find(farewell) != std::string::npos) farewellRow = r;
-  ASSERT_GT(farewellRow, 0) << after.dump();
-  EXPECT_EQ(after.row(farewellRow), farewell) << after.dump();
-  for (int column = 1; column <= 80; ++column) {
-    const Cell& cell = after.cell(farewellRow, column);
-    if (cell.foreground == -1 && cell.background == -1 && !cell.bold && !cell.blink && !cell.reverse) continue;
-    ADD_FAILURE() << "column " << column << " of the farewell line is not in plain colours";
-    break;
+  std::vector<std::string> lines;
+  for (int r = 1; r <= after.height(); ++r) {
+    if (!after.row(r).empty()) lines.push_back(after.row(r));
+    for (int column = 1; column <= static_cast<int>(after.rows[static_cast<std::size_t>(r - 1)].size()); ++column) {
+      const Cell& cell = after.cell(r, column);
+      if (cell.foreground == -1 && cell.background == -1 && !cell.bold && !cell.blink && !cell.reverse) continue;
+      ADD_FAILURE() << "row " << r << " column " << column << " is not in the terminal's own colours\n" << after.dump();
+      return;
+    }
   }
-  ASSERT_LT(farewellRow, after.height()) << after.dump();
-  EXPECT_EQ(after.row(farewellRow + 1), "pvns ended") << after.dump();
-  for (int r = farewellRow + 2; r <= after.height(); ++r) {
-    EXPECT_EQ(after.row(r), "") << "row " << r << " below the farewell line:\n" << after.dump();
-    EXPECT_EQ(after.cell(r, 1).background, -1) << "row " << r << " below the farewell line";
-  }
-  EXPECT_FALSE(after.contains("Version: 2.00")) << after.dump();
+  EXPECT_EQ(lines, c.linesAfter) << after.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ending, IgnoredAlternateScreen,
-                         testing::Values(IgnoredSwitchCase{"FromTheMainMenu", {}, ""},
-                                         IgnoredSwitchCase{
-                                             "FromTheLoansTypeMenu", {"7", "Enter"}, "Loan Amortization Type"}),
-                         [](const testing::TestParamInfo<IgnoredSwitchCase>& c) { return c.param.name; });
+const std::string farewell = "Thank you for using Parvensa by Voskel";
+const std::vector<std::string> afterFarewell = {farewell, "pvns ended"};
+const std::vector<std::string> ended = {"pvns ended"};
+const std::vector<std::string> fromTheField = {"1", "Enter", "1", "Enter"};
+constexpr std::string_view fieldShown = "Principle Amount";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ending, IgnoredAlternateScreen,
+    testing::Values(
+        IgnoredSwitchCase{.name = "EscapeFromTheMainMenu", .endingKeys = {"Escape"}, .linesAfter = afterFarewell},
+        IgnoredSwitchCase{.name = "EscapeFromTheLoansTypeMenu",
+                          .keysBeforeEnd = {"7", "Enter"},
+                          .shownBeforeEnd = "Loan Amortization Type",
+                          .endingKeys = {"Escape"},
+                          .linesAfter = afterFarewell},
+        IgnoredSwitchCase{.name = "EscapeInACalculatorsField",
+                          .keysBeforeEnd = fromTheField,
+                          .shownBeforeEnd = std::string(fieldShown),
+                          .endingKeys = {"Escape"},
+                          .linesAfter = afterFarewell},
+        IgnoredSwitchCase{.name = "CtrlC", .endingKeys = {"C-c"}, .status = 128 + SIGINT, .linesAfter = ended},
+        IgnoredSwitchCase{.name = "CtrlBackslash",
+                          .endingKeys = {"C-\\"},
+                          .status = 128 + SIGQUIT,
+                          .linesAfter = {"Quit", "pvns ended"}},
+        IgnoredSwitchCase{.name = "Sigterm",
+                          .keysBeforeEnd = fromTheField,
+                          .shownBeforeEnd = std::string(fieldShown),
+                          .way = Way::signal,
+                          .endingSignal = SIGTERM,
+                          .status = 128 + SIGTERM,
+                          .linesAfter = {"Terminated", "pvns ended"}},
+        IgnoredSwitchCase{.name = "Sighup",
+                          .way = Way::signal,
+                          .endingSignal = SIGHUP,
+                          .status = 128 + SIGHUP,
+                          .linesAfter = {"Hangup", "pvns ended"}},
+        IgnoredSwitchCase{
+            .name = "Sigint", .way = Way::signal, .endingSignal = SIGINT, .status = 128 + SIGINT, .linesAfter = ended},
+        IgnoredSwitchCase{.name = "Sigquit",
+                          .way = Way::signal,
+                          .endingSignal = SIGQUIT,
+                          .status = 128 + SIGQUIT,
+                          .linesAfter = {"Quit", "pvns ended"}},
+        // The sanitizers' report of a crash would be a message of its own.
+        IgnoredSwitchCase{.name = "Crash",
+                          .environment = {"ASAN_OPTIONS=handle_segv=0"},
+                          .way = Way::signal,
+                          .endingSignal = SIGSEGV,
+                          .status = 128 + SIGSEGV,
+                          .linesAfter = {"Segmentation fault", "pvns ended"}},
+        IgnoredSwitchCase{.name = "AnExceptionThroughTheTerminal",
+                          .command = {TmuxSession::probePath(), "throw"},
+                          .status = 1,
+                          .linesAfter = {"caught: unexpected", "pvns ended"}},
+        IgnoredSwitchCase{.name = "StdTerminate",
+                          .command = {TmuxSession::probePath(), "terminate"},
+                          .status = 128 + SIGABRT,
+                          .linesAfter = {"Aborted", "pvns ended"}}),
+    [](const testing::TestParamInfo<IgnoredSwitchCase>& c) { return c.param.name; });
 
 TEST(UnexpectedEnds, AnExceptionUnwindingThroughTheTerminalRestoresIt) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
