@@ -80,6 +80,9 @@ TEST_F(AtTheMenu, F1AndAlt1EitherWayOpenTheReferenceCard) {
 struct EighthBitCase {
   std::string locale;
   std::string bytes;
+  friend void PrintTo(const EighthBitCase& c, std::ostream* out) {
+    *out << c.locale << (c.bytes.size() == 1 ? ", B1" : ", C2 B1");
+  }
 };
 
 class EighthBitAltOne : public testing::TestWithParam<EighthBitCase> {};
