@@ -42,8 +42,16 @@ constexpr int countedDigits = 19;
 
 namespace {
 
-// parseNumber, and how many characters of the text without blanks it read.
-Real parsed(std::string_view raw, std::size_t* used) {
+// How much of a text parseNumber reads: the characters of the text without
+// blanks, and whether what it read is whole: no exponent's letter or
+// ampersand's radix without the digits that give it a meaning.
+struct Extent {
+  std::size_t used = 0;
+  bool complete = false;
+};
+
+// parseNumber, and how much of the text it read.
+Real parsed(std::string_view raw, Extent* extent) {
   std::string text;
   text.reserve(raw.size());
   for (char c : raw)
@@ -63,7 +71,8 @@ Real parsed(std::string_view raw, std::size_t* used) {
     const std::string_view digits = std::string_view(text).substr(at);
     std::size_t count = 0;
     while (count < digits.size() && digitValue(digits[count]) < radix) ++count;
-    *used = at + count;
+    extent->used = at + count;
+    extent->complete = count > 0;
     return parseRadixInteger(digits, radix);
   }
 
@@ -76,11 +85,14 @@ Real parsed(std::string_view raw, std::size_t* used) {
   std::string digits;  // significant digits that count, at most 19
   long scale = 0;      // power of ten that the digits are multiplied by
   bool seenPoint = false;
+  bool anyDigit = false;
+  bool exponentWhole = true;
   for (;; ++at) {
     const char c = peek();
     if (c == '.' && !seenPoint) {
       seenPoint = true;
     } else if (isDigit(c)) {
+      anyDigit = true;
       if (digits.empty() && c == '0') {
         if (seenPoint) --scale;
       } else if (digits.size() < countedDigits) {
@@ -103,6 +115,7 @@ Real parsed(std::string_view raw, std::size_t* used) {
       ++at;
     }
     long exponent = 0;
+    exponentWhole = anyDigit && isDigit(peek());
     while (isDigit(peek())) {
       if (exponent < exponentLimit) exponent = exponent * 10 + (peek() - '0');
       ++at;
@@ -110,7 +123,8 @@ Real parsed(std::string_view raw, std::size_t* used) {
     scale += negativeExponent ? -exponent : exponent;
   }
 
-  *used = at;
+  extent->used = at;
+  extent->complete = exponentWhole;
   if (digits.empty()) return 0;
   // strtod rounds the decimal value correctly to double.
   const std::string decimal = digits + "e" + std::to_string(scale);
@@ -121,20 +135,21 @@ Real parsed(std::string_view raw, std::size_t* used) {
 }  // namespace
 
 Real parseNumber(std::string_view text) {
-  std::size_t used = 0;
-  return parsed(text, &used);
+  Extent extent;
+  return parsed(text, &extent);
 }
 
 bool readsWhole(std::string_view text) {
-  std::size_t blanks = 0;
-  for (const char c : text) blanks += isBlank(c) ? 1 : 0;
-  std::size_t used = 0;
+  if (text.empty()) return true;
+  for (const char c : text)
+    if (isBlank(c)) return false;
+  Extent extent;
   try {
-    parsed(text, &used);
+    parsed(text, &extent);
   } catch (const CalculationError&) {
     // Beyond the range, but read to its end all the same.
   }
-  return used == text.size() - blanks;
+  return extent.complete && extent.used == text.size();
 }
 
 }  // namespace pvns

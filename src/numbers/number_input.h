@@ -11,8 +11,12 @@ namespace pvns {
 // read hexadecimal or octal integers. A magnitude beyond the Real range raises.
 Real parseNumber(std::string_view text);
 
-// Whether parseNumber reads all of the text (blanks aside): "1,2" and "1.5.5"
-// it reads only in part, "abc" not at all. The empty text reads whole, as 0.
+// Whether parseNumber reads all of the text, so that nothing typed is dropped
+// in silence: not "1,2" or "1.5.5" (read in part), "abc", "1 2" (read as 12:
+// parseNumber skips blanks, so a text with any is refused), "1e", "2.5E+" or
+// "e5" (an exponent without the digits on both sides), "&" or "&H". The empty
+// text, and one with no digit that parseNumber reads to its end ("-", "."),
+// read whole, as 0.
 bool readsWhole(std::string_view text);
 
 }  // namespace pvns

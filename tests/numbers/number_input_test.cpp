@@ -107,6 +107,60 @@ TEST(ParseNumber, RaisesForAMagnitudeBeyondTheRealRange) {
   for (const auto& text : texts) EXPECT_THROW(parseNumber(text), CalculationError) << "text [" << text << "]";
 }
 
+// The command line takes a value only when parseNumber reads every character
+// of it: what the screen would drop or skip in silence is refused.
+TEST(ReadsWhole, OnlyWhenNothingTypedIsLeftOutOrSkipped) {
+  struct Case {
+    std::string_view text;
+    bool whole;
+  };
+  const std::vector<Case> cases = {
+      {"", true},  // an empty field, read as 0 as Enter reads it
+      {"1", true},
+      {"-.5", true},
+      {"5.", true},
+      {"+1.5e-3", true},
+      {"2.5D3", true},
+      {"1E+2", true},
+      {"0", true},
+      {"&H1F", true},
+      {"&17", true},
+      {"3.40282357e38", true},  // beyond the range, refused by the calculation's reading
+      // Blanks, which parseNumber skips: "1 2" would be 12, " 1" 1.
+      {"1 2", false},
+      {" 1", false},
+      {"1 ", false},
+      {"1\t", false},
+      {"- 3", false},
+      {"1 e 2", false},
+      // An exponent's letter, or letter and sign, without digits.
+      {"1e", false},
+      {"1E", false},
+      {"1e+", false},
+      {"2.5e", false},
+      {"2.5E-", false},
+      {"3d", false},
+      {"e5", false},
+      // An ampersand without digits; a sign or point alone reads whole, as 0.
+      {"&", false},
+      {"&H", false},
+      {".", true},
+      {"-", true},
+      {"+.", true},
+      {"abc", false},
+      // Read only in part.
+      {"12,500", false},
+      {"1.", true},
+      {"1.2.3", false},
+      {"5%", false},
+      {"5-", false},
+      {"1ex", false},
+      {"&18", false},
+      {"&H1F.5", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readsWhole(c.text), c.whole) << "text [" << c.text << "]";
+}
+
 // Whatever is typed, the result is a finite Real or CalculationError.
 TEST(ParseNumber, NeverFailsOtherwiseOnAnyText) {
   static constexpr std::string_view pieces[] = {"0", "1", "9", "7", ".", "-", "+",  "e",     "E",   "d",    "D",
