@@ -60,9 +60,11 @@ const Calculator days360::calculator{Declaration<days360::In>{
     .about = "Every month counts 30 days. us, the US (NASD) method: a first date on the 31st or the last of "
              "February counts as the 30th (and then a second date at the end of February too), and a second "
              "date on the 31st counts as the 30th when the first is the 30th or 31st, else as the 1st of the next "
-             "month; a second date before the first gives the count the other way round, negated. european: "
+             "month. european: "
              "every 31st counts as the 30th. bond, the 30/360 bond basis: a first day of 31 counts as 30, and a "
-             "second day of 31 counts as 30 when the first day then is 30; February has no rule.",
+             "second day of 31 counts as 30 when the first day then is 30; February has no rule. With us and bond, "
+             "a second date before the first gives the count the other way round, negated (european counts both "
+             "dates alike either way).",
 }};
 
 }  // namespace pvns::catalogue

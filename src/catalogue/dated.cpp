@@ -145,12 +145,19 @@ const std::string bondPriceAbout =
     "Per 100 of face. Coupons fall every 12 / per-year months back from the maturity (on the last day of each "
     "month when the maturity is the last of its month). The clean price is the coupons and the redemption "
     "discounted at yield / per-year a period, the fraction of the first period counted on the basis, less the "
-    "accrued interest; with one coupon left, the discount is simple interest. The durations are in years, the "
-    "Macaulay one measured from the settlement. " +
+    "accrued interest; with one coupon left, the discount is simple interest. That fraction is the days from the "
+    "settlement to the next coupon over the days in the period: on the 30/360 bases the days to the next coupon "
+    "are E - A, the period's days (360 / per-year) less the accrued days A from the previous coupon, not a 30/360 "
+    "count of their own; on the others, the calendar days. The durations are in years and measured from the "
+    "settlement on the dirty price: the Macaulay duration weighs each payment's years from the settlement by its "
+    "share of the dirty price, and the modified duration is -dP/dy / P of that price (with one coupon left, of the "
+    "simple-interest price). " +
     std::string(oddPeriods);
 const std::string bondYieldAbout =
     "The yield is nominal annual, compounded as often as the coupons are paid. With --settlement and --maturity "
-    "the price is the clean price per 100 of face, and the figures are those of bond-price at the yield found. " +
+    "the price is the clean price per 100 of face, and the figures are those of bond-price at the yield found: the "
+    "days to the next coupon on the 30/360 bases are E - A (the period's days less the accrued days), and the "
+    "durations are in years from the settlement, the modified one -dP/dy / P of the dirty price. " +
     std::string(oddPeriods);
 
 std::vector<Value> bondFigures(const DatedBondFigures& f) {

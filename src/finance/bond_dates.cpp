@@ -65,7 +65,9 @@ DatedBondFigures figuresAt(const DatedBondTerms& terms, const CouponPeriod& peri
   figures.dirtyPrice = n == 1 ? (terms.redemption + coupon) / (1 + firstFraction * periodYield) : value;
   figures.cleanPrice = figures.dirtyPrice - figures.accrued;
   figures.macaulayYears = weightedTime / value / terms.perYear;
-  figures.modifiedYears = figures.macaulayYears / (1 + periodYield);
+  // -dP/dy / P of the dirty price as computed: with one coupon left the price
+  // is (R + c) / (1 + s y / f), whose duration is (s / f) / (1 + s y / f).
+  figures.modifiedYears = figures.macaulayYears / (1 + (n == 1 ? firstFraction : 1) * periodYield);
   figures.period = period;
   if (!std::isfinite(figures.dirtyPrice) || !std::isfinite(figures.macaulayYears) ||
       !std::isfinite(figures.modifiedYears))

@@ -37,7 +37,9 @@ struct DatedBondFigures {
   double accrued = 0;
   double dirtyPrice = 0;  // clean plus accrued: what the buyer pays
   double macaulayYears = 0;
-  double modifiedYears = 0;  // Macaulay over (1 + yield / perYear)
+  // -dP/dy / P of the dirty price: Macaulay over (1 + yield / perYear), and
+  // with one coupon left over (1 + fraction * yield / perYear).
+  double modifiedYears = 0;
   CouponPeriod period;
 };
 

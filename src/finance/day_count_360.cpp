@@ -11,13 +11,15 @@ bool isLastOfFebruary(int dayNumber) { return monthOf(dayNumber) == 2 && monthOf
 }  // namespace
 
 int days360(int fromDayNumber, int toDayNumber, Method360 method) {
+  // The US and bond rules treat the two dates differently, so they count
+  // from the earlier date: the count backwards is the count forwards negated.
+  // The European rule treats both alike and needs no turning round.
+  if (toDayNumber < fromDayNumber && method != Method360::european)
+    return -days360(toDayNumber, fromDayNumber, method);
   int fromDay = dayOf(fromDayNumber);
   int toDay = dayOf(toDayNumber);
   switch (method) {
     case Method360::us:
-      // Counted from the earlier date, so that the count backwards is the
-      // count forwards negated.
-      if (toDayNumber < fromDayNumber) return -days360(toDayNumber, fromDayNumber, method);
       // The second date's 31st stays a 31st (the 1st of the next month, one
       // day on) unless the first date was a 30th or 31st as written.
       if (toDay == 31 && fromDay >= 30) toDay = 30;

@@ -14,14 +14,16 @@ enum class Method360 {
   us,
   // The European method: every 31st counts as the 30th.
   european,
-  // The bond basis: a first day of 31 counts as 30, and a second day of 31
-  // counts as 30 when the first day then is 30; February has no rule.
+  // The bond basis, counted from the earlier date: a first day of 31 counts
+  // as 30, and a second day of 31 counts as 30 when the first day then is 30;
+  // February has no rule.
   bond,
 };
 
 // Days from the first date to the second, both day numbers (see
-// date_value.h), by the given method. Negative when the second date comes
-// first; day numbers outside the known dates raise CalculationError.
+// date_value.h), by the given method. When the second date comes first, the
+// count from it to the first, negated; day numbers outside the known dates
+// raise CalculationError.
 int days360(int fromDayNumber, int toDayNumber, Method360 method);
 
 // The bond basis, the count the program has always given.

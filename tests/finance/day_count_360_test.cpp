@@ -9,7 +9,7 @@ namespace pvns::day_count_360_test {
 namespace {
 
 // The US and European counts as a spreadsheet's DAYS360 gives them with its
-// two methods; the bond basis as this program has always counted.
+// two methods; the bond basis as its rule reads, counted forwards.
 TEST(Days360, CountsEveryMonthAsThirtyDaysByEachMethod) {
   struct Case {
     const char* from;
@@ -32,9 +32,12 @@ TEST(Days360, CountsEveryMonthAsThirtyDaysByEachMethod) {
       {"1/30/2024", "3/31/2024", 60, 60, 60},  // a second day of 31 after a 30th
       {"1/31/2024", "3/31/2024", 60, 60, 60},  // ... and after a 31st
       {"12/31/2023", "1/1/2024", 1, 1, 1},
-      {"3/31/2024", "1/1/2023", -450, -449, -449},  // backwards
-      {"1/31/2024", "1/1/2024", -30, -29, -29},
-      {"8/31/2024", "2/28/2024", -183, -182, -182},
+      // Backwards: the US and bond counts are the forward ones negated.
+      {"3/31/2024", "1/1/2023", -450, -449, -450},
+      {"1/31/2024", "1/1/2024", -30, -29, -30},
+      {"8/31/2024", "2/28/2024", -183, -182, -183},
+      {"3/31/2023", "3/1/2023", -30, -29, -30},
+      {"3/1/2023", "3/31/2023", 30, 29, 30},
       {"1/1/1753", "12/31/2078", 117360, 117359, 117360},
   };
   for (const auto& c : cases) {
