@@ -3,6 +3,7 @@
 #include "catalogue/values.h"
 #include "finance/date_value.h"
 #include "finance/day_count_360.h"
+#include "finance/iso_date.h"
 #include "numbers/quoted_text.h"
 
 namespace pvns::catalogue {
@@ -10,9 +11,9 @@ namespace pvns::catalogue {
 namespace {
 
 int dayNumberOf(const Input& input, const std::string& text) {
-  const auto day = readDate(screenDateOf(text).value_or(text));
-  if (!std::holds_alternative<int>(day))
-    throw InputRefused({std::string(input.name), quotedText(text) + " is no date between 1/1/1753 and 12/31/2078"});
+  const auto day = readDateIsoOrScreen(text);
+  if (const auto* fault = std::get_if<DateFault>(&day))
+    throw InputRefused({std::string(input.name), quotedText(text) + " " + std::string(dateFaultWords(*fault))});
   return std::get<int>(day);
 }
 

@@ -8,6 +8,7 @@
 
 #include "catalogue/declaration.h"
 #include "finance/calendar.h"
+#include "finance/iso_date.h"
 
 namespace pvns::catalogue {
 
@@ -44,9 +45,9 @@ struct In {
 };
 inline constexpr std::array<std::string_view, 3> methods{"us", "european", "bond"};
 inline constexpr Field<In> start{
-    {.name = "start", .meaning = "the first date, 1/1/1753 to 12/31/2078", .kind = Kind::date}, &In::start};
+    {.name = "start", .meaning = "the first date", .limits = datedRangeWords, .kind = Kind::date}, &In::start};
 inline constexpr Field<In> end{
-    {.name = "end", .meaning = "the second date, 1/1/1753 to 12/31/2078", .kind = Kind::date}, &In::end};
+    {.name = "end", .meaning = "the second date", .limits = datedRangeWords, .kind = Kind::date}, &In::end};
 inline constexpr Field<In> method{{.name = "method",
                                    .meaning = "how the ends of months count: us, european or bond",
                                    .kind = Kind::word,

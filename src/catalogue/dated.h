@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/declaration.h"
+#include "finance/iso_date.h"
 
 namespace pvns::catalogue {
 
@@ -26,8 +27,10 @@ struct In {
   std::string end;
   std::string basis;
 };
-inline constexpr Field<In> start{{.name = "start", .meaning = "the first date", .kind = Kind::date}, &In::start};
-inline constexpr Field<In> end{{.name = "end", .meaning = "the second date", .kind = Kind::date}, &In::end};
+inline constexpr Field<In> start{
+    {.name = "start", .meaning = "the first date", .limits = datedRangeWords, .kind = Kind::date}, &In::start};
+inline constexpr Field<In> end{
+    {.name = "end", .meaning = "the second date", .limits = datedRangeWords, .kind = Kind::date}, &In::end};
 inline constexpr Field<In> basis{{.name = "basis",
                                   .meaning = basisMeaning,
                                   .kind = Kind::word,
@@ -42,7 +45,8 @@ extern const Calculator calculator;
 
 inline constexpr std::size_t mostDatedFlows = 100000;
 inline constexpr std::string_view datedFlowMeaning =
-    "the flows as DATE AMOUNT pairs, in any order; a negative amount is paid out";
+    "the flows as DATE AMOUNT pairs, in any order, dates from 1900-01-01 to 9999-12-31; a negative amount is paid "
+    "out";
 inline constexpr std::string_view flowsFileMeaning =
     "a CSV file of date,amount records (a header line allowed) to read the flows from; - reads standard input";
 // xnpv's and xirr's flows: as arguments, or read from a file.
@@ -129,12 +133,12 @@ struct In {
   std::string lastCoupon;
 };
 inline constexpr Field<In> settlement{{.name = "settlement",
-                                       .meaning = "the date the buyer pays and gets the bond",
+                                       .meaning = "the date the buyer pays and gets the bond", .limits = datedRangeWords,
                                        .kind = Kind::date,
                                        .inOrder = false},
                                       &In::settlement};
 inline constexpr Field<In> maturity{
-    {.name = "maturity", .meaning = "the date the bond is redeemed", .kind = Kind::date, .inOrder = false},
+    {.name = "maturity", .meaning = "the date the bond is redeemed", .limits = datedRangeWords, .kind = Kind::date, .inOrder = false},
     &In::maturity};
 inline constexpr Field<In> coupon{{.name = "coupon",
                                    .meaning = "the yearly coupon in percent of the face value",
@@ -223,14 +227,14 @@ inline constexpr Field<In> face{{.name = "face",
                                  .inOrder = false},
                                 &In::face};
 inline constexpr Field<In> settlement{{.name = "settlement",
-                                       .meaning = "the date the buyer pays and gets the bond",
+                                       .meaning = "the date the buyer pays and gets the bond", .limits = datedRangeWords,
                                        .kind = Kind::date,
                                        .optional = true,
                                        .leftOut = "the form with --years",
                                        .inOrder = false},
                                       &In::settlement};
 inline constexpr Field<In> maturity{{.name = "maturity",
-                                     .meaning = "the date the bond is redeemed",
+                                     .meaning = "the date the bond is redeemed", .limits = datedRangeWords,
                                      .kind = Kind::date,
                                      .optional = true,
                                      .leftOut = "the form with --years",

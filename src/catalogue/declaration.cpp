@@ -59,7 +59,8 @@ std::optional<std::string> screenDateOf(std::string_view text) {
 }
 
 std::string isoDateOf(std::string_view text) {
-  const auto day = readDate(text);
+  // Any date either face reads: the screens' from 1753, the dated ones' to 9999.
+  const auto day = readDate(text, firstDayNumber, lastDatedDayNumber);
   if (!std::holds_alternative<int>(day)) return std::string(text);
   const int number = std::get<int>(day);
   char iso[16];

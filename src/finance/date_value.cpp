@@ -35,13 +35,15 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
 year_month_day calendarDate(double dayNumber) {
   if (!std::isfinite(dayNumber)) raiseCalculationError();
   const double whole = std::floor(dayNumber);
-  if (whole < firstDayNumber || whole > lastDayNumber) raiseCalculationError();
+  if (whole < firstDayNumber || whole > lastDatedDayNumber) raiseCalculationError();
   return year_month_day{dayZero + days{static_cast<int>(whole)}};
 }
 
 }  // namespace
 
-std::variant<int, DateFault> readDate(std::string_view text) {
+std::variant<int, DateFault> readDate(std::string_view text) { return readDate(text, firstDayNumber, lastDayNumber); }
+
+std::variant<int, DateFault> readDate(std::string_view text, int first, int last) {
   const std::string_view date = withoutSurroundingBlanks(text);
   const auto firstSeparator = date.find_first_of("/-");
   if (firstSeparator == std::string_view::npos) return DateFault::unreadable;
@@ -60,7 +62,7 @@ std::variant<int, DateFault> readDate(std::string_view text) {
                            day{static_cast<unsigned>(dayNumber)}};
   if (!ymd.ok()) return DateFault::noSuchDay;
   const auto number = (sys_days{ymd} - dayZero).count();
-  if (number < firstDayNumber || number > lastDayNumber) return DateFault::outOfRange;
+  if (number < first || number > last) return DateFault::outOfRange;
   return static_cast<int>(number);
 }
 

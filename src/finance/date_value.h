@@ -1,8 +1,10 @@
 #pragma once
 
 // Dates as day numbers: consecutive days differ by 1 and day 0 is 30 December
-// 1899. Only 1 January 1753 (day -53688) to 31 December 2078 (day 65380) are
-// dates the program knows.
+// 1899. The screens know 1 January 1753 (day -53688) to 31 December 2078
+// (day 65380); the dated calculators of the command line 1 January 1900
+// (day 2) to 31 December 9999 (day 2958465). Every day from the first of the
+// one to the last of the other has its month, day and year.
 
 #include <chrono>
 #include <string_view>
@@ -15,6 +17,8 @@ inline constexpr std::chrono::sys_days dayZero{std::chrono::year{1899} / std::ch
 
 inline constexpr int firstDayNumber = -53688;
 inline constexpr int lastDayNumber = 65380;
+inline constexpr int firstDatedDayNumber = 2;
+inline constexpr int lastDatedDayNumber = 2958465;
 
 // "month/day/year", or with "-" in both places; blanks around it are allowed.
 // Each number has one to four digits, and one of three or four digits is at
@@ -32,10 +36,12 @@ enum class DateFault {
 
 // dateValue without the exception: the day number or what is wrong.
 std::variant<int, DateFault> readDate(std::string_view text);
+// The same with the days from `first` to `last` known (outOfRange for others).
+std::variant<int, DateFault> readDate(std::string_view text, int first, int last);
 
-// The month 1-12, day 1-31 and year 1753-2078 of a day number. A fraction is
+// The month 1-12, day 1-31 and year 1753-9999 of a day number. A fraction is
 // the time of day and is dropped (the day it falls in counts); a day number
-// outside the known range raises CalculationError.
+// before 1 January 1753 or after 31 December 9999 raises CalculationError.
 int monthOf(double dayNumber);
 int dayOf(double dayNumber);
 int yearOf(double dayNumber);

@@ -35,8 +35,8 @@ double actualActualYears(int fromDayNumber, int toDayNumber) {
     const bool leapYearOnly = fromYear == toYear && isLeapYear(fromYear);
     return days / (leapYearOnly || leapDayBetween ? 366.0 : 365.0);
   }
-  // Calendar years to the end of 2078 are not all day numbers the program
-  // knows, so their days are counted rather than taken from 1 January after.
+  // The year after 9999 has no day number, so the years' days are counted
+  // rather than taken from 1 January after.
   int yearDays = 0;
   for (int year = fromYear; year <= toYear; ++year) yearDays += isLeapYear(year) ? 366 : 365;
   const double averageYear = static_cast<double>(yearDays) / (toYear - fromYear + 1);

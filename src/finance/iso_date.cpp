@@ -22,16 +22,16 @@ std::variant<int, DateFault> readDateIsoOrScreen(std::string_view text) {
       digitsAt(date, 8, 2)) {
     const std::string screenForm =
         std::string(date.substr(5, 2)) + "/" + std::string(date.substr(8, 2)) + "/" + std::string(date.substr(0, 4));
-    return readDate(screenForm);
+    return readDate(screenForm, firstDatedDayNumber, lastDatedDayNumber);
   }
-  return readDate(date);
+  return readDate(date, firstDatedDayNumber, lastDatedDayNumber);
 }
 
 std::string_view dateFaultWords(DateFault fault) {
   switch (fault) {
     case DateFault::unreadable: break;
     case DateFault::noSuchDay: return "is no such day";
-    case DateFault::outOfRange: return "is outside the dates known, 1753-01-01 to 2078-12-31";
+    case DateFault::outOfRange: return "is outside the dates known, 1900-01-01 to 9999-12-31";
   }
   return "is no date: write YYYY-MM-DD or M/D/YYYY";
 }

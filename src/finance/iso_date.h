@@ -11,13 +11,18 @@
 
 namespace pvns {
 
-// The day number of a date written YYYY-MM-DD, or as readDate reads it.
+// The day number of a date written YYYY-MM-DD, or as readDate reads it, from
+// 1900-01-01 to 9999-12-31, the dates of the dated calculators.
 std::variant<int, DateFault> readDateIsoOrScreen(std::string_view text);
+
+// Those dates' range in words, for a calculator's help.
+inline constexpr std::string_view datedRangeWords = "from 1900-01-01 to 9999-12-31";
 
 // What is wrong, in words that follow the date as typed ("is no such day").
 std::string_view dateFaultWords(DateFault fault);
 
-// YYYY-MM-DD; a day number outside the known dates raises CalculationError.
+// YYYY-MM-DD; a day number before 1753-01-01 or after 9999-12-31 raises
+// CalculationError.
 std::string isoDate(int dayNumber);
 
 }  // namespace pvns

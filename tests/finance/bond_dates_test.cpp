@@ -247,8 +247,8 @@ TEST(DatedBond, RefusesTermsItCannotValue) {
   zero.couponPercent = 0;
   EXPECT_THROW(bondAtPrice(zero, 1e-300), NoSolution);  // a yield above 10,000 % a period
   DatedBondTerms early = terms;
-  early.settlement = day("1753-01-10");
-  early.maturity = day("1760-03-01");
+  early.settlement = dateValue("1/10/1753");
+  early.maturity = dateValue("3/1/1760");
   EXPECT_THROW(bondAtYield(early, 5), InputRefused);  // its last coupon fell before 1753
 }
 

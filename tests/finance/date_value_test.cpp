@@ -89,6 +89,7 @@ TEST(DatePartsOf, DropTheTimeOfDay) {
       {0, 12, 30, 1899},         {0.75, 12, 30, 1899},   {-0.25, 12, 29, 1899},
       {-53688, 1, 1, 1753},      {-53687.5, 1, 1, 1753}, {65380, 12, 31, 2078},
       {65380.999, 12, 31, 2078}, {36585, 2, 29, 2000},   {36586, 3, 1, 2000},
+      {65381, 1, 1, 2079},       {2958465, 12, 31, 9999},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(monthOf(c.dayNumber), c.month) << c.dayNumber;
@@ -97,10 +98,10 @@ TEST(DatePartsOf, DropTheTimeOfDay) {
   }
 }
 
-TEST(DatePartsOf, RefuseDaysOutsideTheKnownRange) {
+TEST(DatePartsOf, RefuseDaysBefore1753OrAfter9999) {
   const double outside[] = {-53688.5,
                             -53689,
-                            65381,
+                            2958466,
                             1e12,
                             -1e12,
                             std::numeric_limits<double>::infinity(),

@@ -136,7 +136,7 @@ TEST(DatedFlowRecords, RefusesALineThatIsNoRecordSayingWhich) {
   EXPECT_EQ(refusalOf("2008-01-01,nan\n"), "flows: line 1: 'nan' is not a number");
   EXPECT_EQ(refusalOf("2008-01-01,1e999\n"), "flows: line 1: '1e999' is not a number");
   EXPECT_EQ(refusalOf("1/1/1700,5\n"),
-            "flows: line 1: '1/1/1700' is outside the dates known, 1753-01-01 to 2078-12-31");
+            "flows: line 1: '1/1/1700' is outside the dates known, 1900-01-01 to 9999-12-31");
   EXPECT_EQ(refusalOf("soon,5\n"), "flows: line 1: 'soon' is no date: write YYYY-MM-DD or M/D/YYYY");
   EXPECT_EQ(refusalOf("\x1b[2J,5\n"), "flows: line 1: '\\033[2J' is no date: write YYYY-MM-DD or M/D/YYYY");
   EXPECT_EQ(refusalOf("2008-01-01,1\n2008-01-02,\"5\n"), "flows: line 2: '2008-01-02,\"5' is not date,amount");

@@ -97,7 +97,14 @@ TEST(IsoDate, ReadsBothFormsAndWritesIso) {
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2023-02-29")), DateFault::noSuchDay);
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2/30/2023")), DateFault::noSuchDay);
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024-13-01")), DateFault::noSuchDay);
+  // The dated calculators' dates: 1900-01-01 to 9999-12-31, past the screens' 2078.
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("1752-12-31")), DateFault::outOfRange);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("1899-12-31")), DateFault::outOfRange);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("12/31/1899")), DateFault::outOfRange);
+  EXPECT_EQ(std::get<int>(readDateIsoOrScreen("1900-01-01")), 2);
+  EXPECT_EQ(std::get<int>(readDateIsoOrScreen("2080-01-01")), 65746);
+  EXPECT_EQ(std::get<int>(readDateIsoOrScreen("12/31/9999")), 2958465);
+  EXPECT_EQ(isoDate(2958465), "9999-12-31");
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024/02/29")), DateFault::noSuchDay);  // month 2024
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024-2-29x")), DateFault::unreadable);
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("today")), DateFault::unreadable);
