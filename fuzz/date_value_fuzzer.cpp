@@ -1,11 +1,13 @@
 // dateValue on any text and the month/day/year of any day number: a date that
-// reads is a day of the known range whose month, day and year read back to
-// the same day; everything else raises CalculationError and nothing else.
+// reads is a day of the screens' range; a day from 1753 to 9999 has a month,
+// day and year that read back to the same day; everything else raises
+// CalculationError and nothing else.
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <variant>
 
 #include "finance/date_value.h"
 #include "fuzz/fuzz_support.h"
@@ -33,19 +35,16 @@ bool partsOf(double dayNumber, Date& date) {
 void checkDayNumber(double dayNumber) {
   Date date{};
   const bool known = partsOf(dayNumber, date);
-  const bool inRange = std::isfinite(dayNumber) && dayNumber >= firstDayNumber && dayNumber < lastDayNumber + 1;
+  const bool inRange = std::isfinite(dayNumber) && dayNumber >= firstDayNumber && dayNumber < lastDatedDayNumber + 1;
   if (known != inRange) fuzz::fail(known ? "a day outside the known range has a date" : "a known day has no date");
   if (!known) return;
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1753 || date.year > 2078)
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1753 || date.year > 9999)
     fuzz::fail("a day's month, day or year is out of its range");
   const std::string text =
       std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
-  int readBack = 0;
-  try {
-    readBack = dateValue(text);
-  } catch (const CalculationError&) {
-    fuzz::fail("the date of a known day does not read back: " + text);
-  }
+  const auto read = readDate(text, firstDayNumber, lastDatedDayNumber);
+  if (!std::holds_alternative<int>(read)) fuzz::fail("the date of a known day does not read back: " + text);
+  const int readBack = std::get<int>(read);
   if (readBack != static_cast<int>(std::floor(dayNumber)))
     fuzz::fail("the date of a day reads back as another day: " + text);
 }
@@ -53,7 +52,7 @@ void checkDayNumber(double dayNumber) {
 }  // namespace
 
 // Input: a text for dateValue; its first eight bytes are also taken as a
-// double day number, and its first three as a day of the known range.
+// double day number, and its first three as a day from 1753 to 9999.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkDayNumber(dayNumber);
   }
   if (size >= 3) {
-    const int offset = (data[0] << 16 | data[1] << 8 | data[2]) % (lastDayNumber - firstDayNumber + 1);
+    const int offset = (data[0] << 16 | data[1] << 8 | data[2]) % (lastDatedDayNumber - firstDayNumber + 1);
     checkDayNumber(firstDayNumber + offset + (data[0] & 1 ? 0.75 : 0.0));
   }
   return 0;

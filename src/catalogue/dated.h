@@ -133,13 +133,17 @@ struct In {
   std::string lastCoupon;
 };
 inline constexpr Field<In> settlement{{.name = "settlement",
-                                       .meaning = "the date the buyer pays and gets the bond", .limits = datedRangeWords,
+                                       .meaning = "the date the buyer pays and gets the bond",
+                                       .limits = datedRangeWords,
                                        .kind = Kind::date,
                                        .inOrder = false},
                                       &In::settlement};
-inline constexpr Field<In> maturity{
-    {.name = "maturity", .meaning = "the date the bond is redeemed", .limits = datedRangeWords, .kind = Kind::date, .inOrder = false},
-    &In::maturity};
+inline constexpr Field<In> maturity{{.name = "maturity",
+                                     .meaning = "the date the bond is redeemed",
+                                     .limits = datedRangeWords,
+                                     .kind = Kind::date,
+                                     .inOrder = false},
+                                    &In::maturity};
 inline constexpr Field<In> coupon{{.name = "coupon",
                                    .meaning = "the yearly coupon in percent of the face value",
                                    .kind = Kind::number,
@@ -227,14 +231,16 @@ inline constexpr Field<In> face{{.name = "face",
                                  .inOrder = false},
                                 &In::face};
 inline constexpr Field<In> settlement{{.name = "settlement",
-                                       .meaning = "the date the buyer pays and gets the bond", .limits = datedRangeWords,
+                                       .meaning = "the date the buyer pays and gets the bond",
+                                       .limits = datedRangeWords,
                                        .kind = Kind::date,
                                        .optional = true,
                                        .leftOut = "the form with --years",
                                        .inOrder = false},
                                       &In::settlement};
 inline constexpr Field<In> maturity{{.name = "maturity",
-                                     .meaning = "the date the bond is redeemed", .limits = datedRangeWords,
+                                     .meaning = "the date the bond is redeemed",
+                                     .limits = datedRangeWords,
                                      .kind = Kind::date,
                                      .optional = true,
                                      .leftOut = "the form with --years",

@@ -14,8 +14,7 @@ int days360(int fromDayNumber, int toDayNumber, Method360 method) {
   // The US and bond rules treat the two dates differently, so they count
   // from the earlier date: the count backwards is the count forwards negated.
   // The European rule treats both alike and needs no turning round.
-  if (toDayNumber < fromDayNumber && method != Method360::european)
-    return -days360(toDayNumber, fromDayNumber, method);
+  if (toDayNumber < fromDayNumber && method != Method360::european) return -days360(toDayNumber, fromDayNumber, method);
   int fromDay = dayOf(fromDayNumber);
   int toDay = dayOf(toDayNumber);
   switch (method) {

@@ -55,7 +55,8 @@ TEST(Days360, RefusesDayNumbersOutsideTheKnownDates) {
     EXPECT_THROW(days360(firstDayNumber - 1, 0, method), CalculationError);
     EXPECT_THROW(days360(0, lastDatedDayNumber + 1, method), CalculationError);
     // DAYS360 of a spreadsheet, US and European: 2916000 and 2915999.
-    EXPECT_EQ(days360(firstDatedDayNumber, lastDatedDayNumber, method), method == Method360::european ? 2915999 : 2916000);
+    EXPECT_EQ(days360(firstDatedDayNumber, lastDatedDayNumber, method),
+              method == Method360::european ? 2915999 : 2916000);
   }
 }
 
