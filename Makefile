@@ -1,6 +1,6 @@
 # Two entry points that do all set-up on a fresh machine: `make run` and
 # `make test`. The rest are for packagers and developers.
-.PHONY: run test build install clean pictures manual format lint check-builds
+.PHONY: run test build install clean pictures manual format lint check-builds packages
 
 # Warnings stay warnings in a user's build, so that a newer compiler's new
 # warning never stops it; CI passes PVNS_WERROR=ON. Given on every configure,
@@ -8,23 +8,32 @@
 PVNS_WERROR ?= OFF
 CONFIGURE := -DPVNS_WERROR:BOOL=$(PVNS_WERROR)
 
-build:
+# The Debian libraries a fresh machine lacks, installed where no password is
+# needed, or else the apt-get line that would, before CMake runs; CI makes the
+# same check.
+packages:
+	@.ci/debian-packages
+
+build: packages
 	cmake --preset release $(CONFIGURE)
 	cmake --build --preset release
 
 run: build
 	./build/release/pvns
 
-test:
+test: packages
 	cmake --preset test $(CONFIGURE)
 	cmake --build --preset test
 	ctest --preset test
 
 # The program, its manual page and its shell completions under
-# $(DESTDIR)$(PREFIX), the program stripped, as packages install them.
+# $(DESTDIR)$(PREFIX), the program stripped, as packages install them. The
+# prefix is configured too: the completions' folders follow it.
 PREFIX ?= /usr/local
 
-install: build
+install: packages
+	cmake --preset release $(CONFIGURE) -DCMAKE_INSTALL_PREFIX='$(PREFIX)'
+	cmake --build --preset release
 	DESTDIR='$(DESTDIR)' cmake --install build/release --prefix '$(PREFIX)' --strip
 
 clean:
@@ -57,7 +66,7 @@ format:
 # what it means to GCC, without sign conversions (as in our clang builds).
 # Each unit is checked once, and one that came out clean is remembered until
 # anything it reads changes (.ci/clang-tidy-cached says how).
-lint:
+lint: packages
 	cmake --preset test $(CONFIGURE)
 	@echo "clang-format --dry-run --Werror (all our C++)"
 	@clang-format --dry-run --Werror $(SOURCES)
