@@ -55,7 +55,8 @@ check() {
   local name=$1 target=$2 missing=$3 uid=$4 sudo=$5 apt=$6 status=$7 log=$8 shown=$9
   local out got
   : >"$work/log"
-  out=$(cd "$work/tree" && env PATH="$work/fake:$PATH" LOG="$work/log" MISSING="$missing" USER_ID="$uid" \
+  # Run from make test, make's own settings (PVNS_WERROR=ON among them) would reach this make too.
+  out=$(cd "$work/tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u PVNS_WERROR PATH="$work/fake:$PATH" LOG="$work/log" MISSING="$missing" USER_ID="$uid" \
     SUDO="$sudo" APT_STATUS="$apt" make --no-print-directory "$target" 2>&1)
   got=$?
   local problems=""
