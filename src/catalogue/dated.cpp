@@ -267,21 +267,18 @@ const Calculator xirr::calculator{Declaration<xirr::In>{
     .precision = Precision::binary64,
     .inputs = {xirr::flow, xirr::flows},
     .results = {"xirr"},
-    .columns = {"xirr"},
+    .listed = {"xirr"},
     .compute =
         [](const xirr::In& in, Adjustments&, Report& report) {
-          const std::vector<double> rates = datedIrrPercents(datedFlowsOf(in.flow, in.flows));
-          if (rates.size() == 1) {
-            report.results({percent("xirr", rates.front())});
-            return;
-          }
-          report.results({});
-          for (const double rate : rates) report.row({percent("xirr", rate)});
+          std::vector<Value> found;
+          for (const double rate : datedIrrPercents(datedFlowsOf(in.flow, in.flows)))
+            found.push_back(percent("xirr", rate));
+          report.results(std::move(found));
         },
     .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
     .about = "Every annual rate between -99.99 % and 10,000 % at which the flows, discounted on actual "
              "days over 365 from the earliest date, are worth 0. Flows whose amounts, in date order, "
-             "change sign more than once can have more than one: all are listed, one row each. The flows come "
+             "change sign more than once can have more than one: all are listed, lowest first. The flows come "
              "as xnpv takes them: DATE AMOUNT values, or --flows FILE (- for standard input).",
 }};
 

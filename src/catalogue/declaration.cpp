@@ -44,6 +44,16 @@ Decimal decimalOf(const Input& input, const std::string& text) {
 
 double binary64Of(const Input& input, const std::string& text) { return decimalOf(input, text).value() + 0.0; }
 
+std::optional<double> numberAmongWords(const Input& input, std::string_view text) {
+  if (input.kind != Kind::word || text.empty()) return std::nullopt;
+  for (const std::string_view word : input.words)
+    if (word == text) return std::nullopt;
+  double number = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (read.ec != std::errc{} || read.ptr != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
 std::optional<std::string> screenDateOf(std::string_view text) {
   const auto digitsAt = [&](std::size_t from, std::size_t count) {
     for (std::size_t k = from; k < from + count; ++k)

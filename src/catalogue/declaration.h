@@ -171,6 +171,10 @@ struct Declaration {
   Precision precision = Precision::binary32;
   std::vector<Field<In>> inputs;
   std::vector<std::string_view> results = {};
+  // Those of the results that may be found more than once (every root of an
+  // equation): reported once each, in order, and a list in JSON however many
+  // there are.
+  std::vector<std::string_view> listed = {};
   std::vector<std::string_view> columns = {};  // of each row
   std::vector<std::string_view> totals = {};
   // Raises InputRefused (or NoSolution) for what it cannot work with, notes
@@ -192,6 +196,7 @@ class Calculator {
   Precision precision;
   std::vector<Input> inputs;
   std::vector<std::string_view> results;
+  std::vector<std::string_view> listed;
   std::vector<std::string_view> columns;
   std::vector<std::string_view> totals;
   std::vector<std::string_view> examples;
@@ -222,6 +227,9 @@ double binary64Of(const Input& input, const std::string& text);
 // beyond binary64 as beyond the range of numbers, an underflow (1e-400) as too
 // small, and two signs (+-110) as no number.
 Decimal decimalOf(const Input& input, const std::string& text);
+// The value of a word input given as a number rather than one of its words
+// (`--compounds-per-year 4` beside `continuous`), so that it is echoed as one.
+std::optional<double> numberAmongWords(const Input& input, std::string_view text);
 // A date of the screens' form as ISO 8601, or the text itself when it is no date.
 std::string isoDateOf(std::string_view text);
 // ISO 8601 (2024-01-15) in the form the screens read (1/15/2024); none for
@@ -280,7 +288,9 @@ InputDatum datumAs(const In& in, const Target<In>& to, const Input& input) {
     if (!value) return std::monostate{};
     return *value;
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return input.kind == Kind::date ? isoDateOf(value) : value;
+    if (input.kind == Kind::date) return isoDateOf(value);
+    if (const auto number = numberAmongWords(input, value)) return *number;
+    return value;
   } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
     std::vector<float> values;
     for (const Real v : value) values.push_back(v.value());
@@ -325,6 +335,7 @@ Calculator::Calculator(Declaration<In> d)
       precision(d.precision),
       inputs(d.inputs.begin(), d.inputs.end()),
       results(std::move(d.results)),
+      listed(std::move(d.listed)),
       columns(std::move(d.columns)),
       totals(std::move(d.totals)),
       examples(std::move(d.examples)),

@@ -63,22 +63,16 @@ void solveTimeValue(const tvm::In& in, Adjustments&, Report& report) {
 void internalRate(const irr::In& in, Adjustments&, Report& report) {
   if (in.perYear && !(*in.perYear > 0)) refuseInput("per-year", *in.perYear, "is not above 0");
   const std::vector<double> rates = irrPercents(in.flows);
-  std::vector<std::vector<Value>> records;
+  std::vector<Value> found;
   for (const double rate : rates) {
-    std::vector<Value> record{percent("irr", rate)};
+    found.push_back(percent("irr", rate));
     if (in.perYear) {
       const double annual = rate * *in.perYear;
       if (!std::isfinite(annual)) refuseInput("per-year", *in.perYear, "makes the annual rate too large for a number");
-      record.push_back(percent("annual_rate", annual));
+      found.push_back(percent("annual_rate", annual));
     }
-    records.push_back(std::move(record));
   }
-  if (records.size() == 1) {
-    report.results(std::move(records.front()));
-    return;
-  }
-  report.results({});
-  for (auto& record : records) report.row(std::move(record));
+  report.results(std::move(found));
 }
 
 }  // namespace
@@ -105,12 +99,12 @@ const Calculator irr::calculator{Declaration<irr::In>{
     .precision = Precision::binary64,
     .inputs = {irr::flow, irr::perYear},
     .results = {"irr", "annual_rate"},
-    .columns = {"irr", "annual_rate"},
+    .listed = {"irr", "annual_rate"},
     .compute = internalRate,
     .examples = {"-10000 3000 4200 6800", "-100 230 -132"},
     .about = "The rate per period at which the flows' NPV is 0. Flows that change sign more than once\n"
              "can have more than one such rate: all of them between -99.99 % and 10,000 % are listed,\n"
-             "one row each.",
+             "lowest first.",
 }};
 
 const Calculator mirr::calculator{Declaration<mirr::In>{

@@ -337,13 +337,17 @@ class Batch : public BatchRecordSink {
 
   void results(std::span<const BatchCell> cells) override {
     resultsText_.clear();
+    // A result found more than once (every rate of irr) is one field of its
+    // values separated by blanks, as a repeated input is read.
     for (const std::string_view column : resultColumns_) {
       resultsText_.push_back(',');
+      joined_.clear();
       for (const BatchCell& cell : cells)
         if (cell.key == column) {
-          appendCsvField(resultsText_, cell.csv);
-          break;
+          if (!joined_.empty()) joined_.push_back(' ');
+          joined_ += cell.csv;
         }
+      appendCsvField(resultsText_, joined_);
     }
     if (!schedule_ || cells.empty()) return;
     rowOf(cells, false);
@@ -471,7 +475,9 @@ class Batch : public BatchRecordSink {
           out += '}';
         }
         while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-        out += '\n';
+        // Every line has the members of a refused one too.
+        if (out.ends_with('}')) out.pop_back();
+        out += ", \"error\": null}\n";
         break;
       }
       case BatchFormat::text:
@@ -509,7 +515,7 @@ class Batch : public BatchRecordSink {
         appendNumber(out, record_);
         out += ", \"command\": ";
         appendJsonString(out, calculator_.name());
-        out += ", \"error\": ";
+        out += ", \"inputs\": {}, \"notes\": [], \"results\": {}, \"rows\": [], \"totals\": {}, \"error\": ";
         appendJsonString(out, reason);
         out += "}\n";
         break;
@@ -545,6 +551,7 @@ class Batch : public BatchRecordSink {
   std::string echo_;         // its fields as read, each after a comma
   std::vector<std::string> echoTexts_;
   std::string resultsText_;
+  std::string joined_;
   std::string rows_;
   std::vector<std::size_t> rowEnds_;
   bool resultsAsRow_ = false;  // the only row so far is the results'

@@ -49,8 +49,13 @@ class CsvWriter : public Writer {
     std::vector<std::string> header;
     std::vector<std::string> fields;
     for (const Value& value : results_) {
-      header.push_back(value.key);
-      fields.push_back(value.plain);
+      const auto known = std::find(header.begin(), header.end(), value.key);
+      if (known == header.end()) {
+        header.push_back(value.key);
+        fields.push_back(value.plain);
+      } else {
+        fields[static_cast<std::size_t>(known - header.begin())] += " " + value.plain;
+      }
     }
     record(header);
     record(fields);

@@ -1,7 +1,9 @@
-// The JSON format: one object whose members come in a fixed order, written as
-// the run goes: "command", "inputs", "notes", "results", then "rows" one row
-// at a time, and "totals".
+// The JSON format: one object of the same members for every calculator, in a
+// fixed order, written as the run goes: "command", "inputs", "notes",
+// "results", then "rows" one row at a time, and "totals" ([] and {} where a
+// run has none).
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,13 +73,57 @@ std::string jsonOf(const InputDatum& datum) {
       datum);
 }
 
-std::string jsonObject(const std::vector<Value>& values) {
+std::string jsonValue(const Value& value) {
+  return "{\"value\":" + jsonOf(value.datum) + ",\"text\":" + jsonString(value.text) + "}";
+}
+
+// Each key once, in the order first given; a listed key's values (every root
+// found) as a list, even of one, so that a script finds them in one place.
+std::string jsonObject(const std::vector<Value>& values, const std::vector<std::string_view>& listed = {}) {
+  const auto isListed = [&](const std::string& key) {
+    return std::find(listed.begin(), listed.end(), key) != listed.end();
+  };
   std::string out = "{";
-  for (const Value& value : values) {
-    if (out.size() > 1) out += ",";
-    out += jsonString(value.key) + ":{\"value\":" + jsonOf(value.datum) + ",\"text\":" + jsonString(value.text) + "}";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string& key = values[i].key;
+    if (!isListed(key)) {
+      out += (out.size() > 1 ? "," : "") + jsonString(key) + ":" + jsonValue(values[i]);
+      continue;
+    }
+    if (std::any_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(i),
+                    [&](const Value& earlier) { return earlier.key == key; }))
+      continue;
+    std::string list;
+    for (std::size_t j = i; j < values.size(); ++j)
+      if (values[j].key == key) list += (list.empty() ? "" : ",") + jsonValue(values[j]);
+    out += (out.size() > 1 ? "," : "") + jsonString(key) + ":[" + list + "]";
   }
   return out + "}";
+}
+
+// A flow on a date as typed: its date in ISO 8601 and its amount as a number.
+std::string datedFlowsJson(const std::vector<std::string>& texts) {
+  std::string list = "[";
+  for (std::size_t k = 0; k + 1 < texts.size(); k += 2) {
+    double amount = 0;
+    std::string_view digits = texts[k + 1];
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+    const bool number = read.ec == std::errc{} && read.ptr == digits.data() + digits.size() && std::isfinite(amount);
+    list += std::string(k ? ", " : "") + "{\"date\": " + jsonString(catalogue::isoDateOf(texts[k])) +
+            ", \"amount\": " + (number ? jsonNumber(amount) : jsonString(texts[k + 1])) + "}";
+  }
+  return list + "]";
+}
+
+// A note names its field as `inputs` does: by the input's name, snake case.
+std::string noteField(const catalogue::Calculator& calculator, const std::string& field) {
+  for (const catalogue::Input& input : calculator.inputs)
+    if (input.name == field) return snakeCase(field);
+  for (const catalogue::Input& input : calculator.inputs)
+    for (const std::string_view alias : input.aliases)
+      if (alias == field) return snakeCase(input.name);
+  return snakeCase(field);
 }
 
 class JsonWriter : public Writer {
@@ -85,19 +131,28 @@ class JsonWriter : public Writer {
   explicit JsonWriter(std::ostream& out) : out_(out) {}
 
   void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments& notes) override {
-    hasRows_ = !calculator.columns.empty();
-    hasTotals_ = !calculator.totals.empty();
+    listed_ = calculator.listed;
     out_ << "{\n  \"command\": " << jsonString(calculator.name) << ",\n  \"inputs\": {";
-    for (std::size_t i = 0; i < inputs.read.size(); ++i)
-      out_ << (i ? ", " : "") << jsonString(inputs.read[i].key) << ": " << jsonOf(inputs.read[i].datum);
+    for (std::size_t i = 0; i < inputs.read.size(); ++i) {
+      const InputRead& read = inputs.read[i];
+      out_ << (i ? ", " : "") << jsonString(read.key) << ": ";
+      const auto* texts = std::get_if<std::vector<std::string>>(&read.datum);
+      if (texts && i < calculator.inputs.size() && calculator.inputs[i].kind == catalogue::Kind::datedFlow) {
+        out_ << datedFlowsJson(*texts);
+      } else {
+        out_ << jsonOf(read.datum);
+      }
+    }
     out_ << "},\n  \"notes\": [";
     for (std::size_t i = 0; i < notes.size(); ++i)
-      out_ << (i ? ", " : "") << "{\"field\": " << jsonString(notes[i].field)
+      out_ << (i ? ", " : "") << "{\"field\": " << jsonString(noteField(calculator, notes[i].field))
            << ", \"note\": " << jsonString(notes[i].note) << "}";
     out_ << "]";
   }
 
-  void results(const std::vector<Value>& values) override { out_ << ",\n  \"results\": " << jsonObject(values); }
+  void results(const std::vector<Value>& values) override {
+    out_ << ",\n  \"results\": " << jsonObject(values, listed_);
+  }
 
   void row(const std::vector<Value>& values) override {
     out_ << (rows_++ == 0 ? ",\n  \"rows\": [\n    " : ",\n    ") << jsonObject(values);
@@ -111,7 +166,7 @@ class JsonWriter : public Writer {
 
   void end() override {
     closeRows();
-    if (hasTotals_ && !totalsWritten_) out_ << ",\n  \"totals\": {}";
+    if (!totalsWritten_) out_ << ",\n  \"totals\": {}";
     out_ << "\n}\n";
   }
 
@@ -119,16 +174,11 @@ class JsonWriter : public Writer {
   void closeRows() {
     if (rowsClosed_) return;
     rowsClosed_ = true;
-    if (rows_ > 0) {
-      out_ << "\n  ]";
-    } else if (hasRows_) {
-      out_ << ",\n  \"rows\": []";
-    }
+    out_ << (rows_ > 0 ? "\n  ]" : ",\n  \"rows\": []");
   }
 
   std::ostream& out_;
-  bool hasRows_ = false;
-  bool hasTotals_ = false;
+  std::vector<std::string_view> listed_;
   std::size_t rows_ = 0;
   bool rowsClosed_ = false;
   bool totalsWritten_ = false;

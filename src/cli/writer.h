@@ -49,10 +49,11 @@ class Writer {
 // - text: a calculator with a screen shows the screen itself, played off
 //   screen once the run has ended; the others labelled lines and columns;
 // - csv: one header record and one record of the results, or of each row
-//   followed by a `total` record of the totals (RFC 4180, CR LF);
-// - json: one object, {"command", "inputs", "notes", "results"} and, where
-//   the calculator has them, "rows" and "totals"; every value of the results,
-//   rows and totals as {"value": ..., "text": ...}.
+//   followed by a `total` record of the totals (RFC 4180, CR LF); a result
+//   found more than once is one field of its values separated by blanks;
+// - json: one object, {"command", "inputs", "notes", "results", "rows",
+//   "totals"} for every calculator; every value of the results, rows and
+//   totals as {"value": ..., "text": ...}, a listed result's as a list of them.
 std::unique_ptr<Writer> textWriter(std::ostream& out);
 std::unique_ptr<Writer> csvWriter(std::ostream& out);
 std::unique_ptr<Writer> jsonWriter(std::ostream& out);

@@ -208,6 +208,8 @@ TEST(Batch, AnOptionOnTheCommandLineHoldsWhereARecordLeavesItsInputOut) {
   const auto withoutRecord = [](const std::string& line) {
     auto json = nlohmann::json::parse(line);
     json.erase("record");
+    EXPECT_TRUE(json.at("error").is_null()) << line;
+    json.erase("error");
     return json;
   };
   EXPECT_EQ(withoutRecord(records[0]),
@@ -219,19 +221,17 @@ TEST(Batch, AnOptionOnTheCommandLineHoldsWhereARecordLeavesItsInputOut) {
 
 TEST(Batch, RepeatedInputsAreValuesSeparatedByBlanksOrAJsonArray) {
   const std::string expected =
-      "record,flow,per-year,irr,annual_rate,notes,error\r\n"
-      "1,-100 230 -132,,10.0000,,,\r\n"
-      "1,-100 230 -132,,20.0000,,,\r\n"
-      "2,-10000 3000 4200 6800,12,16.3406,196.0867,,\r\n";
+      "flow,per-year,irr,annual_rate,notes,error\r\n"
+      "-100 230 -132,,10.0000 20.0000,,,\r\n"
+      "-10000 3000 4200 6800,12,16.3406,196.0867,,\r\n";
   const Printed csv = batchRun("irr", {"--batch"}, "flow,per-year\n-100 230 -132,\n\"-10000 3000 4200 6800\",12\n");
   EXPECT_EQ(csv.status, exitOk) << csv.err;
   EXPECT_EQ(csv.out, expected);
   // The field as read, its blanks and all, beside the same rates.
   const Printed blanks = batchRun("irr", {"--batch"}, "flow\n -100\t 230  -132 \n");
   EXPECT_EQ(blanks.out,
-            "record,flow,irr,annual_rate,notes,error\r\n"
-            "1, -100\t 230  -132 ,10.0000,,,\r\n"
-            "1, -100\t 230  -132 ,20.0000,,,\r\n");
+            "flow,irr,annual_rate,notes,error\r\n"
+            " -100\t 230  -132 ,10.0000 20.0000,,,\r\n");
   const Printed jsonl = batchRun("irr", {"--batch", "--input", "jsonl"},
                                  "{\"flow\": [-100, 230, -132]}\n{\"flow\": [\"-10000\", 3000, 4200, 6800], "
                                  "\"per-year\": 12}\n");
@@ -527,10 +527,19 @@ TEST_P(EveryCalculator, GivesForEachRecordTheDigitsOfASingleCall) {
       batchJson.erase("record");
       if (refusedHere) {
         EXPECT_EQ("error: " + batchJson.at("error").get<std::string>(), singleJson);
+        // A refused record's line has the members of a computed one, empty.
+        EXPECT_EQ(batchJson.at("command"), name);
+        EXPECT_EQ(batchJson.at("inputs"), nlohmann::json::object());
+        EXPECT_EQ(batchJson.at("notes"), nlohmann::json::array());
+        EXPECT_EQ(batchJson.at("results"), nlohmann::json::object());
+        EXPECT_EQ(batchJson.at("rows"), nlohmann::json::array());
+        EXPECT_EQ(batchJson.at("totals"), nlohmann::json::object());
         ASSERT_EQ(csvByRecord[at].size(), 1u);
         EXPECT_TRUE(csvByRecord[at].front().ends_with("|" + singleJson.substr(7))) << csvByRecord[at].front();
         continue;
       }
+      EXPECT_TRUE(batchJson.at("error").is_null());
+      batchJson.erase("error");
       EXPECT_EQ(batchJson, nlohmann::json::parse(singleJson));
       // The single call's CSV: a header, then its results or its rows and total.
       const auto singleLines = lines(singleCsv, "\r\n");

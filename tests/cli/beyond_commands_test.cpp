@@ -129,12 +129,15 @@ const std::vector<Example> examples = {
      {"tvm", "--pv=200000", "--rate=6", "--n=360", "--per-year=12", "--fv=0"},
      "solved : pmt",
      R"("solved":{"value":"pmt","text":"pmt"})"},
-    {"Irr", {"irr", "-10000", "3000", "4200", "6800"}, "irr : 16.3406 %", R"("irr":{"value":16.3405)"},
-    {"IrrWithTwoRates", {"irr", "-100", "230", "-132"}, "20.0000 %", R"({"irr":{"value":10,)"},
+    {"Irr", {"irr", "-10000", "3000", "4200", "6800"}, "irr : 16.3406 %", R"("irr":[{"value":16.3405)"},
+    {"IrrWithTwoRates",
+     {"irr", "-100", "230", "-132"},
+     "irr : 20.0000 %",
+     R"({"irr":[{"value":10,"text":"10.0000 %"},{"value":20,"text":"20.0000 %"}]})"},
     {"IrrAnnual",
      {"irr", "-10000", "3000", "4200", "6800", "--per-year", "4"},
      "annual rate : 65.3622 %",
-     R"("annual_rate":{"value":65.3622)"},
+     R"("annual_rate":[{"value":65.3622)"},
     {"Mirr",
      {"mirr", "-10000", "3000", "4200", "6800", "--finance-rate", "10", "--reinvest-rate", "12"},
      "mirr : 15.1471 %",
@@ -205,11 +208,11 @@ const std::vector<Example> examples = {
      {"amortize", "--principal", "200000", "--rate", "6", "--payment", "1500"},
      "payments        : 221",
      R"("payment":{"value":1500,"text":"1,500.00"},"payments":{"value":221,"text":"221"}})"},
-    {"IrrWhereTheNpvOnlyTouchesZero", {"irr", "-100", "200", "-100"}, "irr : 0.0000 %", R"("irr":{"value":0,)"},
+    {"IrrWhereTheNpvOnlyTouchesZero", {"irr", "-100", "200", "-100"}, "irr : 0.0000 %", R"("irr":[{"value":0,)"},
     {"IrrTwoRatesAThousandthOfAPointApart",
      {"irr", "-1000000", "2200010", "-1210011"},
-     "10.0010 %",
-     R"({"irr":{"value":10.001,"text":"10.0010 %"}})"},
+     "irr : 10.0010 %",
+     R"({"irr":[{"value":10,"text":"10.0000 %"},{"value":10.001,"text":"10.0010 %"}]})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Beyond, Examples, testing::ValuesIn(examples),
@@ -285,8 +288,12 @@ TEST(BeyondCommands, SchedulesAsCsvHaveAHeaderAndARecordARow) {
   EXPECT_TRUE(loan.out.ends_with(",0.00\r\n")) << loan.out.substr(loan.out.size() - 80);
 }
 
-TEST(BeyondCommands, TwoRatesListedOneRecordEach) {
-  EXPECT_EQ(run({"irr", "-100", "230", "-132", "--format", "csv"}).out, "irr\r\n10.0000\r\n20.0000\r\n");
+// One record whatever the number of rates: its field lists them all, as a
+// batch's CSV does and as a repeated input is given.
+TEST(BeyondCommands, TwoRatesListedInOneFieldSeparatedByABlank) {
+  EXPECT_EQ(run({"irr", "-100", "230", "-132", "--format", "csv"}).out, "irr\r\n10.0000 20.0000\r\n");
+  EXPECT_EQ(run({"irr", "-100", "230", "-132", "--per-year", "2", "--format", "csv"}).out,
+            "irr,annual_rate\r\n10.0000 20.0000,20.0000 40.0000\r\n");
 }
 
 // The flows as typed, 17 digits each: their NPV is 0 at four rates, though
@@ -318,7 +325,7 @@ TEST(BeyondCommands, TheRatesAreThoseOfTheDigitsTyped) {
                  "-7792233.1273515923",
                  "730965.77329197282"})
                 .out,
-            "irr\r\n9.9999\r\n20.0027\r\n29.9754\r\n39.9931\r\n");
+            "irr\r\n9.9999 20.0027 29.9754 39.9931\r\n");
 }
 
 TEST(BeyondCommands, PayingEarlyAddsAnExtraColumnAndTheTotalRecordSumsIt) {

@@ -56,7 +56,12 @@ TEST_P(DatedExamples, GiveTheirFiguresAsTextAndJson) {
   const auto parsed = nlohmann::json::parse(json.out);
   for (const Figure& f : e.figures) {
     EXPECT_EQ(textOf(text.out, f.key), f.text) << f.key << "\n" << text.out;
-    const auto& result = parsed["results"][f.key];
+    // A rate that may have been one of several is a list, here of one.
+    const auto& found = parsed["results"][f.key];
+    if (found.is_array()) {
+      EXPECT_EQ(found.size(), 1u) << f.key;
+    }
+    const auto& result = found.is_array() ? found[0] : found;
     if (f.tolerance == 0) {
       EXPECT_EQ(result["value"], f.text) << f.key;
     } else {
@@ -172,9 +177,9 @@ const std::vector<Example> examples = {
 INSTANTIATE_TEST_SUITE_P(Dated, DatedExamples, testing::ValuesIn(examples),
                          [](const testing::TestParamInfo<Example>& param) { return param.param.name; });
 
-TEST(DatedCommands, TwoRatesListedOneRowEach) {
+TEST(DatedCommands, TwoRatesListedInOneFieldSeparatedByABlank) {
   EXPECT_EQ(run({"xirr", "2023-01-01", "-100", "2024-01-01", "230", "2024-12-31", "-132", "--format", "csv"}).out,
-            "xirr\r\n10.0000\r\n20.0000\r\n");
+            "xirr\r\n10.0000 20.0000\r\n");
 }
 
 TEST(DatedCommands, ReadTheFlowsFromAFileWithAHeader) {
