@@ -52,13 +52,14 @@ void expectValues(const ordered_json& values, const std::vector<std::string_view
   ASSERT_TRUE(values.is_object()) << where;
   for (const auto& [key, value] : values.items()) {
     EXPECT_TRUE(declared(keys, key)) << where << ": " << key << " is not declared";
+    const std::string place = where + ": " += key;
     if (!declared(listed, key)) {
-      expectValue(value, where + ": " + key);
+      expectValue(value, place);
       continue;
     }
-    ASSERT_TRUE(value.is_array()) << where << ": " << key;
-    EXPECT_FALSE(value.empty()) << where << ": " << key;
-    for (const auto& item : value) expectValue(item, where + ": " + key);
+    ASSERT_TRUE(value.is_array()) << place;
+    EXPECT_FALSE(value.empty()) << place;
+    for (const auto& item : value) expectValue(item, place);
   }
 }
 
@@ -193,10 +194,8 @@ TEST(JsonShape, PutsEveryRateInOnePlaceHoweverManyThereAre) {
 // whether the calculation spells it with dashes or by an earlier name.
 TEST(JsonShape, NamesANotesFieldAsItsInputsDo) {
   const std::vector<std::vector<std::string_view>> runs = {
-      {"fv-sum", "1000", "10", "1", "0"},
-      {"apr", "12", "0"},
-      {"loan", "1", "10000", "50", "10"},
-      {"bond", "1000", "8", "10", "10", "0"},
+      {"fv-sum", "1000", "10", "1", "0"},          {"apr", "12", "0"},
+      {"loan", "1", "10000", "50", "10"},          {"bond", "1000", "8", "10", "10", "0"},
       {"eoq", "1000", "2", "50", "0", "60", "10"},
   };
   for (const auto& arguments : runs) {
