@@ -9,6 +9,7 @@
 #include "catalogue/dated.h"
 #include "catalogue/depreciation.h"
 #include "catalogue/loan.h"
+#include "catalogue/papers.h"
 #include "catalogue/solvers.h"
 #include "catalogue/time_value.h"
 
@@ -57,6 +58,18 @@ const auto all = std::to_array<const Calculator*>({
     &rateConvert::calculator,
     &decliningBalance::calculator,
     &amortize::calculator,
+    &discountPrice::calculator,
+    &discountYield::calculator,
+    &discountRate::calculator,
+    &interestRate::calculator,
+    &received::calculator,
+    &tbill::calculator,
+    &maturityPrice::calculator,
+    &maturityYield::calculator,
+    &accrued::calculator,
+    &accruedAtMaturity::calculator,
+    &fvSchedule::calculator,
+    &fractionalPrice::calculator,
 });
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <variant>
 
+#include "catalogue/date_inputs.h"
 #include "catalogue/standard_input.h"
 #include "catalogue/values.h"
 #include "finance/binary64.h"
@@ -22,22 +23,6 @@
 namespace pvns::catalogue {
 
 namespace {
-
-int dayNumberOf(std::string_view field, const std::string& text) {
-  const auto date = readDateIsoOrScreen(text);
-  if (const auto* fault = std::get_if<DateFault>(&date))
-    throw InputRefused({std::string(field), quotedText(text) + " " + std::string(dateFaultWords(*fault))});
-  return std::get<int>(date);
-}
-
-// The basis named; us-30-360 when none is given.
-DayBasis basisOf(const std::string& text) {
-  if (text.empty()) return DayBasis::us30360;
-  if (const auto basis = dayBasisNamed(text)) return *basis;
-  throw InputRefused({"basis", quotedText(text) +
-                                   " is not us-30-360, actual-actual, actual-360, actual-365 or european-30-360, nor "
-                                   "their numbers 0-4"});
-}
 
 // More than enough for the most flows, each on a line of its own.
 constexpr std::size_t mostFlowsFileBytes = std::size_t{64} << 20;
@@ -80,7 +65,7 @@ std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs, const
   std::vector<DatedFlow> flows;
   for (std::size_t k = 0; k < pairs.size(); k += 2) {
     const std::string name = "flow " + std::to_string(k / 2 + 1);
-    const int day = dayNumberOf(name + " date", pairs[k]);
+    const int day = dayNumberTyped(name + " date", pairs[k]);
     const std::string& amountText = pairs[k + 1];
     double amount = 0;
     std::string_view digits = amountText;
@@ -103,8 +88,8 @@ Value dateValueOf(std::string_view key, int dayNumber) {
 DatedBondTerms bondTermsOf(const std::string& settlement, const std::string& maturity, double coupon, double redemption,
                            double perYear, const std::string& basis) {
   DatedBondTerms terms;
-  terms.settlement = dayNumberOf("settlement", settlement);
-  terms.maturity = dayNumberOf("maturity", maturity);
+  terms.settlement = dayNumberTyped("settlement", settlement);
+  terms.maturity = dayNumberTyped("maturity", maturity);
   terms.couponPercent = coupon;
   terms.redemption = redemption;
   if (perYear != 1 && perYear != 2 && perYear != 4) refuseInput("per-year", perYear, "is not 1, 2 or 4");
@@ -225,8 +210,8 @@ const Calculator dayCount::calculator{Declaration<dayCount::In>{
     .results = {"days", "year_fraction"},
     .compute =
         [](const dayCount::In& in, Adjustments&, Report& report) {
-          const int from = dayNumberOf("start", in.start);
-          const int to = dayNumberOf("end", in.end);
+          const int from = dayNumberTyped("start", in.start);
+          const int to = dayNumberTyped("end", in.end);
           const DayBasis basis = basisOf(in.basis);
           report.results(
               {count("days", basisDays(from, to, basis)), decimals("year_fraction", yearFraction(from, to, basis), 7)});
