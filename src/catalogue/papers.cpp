@@ -69,10 +69,8 @@ const Calculator discountPrice::calculator{Declaration<DiscountIn>{
     .inputs = {discountPrice::settlement, discountPrice::maturity, discountPrice::discount, discountPrice::redemption,
                discountPrice::basis},
     .results = {"price"},
-    .compute =
-        [](const DiscountIn& in, Adjustments&, Report& report) {
-          report.results({price("price", discountedPrice(paperOf(in), in.rate))});
-        },
+    .compute = [](const DiscountIn& in, Adjustments&,
+                  Report& report) { report.results({price("price", discountedPrice(paperOf(in), in.rate))}); },
     .examples = {"--settlement 2008-02-16 --maturity 2008-03-01 --discount 5.25 --basis actual-360"},
     .about = "price = redemption - discount * redemption * days / year. A spreadsheet's PRICEDISC.",
 }};
@@ -84,10 +82,8 @@ const Calculator discountYield::calculator{Declaration<DiscountIn>{
     .inputs = {discountYield::settlement, discountYield::maturity, discountYield::price, discountYield::redemption,
                discountYield::basis},
     .results = {"yield"},
-    .compute =
-        [](const DiscountIn& in, Adjustments&, Report& report) {
-          report.results({rate("yield", discountYieldPercent(paperOf(in), in.rate))});
-        },
+    .compute = [](const DiscountIn& in, Adjustments&,
+                  Report& report) { report.results({rate("yield", discountYieldPercent(paperOf(in), in.rate))}); },
     .examples = {"--settlement 2008-02-16 --maturity 2008-03-01 --price 99.795 --basis actual-360"},
     .about = "yield = (redemption - price) / price * year / days. A spreadsheet's YIELDDISC.",
 }};
@@ -99,10 +95,8 @@ const Calculator discountRate::calculator{Declaration<DiscountIn>{
     .inputs = {discountRate::settlement, discountRate::maturity, discountRate::price, discountRate::redemption,
                discountRate::basis},
     .results = {"discount"},
-    .compute =
-        [](const DiscountIn& in, Adjustments&, Report& report) {
-          report.results({rate("discount", discountRatePercent(paperOf(in), in.rate))});
-        },
+    .compute = [](const DiscountIn& in, Adjustments&,
+                  Report& report) { report.results({rate("discount", discountRatePercent(paperOf(in), in.rate))}); },
     .examples = {"--settlement 2018-07-01 --maturity 2048-01-01 --price 97.975 --basis actual-actual"},
     .about = "discount = (redemption - price) / redemption * year / days. A spreadsheet's DISC.",
 }};
@@ -210,8 +204,8 @@ const Calculator accrued::calculator{Declaration<accrued::In>{
         [](const accrued::In& in, Adjustments&, Report& report) {
           if (in.fromIssue && in.fromLastCoupon)
             throw InputsConflict("give one of --from-issue and --from-last-coupon");
-          const AccruedTerms terms{dayNumberTyped("issue", in.issue), dayNumberTyped("settlement", in.settlement), in.coupon,
-                                   in.par, basisOf(in.basis)};
+          const AccruedTerms terms{dayNumberTyped("issue", in.issue), dayNumberTyped("settlement", in.settlement),
+                                   in.coupon, in.par, basisOf(in.basis)};
           if (in.firstCoupon.empty()) {
             if (in.perYear) throw InputsConflict("--per-year needs --first-coupon");
             if (in.fromLastCoupon) throw InputsConflict("--from-last-coupon needs --first-coupon");
@@ -239,14 +233,14 @@ const Calculator accruedAtMaturity::calculator{Declaration<accruedAtMaturity::In
     .name = "accrued-at-maturity",
     .description = "Interest accrued by a paper that pays it all at maturity",
     .precision = Precision::binary64,
-    .inputs = {accruedAtMaturity::issue, accruedAtMaturity::maturity, accruedAtMaturity::coupon,
-               accruedAtMaturity::par, accruedAtMaturity::basis},
+    .inputs = {accruedAtMaturity::issue, accruedAtMaturity::maturity, accruedAtMaturity::coupon, accruedAtMaturity::par,
+               accruedAtMaturity::basis},
     .results = {"accrued"},
     .compute =
         [](const accruedAtMaturity::In& in, Adjustments&, Report& report) {
-          const AccruedTerms terms{dayNumberTyped("issue", in.issue), dayNumberTyped("maturity", in.maturity), in.coupon,
-                                   in.par, basisOf(in.basis)};
-          report.results({price("accrued", accruedSimple(terms))});
+          const AccruedTerms terms{dayNumberTyped("issue", in.issue), dayNumberTyped("maturity", in.maturity),
+                                   in.coupon, in.par, basisOf(in.basis)};
+          report.results({price("accrued", accruedSimple(terms, "maturity"))});
         },
     .examples = {"--issue 2008-04-01 --maturity 2008-06-15 --coupon 10 --par 1000 --basis actual-365"},
     .about = "par * coupon * days / year, the days from the issue to the maturity on the basis, the year "

@@ -13,8 +13,10 @@
 
 namespace pvns::catalogue {
 
-inline constexpr Input settlementInput{
-    .name = "settlement", .meaning = "the date the buyer pays and gets the paper", .kind = Kind::date, .inOrder = false};
+inline constexpr Input settlementInput{.name = "settlement",
+                                       .meaning = "the date the buyer pays and gets the paper",
+                                       .kind = Kind::date,
+                                       .inOrder = false};
 inline constexpr Input maturityInput{
     .name = "maturity", .meaning = "the date the paper is redeemed", .kind = Kind::date, .inOrder = false};
 inline constexpr Input issueInput{

@@ -82,10 +82,9 @@ MaturityYears maturityYears(const MaturityPaper& paper) {
           basisDays(paper.issue, paper.settlement, paper.basis) / year};
 }
 
-void checkAccrued(const AccruedTerms& terms) {
+void checkAccrued(const AccruedTerms& terms, const char* endField = "settlement") {
   if (terms.settlement <= terms.issue)
-    throw InputRefused(
-        {"settlement", isoDate(terms.settlement) + " is not after the issue, " + isoDate(terms.issue)});
+    throw InputRefused({endField, isoDate(terms.settlement) + " is not after the issue, " + isoDate(terms.issue)});
   requireNotBelow0("coupon", terms.couponPercent);
   requireAbove0("par", terms.par);
 }
@@ -111,12 +110,10 @@ int yearBasisDays(int dayNumber, DayBasis basis) {
       const year y = calendarDate(dayNumber).year();
       return y.is_leap() ? 366 : 365;
     }
-    case DayBasis::actual365:
-      return 365;
+    case DayBasis::actual365: return 365;
     case DayBasis::us30360:
     case DayBasis::actual360:
-    case DayBasis::european30360:
-      break;
+    case DayBasis::european30360: break;
   }
   return 360;
 }
@@ -151,8 +148,7 @@ double amountReceived(const DiscountPaper& paper, double investment, double disc
   requireAbove0("investment", investment);
   requireNotBelow0("discount", discountPercent);
   const double kept = 1 - discountPercent / 100 * yearsToMaturity(paper);
-  if (!(kept > 0))
-    throw NoSolution("a discount of " + numberWords(discountPercent) + " % leaves nothing to receive");
+  if (!(kept > 0)) throw NoSolution("a discount of " + numberWords(discountPercent) + " % leaves nothing to receive");
   return finiteResult("amount received", investment / kept);
 }
 
@@ -177,8 +173,8 @@ double maturityPrice(const MaturityPaper& paper, double yieldPercent) {
   const MaturityYears t = maturityYears(paper);
   const double grown = 1 + t.settlementToMaturity * yieldPercent / 100;
   if (!(grown > 0)) throw NoSolution("a yield of " + numberWords(yieldPercent) + " % leaves no price");
-  return finiteResult("price", (100 + t.issueToMaturity * paper.couponPercent) / grown -
-                                   t.issueToSettlement * paper.couponPercent);
+  return finiteResult(
+      "price", (100 + t.issueToMaturity * paper.couponPercent) / grown - t.issueToSettlement * paper.couponPercent);
 }
 
 double maturityYieldPercent(const MaturityPaper& paper, double price) {
@@ -190,8 +186,8 @@ double maturityYieldPercent(const MaturityPaper& paper, double price) {
   return finiteResult("yield", ((1 + t.issueToMaturity * coupon) - paid) / paid / t.settlementToMaturity * 100);
 }
 
-double accruedSimple(const AccruedTerms& terms) {
-  checkAccrued(terms);
+double accruedSimple(const AccruedTerms& terms, const char* endField) {
+  checkAccrued(terms, endField);
   return finiteResult("accrued interest", terms.par * terms.couponPercent / 100 *
                                               basisDays(terms.issue, terms.settlement, terms.basis) /
                                               yearBasisDays(terms.issue, terms.basis));
@@ -200,8 +196,7 @@ double accruedSimple(const AccruedTerms& terms) {
 double accruedWithCoupons(const AccruedTerms& terms, int firstCoupon, int perYear, bool fromLastCoupon) {
   checkAccrued(terms);
   if (firstCoupon <= terms.issue)
-    throw InputRefused(
-        {"first-coupon", isoDate(firstCoupon) + " is not after the issue, " + isoDate(terms.issue)});
+    throw InputRefused({"first-coupon", isoDate(firstCoupon) + " is not after the issue, " + isoDate(terms.issue)});
   if (perYear != 1 && perYear != 2 && perYear != 4)
     throw InputRefused({"per-year", std::to_string(perYear) + " is not 1, 2 or 4"});
   const int months = 12 / perYear;

@@ -92,9 +92,9 @@ struct AccruedTerms {
 };
 // par * coupon * days / year, the days counted by the basis from the issue to
 // the settlement and the year as yearBasisDays gives it for the issue. Raises
-// InputRefused for a settlement not after the issue, a coupon below 0 and a
-// par not above 0.
-double accruedSimple(const AccruedTerms& terms);
+// InputRefused for a settlement (named `endField`) not after the issue, a
+// coupon below 0 and a par not above 0.
+double accruedSimple(const AccruedTerms& terms, const char* endField = "settlement");
 
 // Accrued interest on a paper with coupons, the first on firstCoupon and
 // then every 12 / perYear months, on its day (the last of each month when the
