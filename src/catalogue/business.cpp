@@ -20,7 +20,7 @@ void requiredReturn(Report& report, Real percent) {
 
 const Calculator eoq::calculator{Declaration<eoq::In>{
     .name = "eoq",
-    .description = "Economic order quantity, re-order point, stock, orders a year",
+    .description = "Order quantity, re-order point, stock and orders a year",
     .inputs = {eoq::demand, eoq::carryingCost, eoq::orderingCost, eoq::weeks, eoq::leadTime, eoq::safetyStock},
     .results = {"order_quantity", "reorder_point", "average_inventory", "orders_per_year", "weeks", "lead_time",
                 "ordering_cost", "carrying_cost"},
@@ -60,7 +60,7 @@ const Field<apt::In>& apt::premiumField(int k) {
 
 const Calculator apt::calculator{Declaration<apt::In>{
     .name = "apt",
-    .description = "Required rate of return by a 4-factor arbitrage pricing model",
+    .description = "Required return by a 4-factor arbitrage pricing model",
     .inputs = {apt::riskFree, apt::sensitivity1, apt::sensitivity2, apt::sensitivity3, apt::sensitivity4, apt::premium1,
                apt::premium2, apt::premium3, apt::premium4},
     .results = {"required_return"},

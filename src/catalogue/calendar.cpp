@@ -44,7 +44,7 @@ const Calculator dateOffset::calculator{Declaration<dateOffset::In>{
 
 const Calculator days360::calculator{Declaration<days360::In>{
     .name = "days-360",
-    .description = "Days between two dates on a 30/360 count: US, European or bond",
+    .description = "Days between dates on a 30/360 count: US, European or bond",
     .precision = Precision::binary64,
     .inputs = {days360::start, days360::end, days360::method},
     .results = {"days"},

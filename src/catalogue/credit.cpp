@@ -19,7 +19,7 @@ const Calculator apr::calculator{Declaration<apr::In>{
 
 const Calculator creditCost::calculator{Declaration<creditCost::In>{
     .name = "credit-cost",
-    .description = "Approximate yearly cost of a short loan, on 360 and 365 days",
+    .description = "Approximate yearly cost of a short loan, 360 and 365 days",
     .inputs = {creditCost::principal, creditCost::interest, creditCost::days},
     .results = {"cost_360", "cost_365"},
     .compute =

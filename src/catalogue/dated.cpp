@@ -109,10 +109,10 @@ std::optional<OddCouponTerms> oddPeriodOf(const DatedBondTerms& bond, const std:
   if (first && firstCoupon.empty()) throw InputsConflict("an odd first period needs --first-coupon beside --issue");
   OddCouponTerms odd{.bond = bond};
   if (first) {
-    odd.issue = dayNumberOf("issue", issue);
-    odd.firstCoupon = dayNumberOf("first-coupon", firstCoupon);
+    odd.issue = dayNumberTyped("issue", issue);
+    odd.firstCoupon = dayNumberTyped("first-coupon", firstCoupon);
   } else {
-    odd.lastCoupon = dayNumberOf("last-coupon", lastCoupon);
+    odd.lastCoupon = dayNumberTyped("last-coupon", lastCoupon);
   }
   return odd;
 }
@@ -204,7 +204,7 @@ CompoundsPerYear compoundsOf(const std::string& text) {
 
 const Calculator dayCount::calculator{Declaration<dayCount::In>{
     .name = "day-count",
-    .description = "Days and year fraction between two dates on a day-count basis",
+    .description = "Days and year fraction between dates on a day-count basis",
     .precision = Precision::binary64,
     .inputs = {dayCount::start, dayCount::end, dayCount::basis},
     .results = {"days", "year_fraction"},
@@ -269,7 +269,7 @@ const Calculator xirr::calculator{Declaration<xirr::In>{
 
 const Calculator bondPrice::calculator{Declaration<bondPrice::In>{
     .name = "bond-price",
-    .description = "A bond's price, accrued interest and durations between coupons",
+    .description = "A bond's price, accrued and durations between coupons",
     .precision = Precision::binary64,
     .inputs = {bondPrice::settlement, bondPrice::maturity, bondPrice::coupon, bondPrice::yield, bondPrice::redemption,
                bondPrice::perYear, bondPrice::basis, bondPrice::issue, bondPrice::firstCoupon, bondPrice::lastCoupon},
@@ -316,7 +316,7 @@ const Calculator bondYield::calculator{Declaration<bondYield::In>{
 
 const Calculator rateConvert::calculator{Declaration<rateConvert::In>{
     .name = "rate-convert",
-    .description = "A nominal rate's effective annual rate, or the other way round",
+    .description = "A nominal rate's effective annual rate, or the reverse",
     .precision = Precision::binary64,
     .inputs = {rateConvert::nominal, rateConvert::effective, rateConvert::compoundsPerYear},
     .results = {"nominal", "effective"},

@@ -21,7 +21,7 @@ std::string_view methodName(DepreciationMethod method) {
 
 const Calculator depreciation::calculator{Declaration<depreciation::In>{
     .name = "depreciation",
-    .description = "Depreciation: straight-line, declining balance or years' digits",
+    .description = "Straight-line, declining or years'-digits depreciation",
     .inputs = {depreciation::cost, depreciation::salvage, depreciation::life, depreciation::method},
     .results = {"method", "cost", "salvage", "life"},
     .columns = {"year", "accumulated", "remaining", "depreciation"},

@@ -124,7 +124,7 @@ const Calculator loan::calculator{Declaration<loan::In>{
 
 const Calculator amortize::calculator{Declaration<amortize::In>{
     .name = "amortize",
-    .description = "A loan's schedule as a lender's statement shows it, in cents",
+    .description = "A loan's schedule as a lender's statement shows it",
     .precision = Precision::binary64,
     .inputs = {amortize::principal, amortize::rate, amortize::years, amortize::perYear, amortize::from, amortize::to,
                amortize::exact, amortize::equalPrincipal, amortize::extra, amortize::extraFrom, amortize::lump,

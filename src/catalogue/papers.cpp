@@ -56,10 +56,6 @@ std::vector<Value> billValues(const TreasuryBill& bill) {
           rate("bond_equivalent", bill.bondEquivalentPercent)};
 }
 
-constexpr std::string_view daysAbout =
-    "Days are counted from the settlement to the maturity on the basis, over a year of 360 days "
-    "(365 for actual-365; for actual-actual the days of the settlement's calendar year).";
-
 }  // namespace
 
 const Calculator discountPrice::calculator{Declaration<DiscountIn>{
@@ -103,7 +99,7 @@ const Calculator discountRate::calculator{Declaration<DiscountIn>{
 
 const Calculator interestRate::calculator{Declaration<interestRate::In>{
     .name = "interest-rate",
-    .description = "The simple yearly rate of a paper bought for one amount and redeemed for another",
+    .description = "A paper's simple yearly rate from its cost and redemption",
     .precision = Precision::binary64,
     .inputs = {interestRate::settlement, interestRate::maturity, interestRate::investment, interestRate::redemption,
                interestRate::basis},
@@ -136,7 +132,7 @@ const Calculator received::calculator{Declaration<received::In>{
 
 const Calculator tbill::calculator{Declaration<tbill::In>{
     .name = "tbill",
-    .description = "A Treasury bill's price, discount, yield and bond-equivalent yield",
+    .description = "A Treasury bill's price, discount and yields",
     .precision = Precision::binary64,
     .inputs = {tbill::settlement, tbill::maturity, tbill::discount, tbill::price},
     .results = {"price", "discount", "yield", "bond_equivalent"},
@@ -161,7 +157,7 @@ const Calculator tbill::calculator{Declaration<tbill::In>{
 
 const Calculator maturityPrice::calculator{Declaration<MaturityIn>{
     .name = "maturity-price",
-    .description = "The price per 100 of a paper that pays its interest at maturity, from its yield",
+    .description = "Price of a paper that pays its interest at maturity",
     .precision = Precision::binary64,
     .inputs = {maturityPrice::settlement, maturityPrice::maturity, maturityPrice::issue, maturityPrice::coupon,
                maturityPrice::yield, maturityPrice::basis},
@@ -180,7 +176,7 @@ const Calculator maturityPrice::calculator{Declaration<MaturityIn>{
 
 const Calculator maturityYield::calculator{Declaration<MaturityIn>{
     .name = "maturity-yield",
-    .description = "The yield of a paper that pays its interest at maturity, from its price",
+    .description = "Yield of a paper that pays its interest at maturity",
     .precision = Precision::binary64,
     .inputs = {maturityYield::settlement, maturityYield::maturity, maturityYield::issue, maturityYield::coupon,
                maturityYield::price, maturityYield::basis},
@@ -264,7 +260,7 @@ const Calculator fvSchedule::calculator{Declaration<fvSchedule::In>{
 
 const Calculator fractionalPrice::calculator{Declaration<fractionalPrice::In>{
     .name = "fractional-price",
-    .description = "A price in fractions (32nds) as a decimal, or the other way round",
+    .description = "A price in fractions (32nds) as a decimal, or the reverse",
     .precision = Precision::binary64,
     .inputs = {fractionalPrice::fractional, fractionalPrice::decimal, fractionalPrice::fraction},
     .results = {"decimal", "fractional"},

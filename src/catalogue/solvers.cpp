@@ -109,7 +109,7 @@ const Calculator irr::calculator{Declaration<irr::In>{
 
 const Calculator mirr::calculator{Declaration<mirr::In>{
     .name = "mirr",
-    .description = "Modified internal rate of return of cash flows a period apart",
+    .description = "Modified internal rate of return of flows a period apart",
     .precision = Precision::binary64,
     .inputs = {mirr::flow, mirr::financeRate, mirr::reinvestRate},
     .results = {"mirr"},

@@ -107,7 +107,7 @@ const Calculator savingsPlan::calculator{Declaration<savingsPlan::In>{
 
 const Calculator bond::calculator{Declaration<bond::In>{
     .name = "bond",
-    .description = "Value of a bond: its principal and coupons at the market rate",
+    .description = "A bond's value: principal and coupons at the market rate",
     .inputs = {bond::face, bond::coupon, bond::marketRate, bond::years, bond::perYear},
     .results = {"bond_value"},
     .compute = [](const BondInputs& in, Adjustments& notes,
