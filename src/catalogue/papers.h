@@ -17,10 +17,16 @@ inline constexpr Input settlementInput{.name = "settlement",
                                        .meaning = "the date the buyer pays and gets the paper",
                                        .kind = Kind::date,
                                        .inOrder = false};
-inline constexpr Input maturityInput{
-    .name = "maturity", .meaning = "the date the paper is redeemed", .kind = Kind::date, .inOrder = false};
-inline constexpr Input issueInput{
-    .name = "issue", .meaning = "the date the paper was issued", .kind = Kind::date, .inOrder = false};
+inline constexpr Input maturityInput{.name = "maturity",
+                                     .meaning = "the date the paper is redeemed",
+                                     .limits = datedRangeWords,
+                                     .kind = Kind::date,
+                                     .inOrder = false};
+inline constexpr Input issueInput{.name = "issue",
+                                  .meaning = "the date the paper was issued",
+                                  .limits = datedRangeWords,
+                                  .kind = Kind::date,
+                                  .inOrder = false};
 inline constexpr Input basisInput{.name = "basis",
                                   .meaning = basisMeaning,
                                   .kind = Kind::word,
@@ -205,6 +211,7 @@ inline constexpr Field<In> coupon{
 inline constexpr Field<In> firstCoupon{{.name = "first-coupon",
                                         .meaning = "the date of the first coupon; the others follow every 12 / "
                                                    "per-year months",
+                                        .limits = datedRangeWords,
                                         .kind = Kind::date,
                                         .optional = true,
                                         .leftOut = "no coupons: simple interest from the issue",

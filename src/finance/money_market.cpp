@@ -89,12 +89,12 @@ void checkAccrued(const AccruedTerms& terms, const char* endField = "settlement"
   requireAbove0("par", terms.par);
 }
 
-year_month_day calendarDate(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
+year_month_day civilDateOf(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
 
 // The coupon date `periods` periods of `months` months after the first coupon
 // (before it when negative), on the first coupon's day of the month.
 int couponDateFrom(int firstCoupon, int months, int periods) {
-  const year_month_day first = calendarDate(firstCoupon);
+  const year_month_day first = civilDateOf(firstCoupon);
   const bool endOfMonth = year_month_day_last{first.year(), month_day_last{first.month()}}.day() == first.day();
   const year_month shifted = year_month{first.year(), first.month()} + std::chrono::months{months * periods};
   const day lastDay = year_month_day_last{shifted.year(), month_day_last{shifted.month()}}.day();
@@ -107,7 +107,7 @@ int couponDateFrom(int firstCoupon, int months, int periods) {
 int yearBasisDays(int dayNumber, DayBasis basis) {
   switch (basis) {
     case DayBasis::actualActual: {
-      const year y = calendarDate(dayNumber).year();
+      const year y = civilDateOf(dayNumber).year();
       return y.is_leap() ? 366 : 365;
     }
     case DayBasis::actual365: return 365;
