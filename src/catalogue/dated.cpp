@@ -1,13 +1,9 @@
 #include "catalogue/dated.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <variant>
 
 #include "catalogue/date_inputs.h"
-#include "catalogue/standard_input.h"
 #include "catalogue/values.h"
 #include "finance/binary64.h"
 #include "finance/bond_dates.h"
@@ -18,63 +14,33 @@
 #include "finance/iso_date.h"
 #include "finance/odd_coupon.h"
 #include "finance/rate_convert.h"
+#include "numbers/decimal.h"
 #include "numbers/quoted_text.h"
 
 namespace pvns::catalogue {
 
 namespace {
 
-// More than enough for the most flows, each on a line of its own.
-constexpr std::size_t mostFlowsFileBytes = std::size_t{64} << 20;
-
-// The whole text of a file, or of standard input for "-".
-std::string contentsOf(const std::string& path) {
-  std::FILE* file = path == "-" ? standardInput() : std::fopen(path.c_str(), "rb");
-  if (file == nullptr && path != "-")
-    throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(errno)});
-  std::string text;
-  char block[65536];
-  bool failed = false;
-  while (file != nullptr) {
-    const std::size_t got = std::fread(block, 1, sizeof block, file);
-    text.append(block, got);
-    if (text.size() > mostFlowsFileBytes) break;
-    if (got < sizeof block) {
-      failed = std::ferror(file) != 0;
-      break;
-    }
-  }
-  const int error = errno;
-  if (file != nullptr && path != "-") std::fclose(file);
-  if (failed) throw InputRefused({"flows", quotedText(path) + " cannot be read: " + std::strerror(error)});
-  if (text.size() > mostFlowsFileBytes) throw InputRefused({"flows", quotedText(path) + " is larger than 64 MiB"});
-  return text;
-}
-
-std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs, const std::string& file) {
-  if (!file.empty()) {
-    if (!pairs.empty()) throw InputsConflict("give the flows either as values or with --flows, not both");
-    std::vector<DatedFlow> flows = readDatedFlows(contentsOf(file), "flows");
-    if (flows.size() > mostDatedFlows)
-      throw InputRefused({"flows", quotedText(file) + " holds more than " + std::to_string(mostDatedFlows) + " flows"});
-    return flows;
-  }
+// The flows given as DATE AMOUNT values; a file's (--flows), the command line
+// has read into the same values.
+std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs) {
   if (pairs.empty()) throw InputsConflict("no flows: give DATE AMOUNT pairs, or --flows FILE");
   if (pairs.size() % 2 != 0)
     throw InputsConflict("the flows come in DATE AMOUNT pairs, and " + quotedText(pairs.back()) + " has no amount");
   std::vector<DatedFlow> flows;
+  flows.reserve(pairs.size() / 2);
   for (std::size_t k = 0; k < pairs.size(); k += 2) {
     const std::string name = "flow " + std::to_string(k / 2 + 1);
     const int day = dayNumberTyped(name + " date", pairs[k]);
     const std::string& amountText = pairs[k + 1];
-    double amount = 0;
-    std::string_view digits = amountText;
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() ||
-        digits.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
-      throw InputsConflict(name + " amount " + quotedText(amountText) + " is not a number");
-    flows.push_back({day, amount});
+    const Decimal::Reading amount = Decimal::read(amountText);
+    if (!amount.number) {
+      const std::string_view why = amount.fault == Decimal::Fault::tooLarge   ? " is beyond the range of numbers"
+                                   : amount.fault == Decimal::Fault::tooSmall ? " is too small a number"
+                                                                              : " is not a number";
+      throw InputsConflict(name + " amount " + quotedText(amountText) + std::string(why));
+    }
+    flows.push_back({day, amount.number->value()});
   }
   return flows;
 }
@@ -236,7 +202,7 @@ const Calculator xnpv::calculator{Declaration<xnpv::In>{
     .results = {"xnpv"},
     .compute =
         [](const xnpv::In& in, Adjustments&, Report& report) {
-          const std::vector<DatedFlow> flows = datedFlowsOf(in.flow, in.flows);
+          const std::vector<DatedFlow> flows = datedFlowsOf(in.flow);
           report.results({money("xnpv", datedNetPresentValue(flows, in.rate))});
         },
     .examples = {"--rate 9 2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
@@ -256,8 +222,7 @@ const Calculator xirr::calculator{Declaration<xirr::In>{
     .compute =
         [](const xirr::In& in, Adjustments&, Report& report) {
           std::vector<Value> found;
-          for (const double rate : datedIrrPercents(datedFlowsOf(in.flow, in.flows)))
-            found.push_back(percent("xirr", rate));
+          for (const double rate : datedIrrPercents(datedFlowsOf(in.flow))) found.push_back(percent("xirr", rate));
           report.results(std::move(found));
         },
     .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},

@@ -2,6 +2,7 @@
 
 #include "catalogue/declaration.h"
 #include "cli/arguments.h"
+#include "cli/flow_file.h"
 #include "cli/runner.h"
 #include "cli/writer.h"
 
@@ -81,6 +82,7 @@ void DeclaredBatch::run(std::span<const NamedValue> values, BatchFormat format, 
   catalogue::Givens given;
   try {
     given = readNamedInputs(calculator_, values);
+    readFlowFiles(calculator_, given, nullptr, "standard input holds the batch; name a file");
   } catch (const UsageError& error) {
     throw BatchRefusal{error.message};
   }

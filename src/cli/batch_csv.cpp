@@ -1,43 +1,65 @@
 #include "cli/batch_csv.h"
 
+#include <numeric>
+
 namespace pvns::cli {
 
 namespace {
 
 bool isLineEnd(int c) { return c == '\n' || c == BlockInput::end; }
 
+// The storage kept between records: above it, fields are let go, so that
+// long fields in different columns of different records do not add up.
+constexpr std::size_t mostKept = 2 * longestRecord;
+
 }  // namespace
 
-std::string& CsvReader::newField() {
+int CsvReader::get() {
+  const int c = input_.get();
+  if (c == BlockInput::end) return c;
+  ++recordBytes_;
+  if (c == '\n') ++lineEnds_;
+  return c;
+}
+
+void CsvReader::refuse(std::string reason) {
+  if (!refused_) fault_ = std::move(reason);
+  refused_ = true;
+}
+
+bool CsvReader::keeping() {
+  if (!refused_ && recordBytes_ > longestRecord) refuse("the record is longer than 1 MiB");
+  return !refused_;
+}
+
+std::string* CsvReader::newField() {
+  if (!keeping()) return nullptr;
+  if (count_ == mostFields) {
+    refuse("the record has more than " + std::to_string(mostFields) + " fields");
+    return nullptr;
+  }
   if (count_ == fields_.size()) fields_.emplace_back();
   std::string& field = fields_[count_++];
   field.clear();
-  return field;
-}
-
-bool CsvReader::tooLong() {
-  if (++recordBytes_ <= longestRecord) return false;
-  fault_ = "the record is longer than 1 MiB";
-  return true;
-}
-
-void CsvReader::skipRestOfLine() {
-  for (int c = input_.get(); !isLineEnd(c); c = input_.get()) {
-  }
+  return &field;
 }
 
 bool CsvReader::next() {
   count_ = 0;
-  recordBytes_ = 0;
   fault_.clear();
+  refused_ = false;
+  const std::size_t kept = std::accumulate(fields_.begin(), fields_.end(), std::size_t{0},
+                                           [](std::size_t sum, const std::string& f) { return sum + f.capacity(); });
+  if (kept > mostKept) fields_ = {};
   if (!started_) {
     started_ = true;
     if (input_.peek() == 0xef) {
-      input_.get();
-      if (input_.get() != 0xbb || input_.get() != 0xbf) {
-        fault_ = "the first line starts with bytes that are no text";
-        skipRestOfLine();
-        newField();
+      get();
+      if (get() != 0xbb || get() != 0xbf) {
+        refuse("the first line starts with bytes that are no text");
+        for (int c = get(); !isLineEnd(c); c = get()) {
+        }
+        recordLine_ = 1;
         return true;
       }
     }
@@ -48,58 +70,65 @@ bool CsvReader::next() {
     const int c = input_.peek();
     if (c == BlockInput::end) return false;
     if (c != '\n' && c != '\r') break;
-    input_.get();
+    get();
     if (c == '\r' && input_.peek() != '\n') {
       leadingReturn = true;
       break;
     }
   }
+  recordLine_ = lineEnds_ + 1;
+  recordBytes_ = leadingReturn ? 1 : 0;
   for (;;) {
-    std::string& field = newField();
+    std::string* field = newField();
+    // A quote opens a quoted field only as the field's first character.
+    const bool quotable = !leadingReturn;
     if (leadingReturn) {
-      field.push_back('\r');
+      if (field != nullptr) field->push_back('\r');
       leadingReturn = false;
     }
-    int c = input_.get();
-    if (c == '"' && field.empty()) {
+    int c = get();
+    if (c == '"' && quotable) {
+      const std::size_t openedOn = lineEnds_ + 1;
       for (;;) {
-        c = input_.get();
+        c = get();
         if (c == BlockInput::end) {
-          fault_ = "a quoted field has no closing quote";
+          const std::string unclosed =
+              "a quoted field opened on line " + std::to_string(openedOn) + " has no closing quote";
+          // What the record's text, read to the end, is no longer kept for.
+          fault_ = recordBytes_ > longestRecord ? "the record from line " + std::to_string(recordLine_) + " is longer than 1 MiB: " +
+                                  unclosed + ", and its " + std::to_string(recordBytes_) +
+                                  " bytes to the end are skipped"
+                            : unclosed;
+          refused_ = true;
           return true;
         }
         if (c == '"') {
           if (input_.peek() != '"') break;
-          input_.get();
+          get();
         }
-        if (tooLong()) {
-          skipRestOfLine();
-          return true;
-        }
-        field.push_back(static_cast<char>(c));
+        if (field != nullptr && keeping()) field->push_back(static_cast<char>(c));
       }
-      c = input_.get();
-      if (c == '\r' && input_.peek() == '\n') c = input_.get();
+      c = get();
+      if (c == '\r' && input_.peek() == '\n') c = get();
       if (c != ',' && !isLineEnd(c)) {
-        fault_ = "a quoted field goes on after its closing quote";
-        skipRestOfLine();
-        return true;
+        refuse("a quoted field goes on after its closing quote");
+        // Its rest, to a comma or the line's end, is read as an unquoted field's.
+        while (c != ',' && !isLineEnd(c)) c = get();
       }
     } else {
       while (c != ',' && !isLineEnd(c)) {
         if (c == '\r' && input_.peek() == '\n') {
-          c = input_.get();
+          c = get();
           break;
         }
-        if (tooLong()) {
-          skipRestOfLine();
-          return true;
-        }
-        field.push_back(static_cast<char>(c));
-        c = input_.get();
+        if (field != nullptr && keeping()) field->push_back(static_cast<char>(c));
+        c = get();
       }
     }
-    if (isLineEnd(c)) return true;
+    if (isLineEnd(c)) {
+      keeping();
+      return true;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // readers look at every byte, and a call into stdio for each would cost more
 // than the calculation of a record.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -24,6 +25,8 @@ class BlockInput {
   int get() { return at_ != end_ || refill() ? static_cast<unsigned char>(*at_++) : end; }
   // Whether the file could not be read to its end (an I/O error, not its end).
   bool failed() const { return failed_; }
+  // Why, when it failed: an errno value.
+  int error() const { return error_; }
 
  private:
   static constexpr std::size_t blockSize = 64 * 1024;
@@ -32,6 +35,7 @@ class BlockInput {
     if (file_ == nullptr) return false;
     const std::size_t count = std::fread(block_.get(), 1, blockSize, file_);
     if (count == 0) {
+      error_ = errno;
       failed_ = std::ferror(file_) != 0;
       file_ = nullptr;
       return false;
@@ -46,6 +50,7 @@ class BlockInput {
   const char* at_ = nullptr;
   const char* end_ = nullptr;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace pvns::cli

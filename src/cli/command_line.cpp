@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/standard_input.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/batch_catalogue.h"
+#include "cli/flow_file.h"
 #include "cli/help.h"
 #include "numbers/quoted_text.h"
 
@@ -49,8 +49,6 @@ int runCalculator(const Calculator& calculator, std::span<const std::string_view
     BatchOutput batchErr(err);
     return runBatch(batch, arguments, in, batchOut, batchErr);
   }
-  // A file named "-" is read from the same input.
-  const catalogue::StandardInputFrom standardInput(in);
   Request request;
   try {
     request = parseArguments(calculator, arguments);
@@ -61,6 +59,13 @@ int runCalculator(const Calculator& calculator, std::span<const std::string_view
   if (request.help) {
     out << helpOf(calculator);
     return exitOk;
+  }
+  try {
+    // A file named "-" is read from the same input.
+    readFlowFiles(calculator, request.given, in, "there is no standard input to read");
+  } catch (const UsageError& error) {
+    err += prefix + error.message + "\n";
+    return exitUsage;
   }
   const auto writer = writerFor(request.format, out);
   const RunEnd end = runCalculation(calculator, request.given, *writer);

@@ -28,11 +28,4 @@ double datedNetPresentValue(std::span<const DatedFlow> flows, double ratePercent
 // no precision decides.
 std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows);
 
-// The flows of a CSV text of date,amount records, one a line: dates as
-// readDateIsoOrScreen reads them, amounts as plain numbers, blank lines
-// skipped, a first line that is no record taken as a header, and fields in
-// double quotes allowed. Raises InputRefused for the field named `source`
-// with the line and what is wrong with it, and for a text with no record.
-std::vector<DatedFlow> readDatedFlows(std::string_view text, std::string_view source);
-
 }  // namespace pvns

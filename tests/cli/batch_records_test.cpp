@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"text_after_a_closing_quote",
                 "a,\"b\"c,d\nnext\n",
                 {{"fault: a quoted field goes on after its closing quote"}, {"next"}}},
-        CsvCase{"a_quote_never_closed", "a\n\"b,c\nd\n", {{"a"}, {"fault: a quoted field has no closing quote"}}},
+        CsvCase{"a_quote_never_closed", "a\n\"b,c\nd\n", {{"a"}, {"fault: a quoted field opened on line 2 has no closing quote"}}},
         CsvCase{"nothing", "", {}}),
     [](const testing::TestParamInfo<CsvCase>& param) { return param.param.name; });
 
@@ -77,6 +77,53 @@ TEST(CsvReading, RefusesARecordLongerThanAMebibyteAndReadsOn) {
   EXPECT_EQ(
       csvRecords("a\n" + tooLong + "\n\"" + tooLong + "\"\n1\n"),
       (Records{{"a"}, {"fault: the record is longer than 1 MiB"}, {"fault: the record is longer than 1 MiB"}, {"1"}}));
+}
+
+// Separators and quotes count towards the limit as much as the text does, so
+// a record of commas alone is refused too, and the reader goes on at the
+// first line end outside quotes.
+TEST(CsvReading, CountsSeparatorsTowardsTheLimit) {
+  // 4,000 fields of 262 bytes: 1,048,000 bytes of text, 1 MiB less 576, and
+  // 3,999 commas.
+  std::string fields = std::string(262, '7');
+  for (int k = 1; k < 4000; ++k) fields += "," + std::string(262, '7');
+  EXPECT_EQ(csvRecords("a\n" + fields + "\n1\n"), (Records{{"a"}, {"fault: the record is longer than 1 MiB"}, {"1"}}));
+  const std::string commas(2 * 1024 * 1024, ',');
+  EXPECT_EQ(csvRecords("a\n" + commas + "\n1\n"),
+            (Records{{"a"}, {"fault: the record has more than 4096 fields"}, {"1"}}));
+  EXPECT_EQ(csvRecords("a\n" + std::string(mostFields, ',') + "\n1\n"),
+            (Records{{"a"}, {"fault: the record has more than 4096 fields"}, {"1"}}));
+  EXPECT_EQ(csvRecords(std::string(mostFields - 1, ',') + "\n").front().size(), mostFields);
+}
+
+// What a quoted field holds stays in it, however long: its line breaks and
+// the text between them never come out as records.
+TEST(CsvReading, NoRecordComesOutOfALongQuotedField) {
+  std::string lookalikes;
+  while (lookalikes.size() <= 1024 * 1024) lookalikes += "1,2,3\n";
+  EXPECT_EQ(csvRecords("a,b\n1,\"" + lookalikes + "\"\n5,6\n"),
+            (Records{{"a", "b"}, {"fault: the record is longer than 1 MiB"}, {"5", "6"}}));
+  // Never closed: one record, from the line where the quote opened to the end.
+  const std::string unclosed = "a,b\n1,2\n3,\"" + lookalikes;
+  EXPECT_EQ(csvRecords(unclosed),
+            (Records{{"a", "b"},
+                     {"1", "2"},
+                     {"fault: the record from line 3 is longer than 1 MiB: a quoted field opened on line 3 has no "
+                      "closing quote, and its " +
+                      std::to_string(lookalikes.size() + 3) + " bytes to the end are skipped"}}));
+}
+
+TEST(CsvReading, NamesTheLineEachRecordBeginsOn) {
+  TextFile file("a\n\n\"b\nc\",d\r\ne\n\"f\n");
+  CsvReader reader(file.get());
+  std::vector<std::size_t> starts;
+  std::vector<std::string> faults;
+  while (reader.next()) {
+    starts.push_back(reader.line());
+    faults.push_back(reader.fault());
+  }
+  EXPECT_EQ(starts, (std::vector<std::size_t>{1, 3, 5, 6}));
+  EXPECT_EQ(faults.back(), "a quoted field opened on line 6 has no closing quote");
 }
 
 // Each member as "key=kind:text" (arrays as "key=[...]"), or the fault.

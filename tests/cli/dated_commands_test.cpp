@@ -190,7 +190,7 @@ TEST(DatedCommands, ReadTheFlowsFromAFileWithAHeader) {
   EXPECT_EQ(run({"xnpv", "--rate", "9", "--flows", path}).out, "xnpv : 2,086.65\n");
   std::ofstream(path) << "2008-01-01,-10000\n2008-02-30,5\n";
   const Printed bad = run({"xirr", "--flows", path});
-  EXPECT_EQ(bad.status, exitRefused);
+  EXPECT_EQ(bad.status, exitUsage);
   EXPECT_EQ(bad.err, "pvns: xirr: flows line 2: '2008-02-30' is no such day\n");
   std::remove(path.c_str());
 }
@@ -259,7 +259,7 @@ const std::vector<Mistake> mistakes = {
     {"NoFlows", {"xnpv", "--rate", "5"}, exitUsage, "pvns: xnpv: no flows: give DATE AMOUNT pairs, or --flows FILE"},
     {"FlowsFileMissing",
      {"xirr", "--flows", "/nonexistent/flows.csv"},
-     exitRefused,
+     exitUsage,
      "pvns: xirr: flows '/nonexistent/flows.csv' cannot be read: No such file or directory"},
     {"AmountNotANumber",
      {"xnpv", "--rate", "5", "2008-01-01", "-100", "2009-01-01", "1O0"},

@@ -101,49 +101,5 @@ TEST(DatedFlows, RefusesWhatHasNoValueOrRate) {
   EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -1}, {1, 1e9}})), NoSolution);
 }
 
-std::string refusalOf(std::string_view text) {
-  try {
-    readDatedFlows(text, "flows");
-  } catch (const InputRefused& e) {
-    return e.refusal.field + ": " + e.refusal.reason;
-  }
-  return "no refusal";
-}
-
-TEST(DatedFlowRecords, ReadsDateAmountLinesWithOrWithoutAHeader) {
-  const char* texts[] = {
-      "2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n2009-02-15,3250\n2009-04-01,2750\n",
-      "date,amount\r\n2008-01-01,-10000\r\n3/1/2008, 2750\r\n\r\n2008-10-30,+4250\r\n2009-02-15,3.25e3\r\n"
-      "2009-04-01,2750",
-      "\"Date\",\"Amount\"\n\"2008-01-01\",\"-10000\"\n 2008-03-01 , 2750 \n\"2008-10-30\",4250\n2009-02-15,3250\n"
-      "2009-04-01,2750.00\n",
-  };
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
-    const std::vector<DatedFlow> flows = readDatedFlows(text, "flows");
-    ASSERT_EQ(flows.size(), published.size());
-    for (std::size_t k = 0; k < flows.size(); ++k) {
-      EXPECT_EQ(flows[k].dayNumber, published[k].dayNumber);
-      EXPECT_EQ(flows[k].amount, published[k].amount);
-    }
-  }
-}
-
-TEST(DatedFlowRecords, RefusesALineThatIsNoRecordSayingWhich) {
-  EXPECT_EQ(refusalOf("2008-01-01,-10000\n2008-02-30,5\n"), "flows: line 2: '2008-02-30' is no such day");
-  EXPECT_EQ(refusalOf("date,amount\n2008-01-01,ten\n"), "flows: line 2: 'ten' is not a number");
-  EXPECT_EQ(refusalOf("2008-01-01,-10000\n2008-01-02,5,6\n"), "flows: line 2: '2008-01-02,5,6' is not date,amount");
-  EXPECT_EQ(refusalOf("2008-01-01,nan\n"), "flows: line 1: 'nan' is not a number");
-  EXPECT_EQ(refusalOf("2008-01-01,1e999\n"), "flows: line 1: '1e999' is not a number");
-  EXPECT_EQ(refusalOf("1/1/1700,5\n"),
-            "flows: line 1: '1/1/1700' is outside the dates known, 1900-01-01 to 9999-12-31");
-  EXPECT_EQ(refusalOf("soon,5\n"), "flows: line 1: 'soon' is no date: write YYYY-MM-DD or M/D/YYYY");
-  EXPECT_EQ(refusalOf("\x1b[2J,5\n"), "flows: line 1: '\\033[2J' is no date: write YYYY-MM-DD or M/D/YYYY");
-  EXPECT_EQ(refusalOf("2008-01-01,1\n2008-01-02,\"5\n"), "flows: line 2: '2008-01-02,\"5' is not date,amount");
-  EXPECT_EQ(refusalOf("2008-01-01,\x1b[2J\n"), "flows: line 1: '\\033[2J' is not a number");
-  EXPECT_EQ(refusalOf("date,amount\n\n"), "flows: holds no date,amount record");
-  EXPECT_EQ(refusalOf(""), "flows: holds no date,amount record");
-}
-
 }  // namespace
 }  // namespace pvns::dated_flows_test

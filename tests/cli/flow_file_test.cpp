@@ -1,0 +1,112 @@
+// The flows of a file that xnpv and xirr read with --flows: every line a
+// date,amount record, a header only when it is one, and a line that is
+// neither refused by its number, the first line too.
+
+#include "cli/flow_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/usage.h"
+#include "command_line_run.h"
+#include "text_file.h"
+
+namespace pvns::cli::flow_file_test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Texts textsOf(const std::string& text) {
+  TextFile file(text);
+  Texts texts;
+  EXPECT_EQ(readFlowRecords(file.get(), texts), 0);
+  return texts;
+}
+
+std::string refusalOf(const std::string& text) {
+  TextFile file(text);
+  Texts texts;
+  try {
+    readFlowRecords(file.get(), texts);
+  } catch (const UsageError& e) {
+    return e.message;
+  }
+  return "no refusal";
+}
+
+TEST(FlowFile, ReadsDateAmountLinesWithOrWithoutAHeader) {
+  const Texts published{"2008-01-01", "-10000", "2008-03-01", "2750", "2008-10-30",
+                        "4250",       "2009-02-15", "3250", "2009-04-01", "2750"};
+  EXPECT_EQ(textsOf("2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n2009-02-15,3250\n2009-04-01,2750\n"),
+            published);
+  EXPECT_EQ(textsOf("date,amount\r\n2008-01-01,-10000\r\n3/1/2008, 2750\r\n\r\n2008-10-30,+4250\r\n"
+                    "2009-02-15,3.25e3\r\n2009-04-01,2750"),
+            (Texts{"2008-01-01", "-10000", "3/1/2008", "2750", "2008-10-30", "+4250", "2009-02-15", "3.25e3",
+                   "2009-04-01", "2750"}));
+  // Quoted fields, blanks around fields and lines of blanks alone.
+  EXPECT_EQ(textsOf("\"Date\",\"Amount (USD)\"\n\"2008-01-01\",\"-10000\"\n 2008-03-01 , 2750 \n  \n"
+                    "\"2008-10-30\",4250\n2009-02-15,3250\n2009-04-01,2750\n"),
+            published);
+}
+
+TEST(FlowFile, RefusesALineThatIsNoRecordSayingWhich) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // The first line is a header only when both its fields are names.
+      {"2008-01-01,-10000,\n2008-03-01,2750\n", "line 1: '2008-01-01,-10000,' is not date,amount"},
+      {"2008-01-01\n2008-03-01,2750\n", "line 1: '2008-01-01' is not date,amount"},
+      {"date,amount,note\n2008-03-01,2750\n", "line 1: 'date,amount,note' is not date,amount"},
+      {"soon,1e\n2008-03-01,2750\n", "line 1: 'soon' is no date: write YYYY-MM-DD or M/D/YYYY"},
+      {"2008-01-01,ten\n", "line 1: 'ten' is not a number"},
+      {"date,amount\n2008-01-01,ten\n", "line 2: 'ten' is not a number"},
+      {"2008-01-01,-10000\n2008-02-30,5\n", "line 2: '2008-02-30' is no such day"},
+      {"2008-01-01,-10000\n2008-01-02,5,6\n", "line 2: '2008-01-02,5,6' is not date,amount"},
+      {"2008-01-01,nan\n", "line 1: 'nan' is not a number"},
+      {"2008-01-01,1 0\n", "line 1: '1 0' is not a number"},
+      {"2008-01-01,3e\n", "line 1: '3e' is not a number"},
+      {"2008-01-01,1e999\n", "line 1: '1e999' is beyond the range of numbers"},
+      {"1/1/1700,5\n", "line 1: '1/1/1700' is outside the dates known, 1900-01-01 to 9999-12-31"},
+      {"\x1b[2J,5\n", "line 1: '\\033[2J' is no date: write YYYY-MM-DD or M/D/YYYY"},
+      {"2008-01-01,\x1b[2J\n", "line 1: '\\033[2J' is not a number"},
+      // A quoted field's line break is no line end, and the line it opened on is named.
+      {"2008-01-01,\"1\n2\"\n", "line 1: '1\\n2' is not a number"},
+      {"2008-01-01,1\n2008-01-02,\"5\n2008-01-03,6\n",
+       "line 2: a quoted field opened on line 2 has no closing quote"},
+      {"2008-01-01,1\n" + std::string(1024 * 1024, '1') + "\n", "line 2: the record is longer than 1 MiB"},
+      {"date,amount\n\n", "holds no date,amount record"},
+      {"", "holds no date,amount record"},
+  };
+  for (const auto& [text, refusal] : cases) EXPECT_EQ(refusalOf(text), refusal) << text.substr(0, 80);
+}
+
+TEST(FlowFile, RefusesMoreFlowsThanACalculationTakes) {
+  std::string text;
+  for (int k = 0; k <= 100000; ++k) text += "2008-01-01,1\n";
+  EXPECT_EQ(refusalOf(text), "line 100001: more than 100000 flows");
+}
+
+// The command line reads the file, standard input for -, and names what it
+// cannot read with exit status 2.
+TEST(FlowFile, IsReadByTheCommandLine) {
+  const std::string flows = "2008-01-01,-10000,\n2008-03-01,2750\n2008-10-30,4250\n2009-02-15,3250\n2009-04-01,2750\n";
+  TextFile in(flows);
+  std::ostringstream out;
+  std::string err;
+  const std::vector<std::string_view> arguments{"xnpv", "--rate", "9", "--flows", "-"};
+  EXPECT_EQ(runCommandLine(arguments, out, err, in.get()), exitUsage);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.substr(0, err.find('\n')), "pvns: xnpv: flows line 1: '2008-01-01,-10000,' is not date,amount");
+
+  const Printed directory = run({"xirr", "--flows", testing::TempDir()});
+  EXPECT_EQ(directory.status, exitUsage);
+  EXPECT_EQ(directory.err.substr(0, directory.err.find('\n')),
+            "pvns: xirr: flows '" + testing::TempDir() + "' cannot be read: Is a directory");
+  const Printed nothingToRead = run({"xirr", "--flows", "-"});
+  EXPECT_EQ(nothingToRead.status, exitUsage);
+  EXPECT_EQ(nothingToRead.err.substr(0, nothingToRead.err.find('\n')),
+            "pvns: xirr: flows '-': there is no standard input to read");
+}
+
+}  // namespace
+}  // namespace pvns::cli::flow_file_test
