@@ -64,7 +64,7 @@ int runCalculator(const Calculator& calculator, std::span<const std::string_view
     // A file named "-" is read from the same input.
     readFlowFiles(calculator, request.given, in, "there is no standard input to read");
   } catch (const UsageError& error) {
-    err += prefix + error.message + "\n";
+    err += prefix + error.message + "\n" + tryHelp;
     return exitUsage;
   }
   const auto writer = writerFor(request.format, out);

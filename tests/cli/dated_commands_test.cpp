@@ -191,7 +191,8 @@ TEST(DatedCommands, ReadTheFlowsFromAFileWithAHeader) {
   std::ofstream(path) << "2008-01-01,-10000\n2008-02-30,5\n";
   const Printed bad = run({"xirr", "--flows", path});
   EXPECT_EQ(bad.status, exitUsage);
-  EXPECT_EQ(bad.err, "pvns: xirr: flows line 2: '2008-02-30' is no such day\n");
+  EXPECT_EQ(bad.err,
+            "pvns: xirr: flows line 2: '2008-02-30' is no such day\nTry 'pvns xirr --help' for more information.\n");
   std::remove(path.c_str());
 }
 
