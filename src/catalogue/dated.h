@@ -48,7 +48,8 @@ inline constexpr std::string_view datedFlowMeaning =
     "the flows as DATE AMOUNT pairs, in any order, dates from 1900-01-01 to 9999-12-31; a negative amount is paid "
     "out";
 inline constexpr std::string_view flowsFileMeaning =
-    "a CSV file of date,amount records (a first line of two names is a header) to read the flows from; - reads standard input";
+    "a CSV file of date,amount records (a first line of two names is a header) to read the flows from; - reads "
+    "standard input";
 // xnpv's and xirr's flows: as arguments, or read from a file.
 inline constexpr Input datedFlowInput{.name = "flow",
                                       .meaning = datedFlowMeaning,

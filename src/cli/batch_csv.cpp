@@ -95,10 +95,10 @@ bool CsvReader::next() {
           const std::string unclosed =
               "a quoted field opened on line " + std::to_string(openedOn) + " has no closing quote";
           // What the record's text, read to the end, is no longer kept for.
-          fault_ = recordBytes_ > longestRecord ? "the record from line " + std::to_string(recordLine_) + " is longer than 1 MiB: " +
-                                  unclosed + ", and its " + std::to_string(recordBytes_) +
-                                  " bytes to the end are skipped"
-                            : unclosed;
+          fault_ = recordBytes_ > longestRecord
+                       ? "the record from line " + std::to_string(recordLine_) + " is longer than 1 MiB: " + unclosed +
+                             ", and its " + std::to_string(recordBytes_) + " bytes to the end are skipped"
+                       : unclosed;
           refused_ = true;
           return true;
         }

@@ -89,7 +89,8 @@ int readFlowRecords(std::FILE* file, std::vector<std::string>& texts) {
 void readFlowFiles(const catalogue::Calculator& calculator, catalogue::Givens& given, std::FILE* standardInput,
                    std::string_view noStandardInput) {
   const auto& inputs = calculator.inputs;
-  const auto flows = std::find_if(inputs.begin(), inputs.end(), [](const auto& i) { return i.kind == Kind::datedFlow; });
+  const auto flows =
+      std::find_if(inputs.begin(), inputs.end(), [](const auto& i) { return i.kind == Kind::datedFlow; });
   if (flows == inputs.end()) return;
   catalogue::Given& into = given[static_cast<std::size_t>(flows - inputs.begin())];
   for (std::size_t k = 0; k < inputs.size(); ++k) {

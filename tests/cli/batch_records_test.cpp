@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"text_after_a_closing_quote",
                 "a,\"b\"c,d\nnext\n",
                 {{"fault: a quoted field goes on after its closing quote"}, {"next"}}},
-        CsvCase{"a_quote_never_closed", "a\n\"b,c\nd\n", {{"a"}, {"fault: a quoted field opened on line 2 has no closing quote"}}},
+        CsvCase{"a_quote_never_closed",
+                "a\n\"b,c\nd\n",
+                {{"a"}, {"fault: a quoted field opened on line 2 has no closing quote"}}},
         CsvCase{"nothing", "", {}}),
     [](const testing::TestParamInfo<CsvCase>& param) { return param.param.name; });
 

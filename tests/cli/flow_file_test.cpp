@@ -37,8 +37,8 @@ std::string refusalOf(const std::string& text) {
 }
 
 TEST(FlowFile, ReadsDateAmountLinesWithOrWithoutAHeader) {
-  const Texts published{"2008-01-01", "-10000", "2008-03-01", "2750", "2008-10-30",
-                        "4250",       "2009-02-15", "3250", "2009-04-01", "2750"};
+  const Texts published{"2008-01-01", "-10000",     "2008-03-01", "2750",       "2008-10-30",
+                        "4250",       "2009-02-15", "3250",       "2009-04-01", "2750"};
   EXPECT_EQ(textsOf("2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n2009-02-15,3250\n2009-04-01,2750\n"),
             published);
   EXPECT_EQ(textsOf("date,amount\r\n2008-01-01,-10000\r\n3/1/2008, 2750\r\n\r\n2008-10-30,+4250\r\n"
@@ -71,8 +71,7 @@ TEST(FlowFile, RefusesALineThatIsNoRecordSayingWhich) {
       {"2008-01-01,\x1b[2J\n", "line 1: '\\033[2J' is not a number"},
       // A quoted field's line break is no line end, and the line it opened on is named.
       {"2008-01-01,\"1\n2\"\n", "line 1: '1\\n2' is not a number"},
-      {"2008-01-01,1\n2008-01-02,\"5\n2008-01-03,6\n",
-       "line 2: a quoted field opened on line 2 has no closing quote"},
+      {"2008-01-01,1\n2008-01-02,\"5\n2008-01-03,6\n", "line 2: a quoted field opened on line 2 has no closing quote"},
       {"2008-01-01,1\n" + std::string(1024 * 1024, '1') + "\n", "line 2: the record is longer than 1 MiB"},
       {"date,amount\n\n", "holds no date,amount record"},
       {"", "holds no date,amount record"},
