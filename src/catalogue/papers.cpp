@@ -68,7 +68,10 @@ const Calculator discountPrice::calculator{Declaration<DiscountIn>{
     .compute = [](const DiscountIn& in, Adjustments&,
                   Report& report) { report.results({price("price", discountedPrice(paperOf(in), in.rate))}); },
     .examples = {"--settlement 2008-02-16 --maturity 2008-03-01 --discount 5.25 --basis actual-360"},
-    .about = "price = redemption - discount * redemption * days / year. A spreadsheet's PRICEDISC.",
+    .about = "price = redemption - discount * redemption * days / year. A spreadsheet's PRICEDISC. "
+             "Days run from the settlement to the maturity as day-count counts them on the basis, over a "
+             "year of 360 days (365 for actual-365; for actual-actual the days of the settlement's "
+             "calendar year).",
 }};
 
 const Calculator discountYield::calculator{Declaration<DiscountIn>{
@@ -81,7 +84,10 @@ const Calculator discountYield::calculator{Declaration<DiscountIn>{
     .compute = [](const DiscountIn& in, Adjustments&,
                   Report& report) { report.results({rate("yield", discountYieldPercent(paperOf(in), in.rate))}); },
     .examples = {"--settlement 2008-02-16 --maturity 2008-03-01 --price 99.795 --basis actual-360"},
-    .about = "yield = (redemption - price) / price * year / days. A spreadsheet's YIELDDISC.",
+    .about = "yield = (redemption - price) / price * year / days. A spreadsheet's YIELDDISC. "
+             "Days run from the settlement to the maturity as day-count counts them on the basis, over a "
+             "year of 360 days (365 for actual-365; for actual-actual the days of the settlement's "
+             "calendar year).",
 }};
 
 const Calculator discountRate::calculator{Declaration<DiscountIn>{
@@ -94,7 +100,10 @@ const Calculator discountRate::calculator{Declaration<DiscountIn>{
     .compute = [](const DiscountIn& in, Adjustments&,
                   Report& report) { report.results({rate("discount", discountRatePercent(paperOf(in), in.rate))}); },
     .examples = {"--settlement 2018-07-01 --maturity 2048-01-01 --price 97.975 --basis actual-actual"},
-    .about = "discount = (redemption - price) / redemption * year / days. A spreadsheet's DISC.",
+    .about = "discount = (redemption - price) / redemption * year / days. A spreadsheet's DISC. "
+             "Days run from the settlement to the maturity as day-count counts them on the basis, over a "
+             "year of 360 days (365 for actual-365; for actual-actual the days of the settlement's "
+             "calendar year).",
 }};
 
 const Calculator interestRate::calculator{Declaration<interestRate::In>{
@@ -111,7 +120,10 @@ const Calculator interestRate::calculator{Declaration<interestRate::In>{
         },
     .examples = {"--settlement 2008-02-15 --maturity 2008-05-15 --investment 1000000 --redemption 1014420 "
                  "--basis actual-360"},
-    .about = "rate = (redemption - investment) / investment * year / days. A spreadsheet's INTRATE.",
+    .about = "rate = (redemption - investment) / investment * year / days. A spreadsheet's INTRATE. "
+             "Days run from the settlement to the maturity as day-count counts them on the basis, over a "
+             "year of 360 days (365 for actual-365; for actual-actual the days of the settlement's "
+             "calendar year).",
 }};
 
 const Calculator received::calculator{Declaration<received::In>{
@@ -127,7 +139,10 @@ const Calculator received::calculator{Declaration<received::In>{
         },
     .examples = {"--settlement 2008-02-15 --maturity 2008-05-15 --investment 1000000 --discount 5.75 "
                  "--basis actual-360"},
-    .about = "received = investment / (1 - discount * days / year), in cents. A spreadsheet's RECEIVED.",
+    .about = "received = investment / (1 - discount * days / year), in cents. A spreadsheet's RECEIVED. "
+             "Days run from the settlement to the maturity as day-count counts them on the basis, over a "
+             "year of 360 days (365 for actual-365; for actual-actual the days of the settlement's "
+             "calendar year).",
 }};
 
 const Calculator tbill::calculator{Declaration<tbill::In>{

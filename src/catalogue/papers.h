@@ -15,6 +15,7 @@ namespace pvns::catalogue {
 
 inline constexpr Input settlementInput{.name = "settlement",
                                        .meaning = "the date the buyer pays and gets the paper",
+                                       .limits = datedRangeWords,
                                        .kind = Kind::date,
                                        .inOrder = false};
 inline constexpr Input maturityInput{.name = "maturity",

@@ -30,9 +30,18 @@ void requireNotBelow0(const char* field, double value) {
   if (value < 0) refuseInput(field, value, "is below 0");
 }
 
+// The days a 30/360 basis counts between two dates a day apart can be 0 (30
+// to 31 January): no time to earn a rate in.
+void requireDaysBetween(int settlement, int maturity, DayBasis basis) {
+  if (basisDays(settlement, maturity, basis) <= 0)
+    throw InputRefused({"maturity", isoDate(maturity) + " is 0 days after the settlement on the " +
+                                        std::string(dayBasisName(basis)) + " basis"});
+}
+
 // Settlement to maturity, counted by the basis, over the settlement's year.
 double yearsToMaturity(const DiscountPaper& paper) {
   requireBefore("settlement", paper.settlement, "maturity", paper.maturity);
+  requireDaysBetween(paper.settlement, paper.maturity, paper.basis);
   return static_cast<double>(basisDays(paper.settlement, paper.maturity, paper.basis)) /
          yearBasisDays(paper.settlement, paper.basis);
 }
@@ -59,6 +68,8 @@ TreasuryBill billFigures(int days, double price, double discount) {
     const double root = std::sqrt(t * t - (2 * t - 1) * (1 - 100 / price));
     bill.bondEquivalentPercent = (-2 * t + 2 * root) / (2 * t - 1) * 100;
   }
+  finiteResult("yield", bill.yieldPercent);
+  finiteResult("bond-equivalent yield", bill.bondEquivalentPercent);
   return bill;
 }
 
@@ -179,6 +190,7 @@ double maturityPrice(const MaturityPaper& paper, double yieldPercent) {
 
 double maturityYieldPercent(const MaturityPaper& paper, double price) {
   checkMaturityPaper(paper);
+  requireDaysBetween(paper.settlement, paper.maturity, paper.basis);
   requireAbove0("price", price);
   const MaturityYears t = maturityYears(paper);
   const double coupon = paper.couponPercent / 100;

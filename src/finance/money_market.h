@@ -16,8 +16,9 @@ namespace pvns {
 int yearBasisDays(int dayNumber, DayBasis basis);
 
 // Settlement to maturity of a discount paper. Every function below raises
-// InputRefused for a settlement on or after the maturity and for a value not
-// finite; each names its other refusals.
+// InputRefused for a settlement on or after the maturity, a maturity 0 days
+// after it on the basis (30 to 31 January on 30/360) and a value not finite;
+// each names its other refusals.
 struct DiscountPaper {
   int settlement = 0;
   int maturity = 0;
@@ -79,7 +80,8 @@ struct MaturityPaper {
 // coupon below 0, and NoSolution for a yield that leaves no price.
 double maturityPrice(const MaturityPaper& paper, double yieldPercent);
 // The yield at which maturityPrice gives the price, in closed form; refuses
-// as maturityPrice does and a price not above 0.
+// as maturityPrice does, a price not above 0 and a maturity 0 days after the
+// settlement on the basis.
 double maturityYieldPercent(const MaturityPaper& paper, double price);
 
 // Interest accrued at a yearly coupon on a par value.

@@ -283,6 +283,17 @@ TEST(MoneyMarket, RefusesImpossibleDatesAndPrices) {
        "2023-12-31 is not after the issue, 2024-01-01"},
       {"couponsAYear", [&] { accruedWithCoupons(terms, day("2024-02-01"), 3, false); }, "per-year",
        "3 is not 1, 2 or 4"},
+      {"noDaysOn30360",
+       [] {
+         discountYieldPercent({day("2024-01-30"), day("2024-01-31"), 100, DayBasis::us30360}, 99);
+       },
+       "maturity", "2024-01-31 is 0 days after the settlement on the us-30-360 basis"},
+      {"noDaysToYieldIn",
+       [] {
+         maturityYieldPercent({day("2024-01-30"), day("2024-01-31"), day("2024-01-01"), 5, DayBasis::european30360},
+                              99);
+       },
+       "maturity", "2024-01-31 is 0 days after the settlement on the european-30-360 basis"},
       {"parZero",
        [&] {
          accruedSimple({terms.issue, terms.settlement, 5, 0, terms.basis});
