@@ -20,17 +20,6 @@ using namespace std::chrono;
 
 year_month_day calendarDate(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
 
-// The coupon date `periodsBack` periods of `months` months before the
-// maturity, as a day number that may lie outside the known dates.
-int couponDate(int maturity, int months, int periodsBack) {
-  const year_month_day due = calendarDate(maturity);
-  const bool endOfMonth = year_month_day_last{due.year(), month_day_last{due.month()}}.day() == due.day();
-  const year_month shifted = year_month{due.year(), due.month()} - std::chrono::months{months * periodsBack};
-  const day lastDay = year_month_day_last{shifted.year(), month_day_last{shifted.month()}}.day();
-  const day onDay = endOfMonth || due.day() > lastDay ? lastDay : due.day();
-  return static_cast<int>((sys_days{shifted / onDay} - dayZero).count());
-}
-
 void checkTerms(const DatedBondTerms& terms) {
   if (terms.settlement >= terms.maturity)
     throw InputRefused(
@@ -77,14 +66,23 @@ DatedBondFigures figuresAt(const DatedBondTerms& terms, const CouponPeriod& peri
 
 }  // namespace
 
+int couponDateFrom(int anchor, int months, int periods) {
+  const year_month_day from = calendarDate(anchor);
+  const bool endOfMonth = year_month_day_last{from.year(), month_day_last{from.month()}}.day() == from.day();
+  const year_month shifted = year_month{from.year(), from.month()} + std::chrono::months{months * periods};
+  const day lastDay = year_month_day_last{shifted.year(), month_day_last{shifted.month()}}.day();
+  const day onDay = endOfMonth || from.day() > lastDay ? lastDay : from.day();
+  return static_cast<int>((sys_days{shifted / onDay} - dayZero).count());
+}
+
 CouponPeriod couponPeriod(const DatedBondTerms& terms) {
   checkTerms(terms);
   const int months = 12 / terms.perYear;
   int periodsBack = 1;
-  while (couponDate(terms.maturity, months, periodsBack) > terms.settlement) ++periodsBack;
+  while (couponDateFrom(terms.maturity, months, -periodsBack) > terms.settlement) ++periodsBack;
   CouponPeriod period;
-  period.previous = couponDate(terms.maturity, months, periodsBack);
-  period.next = couponDate(terms.maturity, months, periodsBack - 1);
+  period.previous = couponDateFrom(terms.maturity, months, -periodsBack);
+  period.next = couponDateFrom(terms.maturity, months, 1 - periodsBack);
   period.couponsLeft = periodsBack;
   if (period.previous < firstDayNumber)
     throw InputRefused({"settlement", isoDate(terms.settlement) + " follows a coupon date before 1753-01-01"});

@@ -43,6 +43,12 @@ struct DatedBondFigures {
   CouponPeriod period;
 };
 
+// The coupon date `periods` periods of `months` months from `anchor` (back
+// when negative), on the anchor's day of the month or the last day of a
+// shorter month, or on every month's last day when the anchor is one; a day
+// number that may lie outside the known dates.
+int couponDateFrom(int anchor, int months, int periods);
+
 // Raises InputRefused for a settlement on or after the maturity, coupons a
 // year other than 1, 2 or 4, a negative or non-finite coupon and a redemption
 // that is not above 0.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "finance/binary64.h"
+#include "finance/bond_dates.h"
 #include "finance/date_value.h"
 #include "finance/iso_date.h"
 #include "finance/refusal.h"
@@ -101,17 +102,6 @@ void checkAccrued(const AccruedTerms& terms, const char* endField = "settlement"
 }
 
 year_month_day civilDateOf(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
-
-// The coupon date `periods` periods of `months` months after the first coupon
-// (before it when negative), on the first coupon's day of the month.
-int couponDateFrom(int firstCoupon, int months, int periods) {
-  const year_month_day first = civilDateOf(firstCoupon);
-  const bool endOfMonth = year_month_day_last{first.year(), month_day_last{first.month()}}.day() == first.day();
-  const year_month shifted = year_month{first.year(), first.month()} + std::chrono::months{months * periods};
-  const day lastDay = year_month_day_last{shifted.year(), month_day_last{shifted.month()}}.day();
-  const day onDay = endOfMonth || first.day() > lastDay ? lastDay : first.day();
-  return static_cast<int>((sys_days{shifted / onDay} - dayZero).count());
-}
 
 }  // namespace
 

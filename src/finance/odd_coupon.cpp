@@ -18,23 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-year_month_day calendarDate(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
-
-bool lastOfMonth(const year_month_day& date) {
-  return year_month_day_last{date.year(), month_day_last{date.month()}}.day() == date.day();
-}
-
-// The date `periods` coupon periods of `months` months from `anchor` (back
-// when negative), on the anchor's day of the month or the last day of a
-// shorter month, or on every month's last day when the anchor is one.
-int shifted(int anchor, int months, int periods) {
-  const year_month_day from = calendarDate(anchor);
-  const year_month target = year_month{from.year(), from.month()} + std::chrono::months{months * periods};
-  const day lastDay = year_month_day_last{target.year(), month_day_last{target.month()}}.day();
-  const day onDay = lastOfMonth(from) || from.day() > lastDay ? lastDay : from.day();
-  return static_cast<int>((sys_days{target / onDay} - dayZero).count());
-}
-
 // What an odd period's coupon and price are made of, in coupon periods from
 // the settlement.
 struct Schedule {
@@ -85,8 +68,8 @@ Schedule oddFirst(const OddCouponTerms& terms) {
   const int months = 12 / bond.perYear;
   // The coupons after the first one: the maturity's schedule back to it.
   int later = 0;
-  while (shifted(bond.maturity, months, -later) > first) ++later;
-  if (shifted(bond.maturity, months, -later) != first)
+  while (couponDateFrom(bond.maturity, months, -later) > first) ++later;
+  if (couponDateFrom(bond.maturity, months, -later) != first)
     throw InputRefused({"first-coupon", isoDate(first) + " is not a coupon date of the maturity, every " +
                                             std::to_string(months) + " months back from " + isoDate(bond.maturity)});
   const int firstPeriods = later;  // periods back from the maturity to the first coupon
@@ -98,8 +81,8 @@ Schedule oddFirst(const OddCouponTerms& terms) {
   double toNext = 0;    // the settlement's fraction of its quasi-period still to run
   int wholeBefore = 0;  // whole quasi-periods from the settlement's next quasi-coupon date to the first coupon
   for (int k = 1;; ++k) {
-    const int end = shifted(bond.maturity, months, -(firstPeriods + k - 1));
-    const int start = shifted(bond.maturity, months, -(firstPeriods + k));
+    const int end = couponDateFrom(bond.maturity, months, -(firstPeriods + k - 1));
+    const int start = couponDateFrom(bond.maturity, months, -(firstPeriods + k));
     const double length = normalLength(start, end, bond);
     const int from = std::max(start, issue);
     paid += days(from, end, bond) / length;
@@ -138,8 +121,8 @@ Schedule oddLast(const OddCouponTerms& terms) {
   double accrued = 0;
   double discounted = 0;  // the periods from the settlement to the maturity
   for (int k = 1;; ++k) {
-    const int start = shifted(last, months, k - 1);
-    const int end = shifted(last, months, k);
+    const int start = couponDateFrom(last, months, k - 1);
+    const int end = couponDateFrom(last, months, k);
     const double length = normalLength(start, end, bond);
     const int until = std::min(end, bond.maturity);
     paid += days(start, until, bond) / length;
@@ -175,8 +158,8 @@ bool pastFirstCoupon(const OddCouponTerms& terms) {
     refuseOrder("issue", *terms.issue, "before", "first coupon", *terms.firstCoupon);
   const int months = 12 / terms.bond.perYear;
   int back = 0;
-  while (shifted(terms.bond.maturity, months, -back) > *terms.firstCoupon) ++back;
-  if (shifted(terms.bond.maturity, months, -back) != *terms.firstCoupon) oddFirst(terms);  // refuses in words
+  while (couponDateFrom(terms.bond.maturity, months, -back) > *terms.firstCoupon) ++back;
+  if (couponDateFrom(terms.bond.maturity, months, -back) != *terms.firstCoupon) oddFirst(terms);  // refuses in words
   return true;
 }
 
