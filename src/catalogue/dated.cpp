@@ -220,16 +220,19 @@ const Calculator xirr::calculator{Declaration<xirr::In>{
     .results = {"xirr"},
     .listed = {"xirr"},
     .compute =
-        [](const xirr::In& in, Adjustments&, Report& report) {
+        [](const xirr::In& in, Adjustments& notes, Report& report) {
           std::vector<Value> found;
-          for (const double rate : datedIrrPercents(datedFlowsOf(in.flow))) found.push_back(percent("xirr", rate));
+          for (const double rate : datedIrrPercents(datedFlowsOf(in.flow), &notes))
+            found.push_back(percent("xirr", rate));
           report.results(std::move(found));
         },
     .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
-    .about = "Every annual rate between -99.99 % and 10,000 % at which the flows, discounted on actual "
-             "days over 365 from the earliest date, are worth 0. Flows whose amounts, in date order, "
-             "change sign more than once can have more than one: all are listed, lowest first. The flows come "
-             "as xnpv takes them: DATE AMOUNT values, or --flows FILE (- for standard input).",
+    .about = "Every annual rate above -100 % at which the flows, discounted on actual days over 365 from "
+             "the earliest date, are worth 0, however large, each one proven. Flows whose amounts, in date "
+             "order, change sign more than once can have more than one: all are listed, lowest first. Where "
+             "the value may only touch 0 at a rate no precision can settle, the rates proven are listed and a "
+             "note names the stretch left undecided. The flows come as xnpv takes them: DATE AMOUNT values, or "
+             "--flows FILE (- for standard input).",
 }};
 
 const Calculator bondPrice::calculator{Declaration<bondPrice::In>{

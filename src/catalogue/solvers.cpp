@@ -60,9 +60,9 @@ void solveTimeValue(const tvm::In& in, Adjustments&, Report& report) {
                   words("solved", tvmVariableName(unknown))});
 }
 
-void internalRate(const irr::In& in, Adjustments&, Report& report) {
+void internalRate(const irr::In& in, Adjustments& notes, Report& report) {
   if (in.perYear && !(*in.perYear > 0)) refuseInput("per-year", *in.perYear, "is not above 0");
-  const std::vector<double> rates = irrPercents(in.flows);
+  const std::vector<double> rates = irrPercents(in.flows, &notes);
   std::vector<Value> found;
   for (const double rate : rates) {
     found.push_back(percent("irr", rate));
@@ -103,8 +103,9 @@ const Calculator irr::calculator{Declaration<irr::In>{
     .compute = internalRate,
     .examples = {"-10000 3000 4200 6800", "-100 230 -132"},
     .about = "The rate per period at which the flows' NPV is 0. Flows that change sign more than once\n"
-             "can have more than one such rate: all of them between -99.99 % and 10,000 % are listed,\n"
-             "lowest first.",
+             "can have more than one such rate: all of them above -100 %, however large, are listed,\n"
+             "lowest first, each one proven; where the NPV may only touch 0 at a rate no precision can\n"
+             "settle, a note names the stretch left undecided.",
 }};
 
 const Calculator mirr::calculator{Declaration<mirr::In>{

@@ -37,7 +37,7 @@ double datedNetPresentValue(std::span<const DatedFlow> flows, double ratePercent
   return sum;
 }
 
-std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows) {
+std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows, Adjustments* notes) {
   checkAmounts(flows);
   if (flows.empty()) throw NoSolution("the amounts never change sign");
   const int earliest = std::min_element(flows.begin(), flows.end(), [](const DatedFlow& a, const DatedFlow& b) {
@@ -49,12 +49,9 @@ std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows) {
     amounts.emplace_back(flow.amount);
     years.push_back((flow.dayNumber - earliest) / daysInYear);
   }
-  const RateRoots found = datedRateRoots(amounts, years);
+  const RateRoots found = datedRateRoots(amounts, years, everyRateFrom, everyRateTo);
   if (found.signChanges == 0) throw NoSolution("the amounts never change sign");
-  std::vector<double> rates = provenRates(found, "the value");
-  if (rates.empty()) throw NoSolution("no rate between -99.99 % and 10,000 % makes the value 0");
-  for (double& rate : rates) rate *= 100;
-  return rates;
+  return listedPercents(found, "the value", "flow", notes);
 }
 
 }  // namespace pvns

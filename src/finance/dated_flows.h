@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "finance/refusal.h"
+
 namespace pvns {
 
 struct DatedFlow {
@@ -20,12 +22,14 @@ struct DatedFlow {
 // -100 % or less.
 double datedNetPresentValue(std::span<const DatedFlow> flows, double ratePercent);
 
-// Every annual rate in percent, ascending, between -99.99 % and 10,000 % at
-// which the flows' value is 0, each one proven (see rate_roots.h); the flows
-// may come in any order. Raises InputRefused for an amount that is not
-// finite, NoSolution when the amounts, summed date by date, never change sign
-// or no rate in the range gives 0, and NoResult for a stretch of rates that
-// no precision decides.
-std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows);
+// Every annual rate in percent, ascending, above -100 % at which the flows'
+// value is 0, each one proven (see rate_roots.h); the flows may come in any
+// order. What cannot be listed (a stretch of rates that no precision decides,
+// a rate too large to show) goes to `notes` in words, field "flow", beside the
+// rates proven; without `notes` it raises NoResult. Raises InputRefused for an
+// amount that is not finite, NoSolution when the amounts, summed date by
+// date, never change sign or no rate gives 0, and NoResult when nothing is
+// proven but something is unshown.
+std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows, Adjustments* notes = nullptr);
 
 }  // namespace pvns

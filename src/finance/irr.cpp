@@ -16,17 +16,14 @@ double netPresentValue(std::span<const double> flows, double rate) {
   return sum;
 }
 
-std::vector<double> irrPercents(std::span<const Decimal> flows) {
-  std::vector<double> rates = provenRates(periodicRateRoots(flows), "the NPV");
-  if (rates.empty()) throw NoSolution("no rate between -99.99 % and 10,000 % makes the NPV 0");
-  for (double& rate : rates) rate *= 100;
-  return rates;
+std::vector<double> irrPercents(std::span<const Decimal> flows, Adjustments* notes) {
+  return listedPercents(periodicRateRoots(flows, everyRateFrom, everyRateTo), "the NPV", "flow", notes);
 }
 
-std::vector<double> irrPercents(std::span<const double> flows) {
+std::vector<double> irrPercents(std::span<const double> flows, Adjustments* notes) {
   for (std::size_t k = 0; k < flows.size(); ++k) requireFinite("cash flow " + std::to_string(k), flows[k]);
   const std::vector<Decimal> typed(flows.begin(), flows.end());
-  return irrPercents(typed);
+  return irrPercents(typed, notes);
 }
 
 double mirrPercent(std::span<const double> flows, double financePercent, double reinvestPercent) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "finance/refusal.h"
 #include "numbers/decimal.h"
 
 namespace pvns {
@@ -14,17 +15,19 @@ namespace pvns {
 // NaN at a rate of -100 % or less.
 double netPresentValue(std::span<const double> flows, double rate);
 
-// Every rate per period, in percent and ascending, between -99.99 % and
-// 10,000 % at which the NPV of the flows as typed is exactly 0, each one
-// proven (rate_roots.h): one for the usual investment, more when the flows
-// change sign more than once, never more than they change sign. Raises
-// NoSolution when the flows never change sign or no rate in that range makes
-// the NPV 0, and NoResult where no precision decides whether the NPV reaches
-// 0 somewhere in the range.
-std::vector<double> irrPercents(std::span<const Decimal> flows);
+// Every rate per period, in percent and ascending, above -100 % at which the
+// NPV of the flows as typed is exactly 0, each one proven (rate_roots.h): one
+// for the usual investment, more when the flows change sign more than once,
+// never more than they change sign. What cannot be listed (a stretch where no
+// precision decides whether the NPV touches 0, a rate too large to show) goes
+// to `notes` in words, for the field "flow", beside the rates proven; without
+// `notes` it raises NoResult. Raises NoSolution when the flows never change
+// sign or no rate makes the NPV 0, and NoResult when nothing is proven but
+// something is unshown.
+std::vector<double> irrPercents(std::span<const Decimal> flows, Adjustments* notes = nullptr);
 // The same for flows that never were text: each stands for the shortest
 // decimal that reads back as it.
-std::vector<double> irrPercents(std::span<const double> flows);
+std::vector<double> irrPercents(std::span<const double> flows, Adjustments* notes = nullptr);
 
 // The modified internal rate of return per period, in percent: the negative
 // flows discounted to now at the finance rate, the positive ones compounded

@@ -260,8 +260,23 @@ class RootSearch {
     }
   }
 
-  // The level's sign at y: -1, 0 (proven exactly 0), 1 or unknownSign.
+  // The level's sign as y nears 0, where its latest nonzero term leads, or
+  // grows without bound, where its earliest leads: exact, from the signs.
+  int limitSign(int at, bool nearZero) const {
+    const std::vector<int>& signs = levels_[static_cast<std::size_t>(at)].signs;
+    if (nearZero) {
+      for (auto k = signs.size(); k-- > 0;)
+        if (signs[k] != 0) return signs[k];
+    }
+    for (const int sign : signs)
+      if (sign != 0) return sign;
+    return 0;
+  }
+
+  // The level's sign at y: -1, 0 (proven exactly 0), 1 or unknownSign; at
+  // y = 0 and y infinite, its sign as y nears them.
   int signAt(int at, double y) {
+    if (y == 0 || std::isinf(y)) return limitSign(at, y == 0);
     const auto e = evaluate<double>(at, y, lowFormAt(y));
     if (std::fabs(e.value) > e.bound) return signOf(e.value);
     if (whole_) {
@@ -308,6 +323,7 @@ class RootSearch {
   // point of y^tau times the sum inside (hump), the second derivative bounds
   // how far it moves; elsewhere the first does.
   bool clearOfZero(int at, double a, double b, bool hump) {
+    if (a == 0 || std::isinf(b)) return false;
     if (a < 1 && b > 1) return clearOfZero(at, a, 1, hump) && clearOfZero(at, 1, b, hump);
     const double w = b - a;
     const double order = total_ + 2;
@@ -320,7 +336,24 @@ class RootSearch {
 
   // --- the roots
 
+  // A point inside (a, b), halfway on a logarithmic scale where the bracket
+  // is wide; towards an open end (0 or infinity) the logarithm doubles, so
+  // that either end is reached in a few dozen steps. The first step from an
+  // open end is to 1 / sqrt(2) or sqrt(2), rates no flows' NPV is 0 at
+  // exactly, rather than to 0 % or 100 %, where a touching root may lie.
   static double split(double a, double b) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double rootHalf = 0.70710678118654752;
+    constexpr double rootTwo = 1.4142135623730951;
+    if (a == 0) {
+      if (b > rootHalf) return rootHalf;
+      const double square = b * b;
+      return square > 0 ? square : tiniest;
+    }
+    if (std::isinf(b)) {
+      if (a < rootTwo) return rootTwo;
+      return a < std::sqrt(largest) ? a * a : largest;
+    }
     if (b > 2 * a) return std::sqrt(a) * std::sqrt(b);
     return a + (b - a) / 2;
   }
@@ -359,7 +392,7 @@ class RootSearch {
     }
     // A root at a short fraction (0 %, 10 %) is shown as exactly that, where
     // the exact sum is cheap.
-    if (whole_ && times_.size() <= mostCheapExactFlows) {
+    if (whole_ && times_.size() <= mostCheapExactFlows && a > 0 && std::isfinite(b)) {
       if (const auto fraction = simplestBetween(mpq_class(a), mpq_class(b))) {
         if (sgn(exactSum(at, fraction->get_num(), fraction->get_den())) == 0) return zeroAt(*fraction);
       }
@@ -399,13 +432,29 @@ class RootSearch {
   // sign is the hump's own direction.
   HumpEnd searchHump(int at, double a, double b, int direction) {
     for (int step = 0; step < 400; ++step) {
-      const double m = split(a, b);
+      double m = split(a, b);
       if (!(m > a && m < b)) break;
-      const int sm = signAt(at, m);
-      if (sm == unknownSign) return {HumpEnd::undecided, 0, a, b};
+      const auto signsAt = [&](double y, int& level, int& next) {
+        level = signAt(at, y);
+        next = level == unknownSign || level == direction ? level : signAt(at + 1, y);
+        return level != unknownSign && next != unknownSign;
+      };
+      int sm = 0;
+      int d = 0;
+      // Near a touch of 0 the signs are unknown only in a narrow zone: step
+      // aside to the middle of either half, where they may be known.
+      if (!signsAt(m, sm, d)) {
+        const double left = split(a, m);
+        const double right = split(m, b);
+        if (left > a && left < m && signsAt(left, sm, d)) {
+          m = left;
+        } else if (right > m && right < b && signsAt(right, sm, d)) {
+          m = right;
+        } else {
+          return {HumpEnd::undecided, 0, a, b};
+        }
+      }
       if (sm == direction) return {HumpEnd::found, m};
-      const int d = signAt(at + 1, m);
-      if (d == unknownSign) return {HumpEnd::undecided, 0, a, b};
       if (d == 0) return {sm == 0 ? HumpEnd::touch : HumpEnd::clear, m};
       if (sm == 0) return {d == direction ? HumpEnd::zeroLeft : HumpEnd::zeroRight, m};
       if (d == direction) {
@@ -415,7 +464,7 @@ class RootSearch {
       }
       if (step >= 2 && clearOfZero(at, a, b, true)) return {HumpEnd::clear};
     }
-    if (whole_) {
+    if (whole_ && a > 0 && std::isfinite(b)) {
       if (const auto fraction = simplestBetween(mpq_class(a), mpq_class(b))) {
         if (sgn(exactSum(at + 1, fraction->get_num(), fraction->get_den())) == 0) {
           const int s = sgn(exactSum(at, fraction->get_num(), fraction->get_den()));
@@ -427,11 +476,54 @@ class RootSearch {
     return {HumpEnd::undecided, 0, a, b};
   }
 
+  // The point nearest `from`, whose sign is unknown, on the way to `to`, whose
+  // sign is known: the unknown stretch at an end of a bracket is narrowed to
+  // the zone near a touch of 0 where no precision tells.
+  std::pair<double, int> nearestKnown(int at, double from, double to, int signTo) {
+    double unknown = from;
+    double known = to;
+    int sign = signTo;
+    for (int step = 0; step < 200; ++step) {
+      const double m = unknown < known ? split(unknown, known) : split(known, unknown);
+      if (m == unknown || m == known) break;
+      const int s = signAt(at, m);
+      if (s == unknownSign) {
+        unknown = m;
+      } else {
+        known = m;
+        sign = s;
+      }
+    }
+    return {known, sign};
+  }
+
+  static void addUndecided(std::vector<Item>& items, double a, double b) {
+    if (!items.empty() && items.back().kind == Item::undecided && items.back().high >= a) {
+      items.back().high = std::max(items.back().high, b);
+      return;
+    }
+    items.push_back({Item::undecided, a, b});
+  }
+
   // The roots strictly inside a bracket of one root of the next level, with
   // the level's signs at its ends.
   void insideHump(int at, std::vector<Item>& items, double a, double b, int direction, int sa, int sb) {
-    if (sa == unknownSign || sb == unknownSign) {
-      items.push_back({Item::undecided, a, b});
+    if (sa == unknownSign && sb == unknownSign) {
+      addUndecided(items, a, b);
+      return;
+    }
+    if (sa == unknownSign) {
+      const auto [q, sq] = nearestKnown(at, a, b, sb);
+      addUndecided(items, a, q);
+      if (sq == 0) addZero(items, q);
+      insideHump(at, items, q, b, direction, sq, sb);
+      return;
+    }
+    if (sb == unknownSign) {
+      const auto [q, sq] = nearestKnown(at, b, a, sa);
+      insideHump(at, items, a, q, direction, sa, sq);
+      if (sq == 0) addZero(items, q);
+      addUndecided(items, q, b);
       return;
     }
     if (sa * sb == -1) {
@@ -462,13 +554,23 @@ class RootSearch {
         }
         return;
       case HumpEnd::clear: return;
-      case HumpEnd::undecided: items.push_back({Item::undecided, end.low, end.high}); return;
+      case HumpEnd::undecided: addUndecided(items, end.low, end.high); return;
     }
   }
 
   void insideMonotone(int at, std::vector<Item>& items, double a, double b, int sa, int sb) {
-    if (sa == unknownSign || sb == unknownSign) {
-      items.push_back({Item::undecided, a, b});
+    if (sa == unknownSign && sb == unknownSign) {
+      addUndecided(items, a, b);
+    } else if (sa == unknownSign) {
+      const auto [q, sq] = nearestKnown(at, a, b, sb);
+      addUndecided(items, a, q);
+      if (sq == 0) addZero(items, q);
+      insideMonotone(at, items, q, b, sq, sb);
+    } else if (sb == unknownSign) {
+      const auto [q, sq] = nearestKnown(at, b, a, sa);
+      insideMonotone(at, items, a, q, sa, sq);
+      if (sq == 0) addZero(items, q);
+      addUndecided(items, q, b);
     } else if (sa * sb == -1) {
       items.push_back(refined(at, a, b, sa));
     }
@@ -497,7 +599,7 @@ class RootSearch {
         insideHump(at, items, c.low, c.high, c.lowSign, sa, sb);
       } else if (sa == unknownSign || sb == unknownSign || sa == 0 || sb == 0 || sa != sb ||
                  !clearOfZero(at, c.low, c.high, false)) {
-        items.push_back({Item::undecided, c.low, c.high});
+        addUndecided(items, c.low, c.high);
       }
       visit(c.high, sb);
       p = c.high;
@@ -522,9 +624,25 @@ class RootSearch {
 };
 
 void checkRange(double lowest, double highest) {
-  if (!(lowest > -1 && lowest < highest && std::isfinite(highest))) {
-    throw std::invalid_argument("rate roots: the range must lie above -100 % and be finite");
+  if (!(lowest >= -1 && lowest < highest)) {
+    throw std::invalid_argument("rate roots: the range must lie from -100 % up");
   }
+}
+
+// A rate as a percent with six decimals, or in exponent form beyond a billion.
+std::string percentWords(double rate) {
+  char text[48];
+  const double percent = rate * 100;
+  std::snprintf(text, sizeof text, std::fabs(percent) < 1e9 ? "%.6f %%" : "%.6e %%", percent);
+  return text;
+}
+
+// Where a stretch of rates lies, in words.
+std::string stretchWords(double low, double high) {
+  if (std::isinf(high)) return low <= -1 ? "of every size" : "above " + percentWords(low);
+  const std::string lowText = percentWords(low);
+  const std::string highText = percentWords(high);
+  return lowText == highText ? "near " + lowText : "between " + lowText + " and " + highText;
 }
 
 }  // namespace
@@ -550,19 +668,53 @@ std::vector<double> provenRates(const RateRoots& found, std::string_view what) {
   if (found.signChanges == 0) throw NoSolution("the cash flows never change sign");
   if (!found.undecided.empty()) {
     const UndecidedRates& first = found.undecided.front();
-    const auto percent = [](double rate) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.6f %%", rate * 100);
-      return std::string(text);
-    };
-    const std::string low = percent(first.low);
-    const std::string high = percent(first.high);
     throw NoResult("no precision decides whether " + std::string(what) + " reaches 0 " +
-                   (low == high ? "near " + low : "between " + low + " and " + high));
+                   stretchWords(first.low, first.high));
   }
   std::vector<double> rates;
   for (const RateRoot& root : found.roots) rates.push_back(root.rate);
   return rates;
+}
+
+ListedRates listedRates(const RateRoots& found, std::string_view what) {
+  if (found.signChanges == 0) throw NoSolution("the cash flows never change sign");
+  ListedRates listed;
+  const std::string subject(what);
+  bool tooNear = false;
+  bool tooLarge = false;
+  for (const RateRoot& root : found.roots) {
+    if (!(root.rate > -1)) {
+      tooNear = true;
+    } else if (!std::isfinite(root.rate * 100)) {
+      tooLarge = true;
+    } else {
+      listed.rates.push_back(root.rate);
+    }
+  }
+  for (const UndecidedRates& stretch : found.undecided) {
+    listed.unshown.push_back("rates " + stretchWords(stretch.low, stretch.high) +
+                             " left undecided: no precision tells whether " + subject + " touches 0 there");
+  }
+  if (tooNear) listed.unshown.push_back("rates nearer -100 % than a number shows: one of them also makes " + subject + " 0");
+  if (tooLarge) listed.unshown.push_back("rates too large for a number to show: one of them also makes " + subject + " 0");
+  if (!found.undecided.empty()) {
+    listed.refusal = "no precision decides whether " + subject + " reaches 0 " +
+                     stretchWords(found.undecided.front().low, found.undecided.front().high);
+  } else if (tooNear || tooLarge) {
+    listed.refusal = subject + " reaches 0 at a rate " +
+                     (tooNear ? "nearer -100 % than a number shows" : "too large for a number to show");
+  }
+  return listed;
+}
+
+std::vector<double> listedPercents(const RateRoots& found, std::string_view what, std::string_view field,
+                                   Adjustments* notes) {
+  ListedRates listed = listedRates(found, what);
+  if (!listed.unshown.empty() && (notes == nullptr || listed.rates.empty())) throw NoResult(listed.refusal);
+  if (listed.rates.empty()) throw NoSolution("no rate above -100 % makes " + std::string(what) + " 0");
+  for (std::string& words : listed.unshown) notes->push_back({std::string(field), std::move(words)});
+  for (double& rate : listed.rates) rate *= 100;
+  return std::move(listed.rates);
 }
 
 RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const double> years, double lowest,

@@ -18,18 +18,28 @@
 
 #include <gmpxx.h>
 
+#include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "finance/refusal.h"
 #include "numbers/decimal.h"
 
 namespace pvns {
 
-// The searched range of rates, as fractions a period (or a year for dated
-// flows): -99.99 % to 10,000 %.
+// The range of rates a bond's yield and tvm's rate are searched in, as
+// fractions a period: -99.99 % to 10,000 %.
 inline constexpr double lowestRootRate = -0.9999;
 inline constexpr double highestRootRate = 100.0;
+// The whole range, from -100 % to every finite rate above, which irr and xirr
+// search: neither end is a rate, and the flows' sign as the rate nears each
+// is the sign of their latest flow (near -100 %) or of their earliest (as the
+// rate grows without bound), known exactly, so the two ends are treated
+// alike and a root is never lost to a bound.
+inline constexpr double everyRateFrom = -1.0;
+inline constexpr double everyRateTo = std::numeric_limits<double>::infinity();
 // More sign changes than this are not searched: each one adds a derived sum.
 inline constexpr int mostRootSignChanges = 60;
 
@@ -50,7 +60,8 @@ struct RateRoots {
   std::vector<UndecidedRates> undecided;
 };
 
-// The rates a period in [lowest, highest] at which flows a period apart (flow
+// The rates a period in [lowest, highest] (lowest -1 and highest infinite
+// meaning the open ends of every rate) at which flows a period apart (flow
 // k at the end of period k, flow 0 now) are worth exactly 0, taken as the
 // decimals typed. Exact rational arithmetic settles every sign a bounded
 // binary64 evaluation cannot, so only a root that touches 0 at an irrational
@@ -79,5 +90,25 @@ RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const doubl
 // stretch ("no precision decides whether the NPV reaches 0 near 41.421356 %"),
 // `what` being "the NPV".
 std::vector<double> provenRates(const RateRoots& found, std::string_view what);
+
+// The rates found, as fractions, with what could not be shown said in words
+// for a note: each undecided stretch ("rates between 99.999999 % and
+// 100.000001 % left undecided: no precision tells whether the NPV touches 0
+// there"), and proven roots too near -100 % or too large for their percent to
+// be a number; `refusal` says the first of them as a reason. Raises
+// NoSolution when the flows never change sign.
+struct ListedRates {
+  std::vector<double> rates;
+  std::vector<std::string> unshown;
+  std::string refusal;
+};
+ListedRates listedRates(const RateRoots& found, std::string_view what);
+
+// The listed rates in percent for irr and xirr: the unshown words go to
+// `notes` under `field`, or without notes the first is raised as NoResult;
+// NoResult too when nothing is proven but something is unshown, and
+// NoSolution ("no rate above -100 % makes <what> 0") when nothing is either.
+std::vector<double> listedPercents(const RateRoots& found, std::string_view what, std::string_view field,
+                                   Adjustments* notes);
 
 }  // namespace pvns

@@ -182,6 +182,53 @@ TEST(DatedCommands, TwoRatesListedInOneFieldSeparatedByABlank) {
             "xirr\r\n10.0000 20.0000\r\n");
 }
 
+// Every "xirr" value of the JSON, wherever it is.
+void collectRates(const nlohmann::json& j, std::vector<double>& rates) {
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) {
+      if (key == "xirr" && value.is_object() && value.contains("value")) {
+        rates.push_back(value["value"].get<double>());
+      } else {
+        collectRates(value, rates);
+      }
+    }
+  } else if (j.is_array()) {
+    for (const auto& value : j) collectRates(value, rates);
+  }
+}
+
+// The rates of -a + b / (1 + r)^(days / 365) are (b / a)^(365 / days) - 1; a
+// touch of 0 that no precision settles leaves the proven rates listed and
+// is named in a note.
+TEST(DatedCommands, XirrListsEveryRateItProvesAndNamesWhatItCannotDecide) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::vector<double> rates;
+    std::string noteStart;
+  };
+  const Case cases[] = {
+      {{"xirr", "2009-07-19", "-100", "2010-07-19", "10100"}, {10000}, ""},
+      {{"xirr", "2024-01-01", "-100", "2024-01-31", "150"}, {13781.731877375481}, ""},
+      {{"xirr", "2023-02-28", "1000", "2024-02-28", "-16000", "2025-02-27", "63000", "2026-02-27", "-92000",
+        "2027-02-27", "44000"},
+       {0, 1000},
+       "pvns: xirr: note: flow rates between 99.99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[1]);
+    const Printed r = run(with(c.arguments, "json"));
+    ASSERT_EQ(r.status, exitOk) << r.err;
+    std::vector<double> rates;
+    collectRates(nlohmann::json::parse(r.out), rates);
+    ASSERT_EQ(rates.size(), c.rates.size()) << r.out;
+    for (std::size_t k = 0; k < rates.size(); ++k) EXPECT_NEAR(rates[k], c.rates[k], 1e-7 * (1 + c.rates[k]));
+    EXPECT_TRUE(r.err.starts_with(c.noteStart)) << r.err;
+    if (c.noteStart.empty()) {
+      EXPECT_EQ(r.err, "");
+    }
+  }
+}
+
 TEST(DatedCommands, ReadTheFlowsFromAFileWithAHeader) {
   const std::string path = testing::TempDir() + "pvns-dated-flows.csv";
   std::ofstream(path) << "date,amount\r\n2008-10-30,4250\r\n2008-01-01,-10000\r\n3/1/2008,2750\r\n"

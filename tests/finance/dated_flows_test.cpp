@@ -97,8 +97,48 @@ TEST(DatedFlows, RefusesWhatHasNoValueOrRate) {
   EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -100}, {365, -5}})), NoSolution);
   EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -100}})), NoSolution);
   EXPECT_THROW(datedIrrPercents({}), NoSolution);
-  // It would take more than 10,000 % a year.
-  EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -1}, {1, 1e9}})), NoSolution);
+  // A billion times over in a day: (1 + r) = 1e9^365, beyond every number.
+  EXPECT_THROW(datedIrrPercents(flowsFrom("2023-01-01", {{0, -1}, {1, 1e9}})), NoResult);
+}
+
+// The rates searched run from -100 % to any size, both ends alike:
+// -a + b / (1 + r)^(days / 365) = 0 at r = (b / a)^(365 / days) - 1.
+TEST(DatedFlows, SearchesEveryRateAboveMinusOneHundredPercent) {
+  struct Case {
+    std::vector<DatedFlow> flows;
+    double ratePercent;
+  };
+  const Case cases[] = {
+      {flowsFrom("2009-07-19", {{0, -100}, {365, 10100}}), 10000},
+      {flowsFrom("2024-01-01", {{0, -100}, {30, 150}}), 13781.731877375481},  // 1.5^(365/30) - 1
+      {flowsFrom("2024-01-01", {{0, -1e6}, {365, 1}}), -99.9999},
+      {flowsFrom("2024-01-01", {{0, -1}, {3650, 1e30}}), 99900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratePercent);
+    const std::vector<double> rates = datedIrrPercents(c.flows);
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_NEAR(rates[0], c.ratePercent, 1e-9 * std::max(1.0, std::fabs(c.ratePercent)));
+  }
+}
+
+// 1000 - 16000 x + 63000 x^2 - 92000 x^3 + 44000 x^4, x = 1 / (1 + r), a year
+// of 365 days apart: 1000 (x - 1)(2x - 1)^2 (11x - 1), so
+// 0 at 0 % and 1000 %, and touching 0 at 100 %, which binary64 cannot settle.
+TEST(DatedFlows, ListsTheRatesProvenAndNotesTheTouchItCannotDecide) {
+  const auto flows = flowsFrom("2023-02-28", {{0, 1000}, {365, -16000}, {730, 63000}, {1095, -92000}, {1460, 44000}});
+  Adjustments notes;
+  const std::vector<double> rates = datedIrrPercents(flows, &notes);
+  ASSERT_EQ(rates.size(), 2u);
+  EXPECT_NEAR(rates[0], 0, 1e-7);
+  EXPECT_NEAR(rates[1], 1000, 1e-7);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].field, "flow");
+  const std::string& note = notes[0].note;
+  EXPECT_TRUE(note.starts_with("rates between 99.99")) << note;
+  EXPECT_NE(note.find(" % and 100.00"), std::string::npos) << note;
+  EXPECT_TRUE(note.ends_with(" % left undecided: no precision tells whether the value touches 0 there")) << note;
+  EXPECT_THROW(datedIrrPercents(flows), NoResult);
 }
 
 }  // namespace

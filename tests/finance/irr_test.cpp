@@ -72,11 +72,50 @@ TEST(Irr, SaysWhyWhenThereIsNoRate) {
   EXPECT_EQ(noSolutionFrom({-100, -200}), "no solution: the cash flows never change sign");
   EXPECT_EQ(noSolutionFrom({0, 0}), "no solution: the cash flows never change sign");
   EXPECT_EQ(noSolutionFrom({}), "no solution: the cash flows never change sign");
-  // 1 now for 200 in a period is a rate of 19,900 %.
-  EXPECT_EQ(noSolutionFrom({-1, 200}), "no solution: no rate between -99.99 % and 10,000 % makes the NPV 0");
-  // Paid back a millionth of what was put in: -99.9999 %.
-  EXPECT_EQ(noSolutionFrom({-1e6, 1}), "no solution: no rate between -99.99 % and 10,000 % makes the NPV 0");
+  // 1 - 2x + 2x^2, x = 1 / (1 + r), is above 0 for every x: two changes of sign, no rate.
+  EXPECT_EQ(noSolutionFrom({1, -2, 2}), "no solution: no rate above -100 % makes the NPV 0");
   EXPECT_THROW(irrPercents(std::vector<double>{-1, std::nan("")}), InputRefused);
+}
+
+// Every rate above -100 % is searched, however near -100 % or however large:
+// -a + b / (1 + r)^n = 0 at r = (b / a)^(1/n) - 1.
+TEST(Irr, SearchesEveryRateAboveMinusOneHundredPercent) {
+  struct Case {
+    std::vector<double> flows;
+    double ratePercent;
+  };
+  const Case cases[] = {
+      {{-1, 200}, 19900},                                // 200 for 1 a period later
+      {{-1e6, 1}, -99.9999},                             // a millionth paid back
+      {{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e30}, 99900},    // (1 + r)^10 = 1e30
+      {{-100, 10100}, 10000},                            // exactly 10,000 %
+      {{-1, 1e-12}, -99.9999999999},                     // a trillionth paid back
+      {{-1e-100, 1e100}, 1e202},                         // (1 + r) = 1e200
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratePercent);
+    const auto rates = irrPercents(c.flows);
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_NEAR(rates[0], c.ratePercent, 1e-9 * std::max(1.0, std::fabs(c.ratePercent)));
+  }
+}
+
+// (1 - 2x^2)^2 (1 - 1.1x), x = 1 / (1 + r): 0 at r = 10 %, and touching 0 at
+// r = sqrt(2) - 1, which no fraction reaches.
+TEST(Irr, ListsTheRatesProvenAndNotesTheStretchNoPrecisionDecides) {
+  const std::vector<double> flows{1, -1.1, -4, 4.4, 4, -4.4};
+  Adjustments notes;
+  const auto rates = irrPercents(flows, &notes);
+  ASSERT_EQ(rates.size(), 1u);
+  EXPECT_NEAR(rates[0], 10, 1e-9);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].field, "flow");
+  EXPECT_EQ(notes[0].note,
+            "rates near 41.421356 % left undecided: no precision tells whether the NPV touches 0 there");
+  // Without a place for the note, nothing half-said: the stretch is the reason.
+  EXPECT_THROW(irrPercents(flows), NoResult);
+  // 1e-300 now against 1e300 a period later: 1 + r = 1e600, beyond every number.
+  EXPECT_THROW(irrPercents(std::vector<double>{-1e-300, 1e300}), NoResult);
 }
 
 TEST(Mirr, OfAnInvestment) {

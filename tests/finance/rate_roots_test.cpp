@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,30 @@ TEST(PeriodicRateRoots, SearchesOnlyTheRangeAndAtMostItsSignChanges) {
   std::string alternating;
   for (int k = 0; k <= mostRootSignChanges + 1; ++k) alternating += k % 2 == 0 ? "1 " : "-1 ";
   EXPECT_THROW(periodicRateRoots(flowsOf(alternating)), NoResult);
+}
+
+// From -100 % to every size, the NPV's sign as the rate nears either end is
+// that of the latest flow or the earliest, so no root is lost to a bound.
+TEST(PeriodicRateRoots, OverEveryRateFindRootsNearEitherEnd) {
+  struct Wide {
+    const char* flows;
+    std::vector<double> ratesPercent;
+  };
+  const Wide wide[] = {
+      {"-1 0 0 0 0 0 0 0 0 0 1e30", {99900}},
+      {"-1e6 1", {-99.9999}},
+      {"-1 0 1e-20", {-99.99999999}},
+      {"-100 230 -132", {10, 20}},
+      {"1 -2 2", {}},
+  };
+  for (const Wide& c : wide) {
+    SCOPED_TRACE(c.flows);
+    const RateRoots found = periodicRateRoots(flowsOf(c.flows), everyRateFrom, everyRateTo);
+    EXPECT_TRUE(found.undecided.empty());
+    ASSERT_EQ(found.roots.size(), c.ratesPercent.size());
+    for (std::size_t k = 0; k < found.roots.size(); ++k)
+      EXPECT_NEAR(found.roots[k].rate * 100, c.ratesPercent[k], 1e-9 * std::max(1.0, std::fabs(c.ratesPercent[k])));
+  }
 }
 
 TEST(DatedRateRoots, OfAPublishedWorkedExample) {
