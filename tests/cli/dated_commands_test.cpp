@@ -188,6 +188,8 @@ void collectRates(const nlohmann::json& j, std::vector<double>& rates) {
     for (const auto& [key, value] : j.items()) {
       if (key == "xirr" && value.is_object() && value.contains("value")) {
         rates.push_back(value["value"].get<double>());
+      } else if (key == "xirr" && value.is_array()) {
+        for (const auto& rate : value) rates.push_back(rate["value"].get<double>());
       } else {
         collectRates(value, rates);
       }
