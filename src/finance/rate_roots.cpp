@@ -695,8 +695,10 @@ ListedRates listedRates(const RateRoots& found, std::string_view what) {
     listed.unshown.push_back("rates " + stretchWords(stretch.low, stretch.high) +
                              " left undecided: no precision tells whether " + subject + " touches 0 there");
   }
-  if (tooNear) listed.unshown.push_back("rates nearer -100 % than a number shows: one of them also makes " + subject + " 0");
-  if (tooLarge) listed.unshown.push_back("rates too large for a number to show: one of them also makes " + subject + " 0");
+  if (tooNear)
+    listed.unshown.push_back("rates nearer -100 % than a number shows: one of them also makes " + subject + " 0");
+  if (tooLarge)
+    listed.unshown.push_back("rates too large for a number to show: one of them also makes " + subject + " 0");
   if (!found.undecided.empty()) {
     listed.refusal = "no precision decides whether " + subject + " reaches 0 " +
                      stretchWords(found.undecided.front().low, found.undecided.front().high);

@@ -85,12 +85,12 @@ TEST(Irr, SearchesEveryRateAboveMinusOneHundredPercent) {
     double ratePercent;
   };
   const Case cases[] = {
-      {{-1, 200}, 19900},                                // 200 for 1 a period later
-      {{-1e6, 1}, -99.9999},                             // a millionth paid back
-      {{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e30}, 99900},    // (1 + r)^10 = 1e30
-      {{-100, 10100}, 10000},                            // exactly 10,000 %
-      {{-1, 1e-12}, -99.9999999999},                     // a trillionth paid back
-      {{-1e-100, 1e100}, 1e202},                         // (1 + r) = 1e200
+      {{-1, 200}, 19900},                              // 200 for 1 a period later
+      {{-1e6, 1}, -99.9999},                           // a millionth paid back
+      {{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e30}, 99900},  // (1 + r)^10 = 1e30
+      {{-100, 10100}, 10000},                          // exactly 10,000 %
+      {{-1, 1e-12}, -99.9999999999},                   // a trillionth paid back
+      {{-1e-100, 1e100}, 1e202},                       // (1 + r) = 1e200
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratePercent);
@@ -110,8 +110,7 @@ TEST(Irr, ListsTheRatesProvenAndNotesTheStretchNoPrecisionDecides) {
   EXPECT_NEAR(rates[0], 10, 1e-9);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].field, "flow");
-  EXPECT_EQ(notes[0].note,
-            "rates near 41.421356 % left undecided: no precision tells whether the NPV touches 0 there");
+  EXPECT_EQ(notes[0].note, "rates near 41.421356 % left undecided: no precision tells whether the NPV touches 0 there");
   // Without a place for the note, nothing half-said: the stretch is the reason.
   EXPECT_THROW(irrPercents(flows), NoResult);
   // 1e-300 now against 1e300 a period later: 1 + r = 1e600, beyond every number.
