@@ -18,17 +18,17 @@ namespace pvns {
 
 const std::vector<MenuEntry>& menuTable() {
   static const std::vector<MenuEntry> table = {
-      {1, "Future Value Functions", futureValueScreen, "src/screens/future_value.cpp"},
-      {2, "Present Value Functions", presentValueScreen, "src/screens/present_value.cpp"},
-      {3, "Stock Analysis", stockAnalysisScreen, "src/screens/stock_analysis.cpp"},
-      {4, "Bond Valuation", bondValuationScreen, "src/screens/bond_valuation.cpp"},
-      {5, "Capital Budgeting", capitalBudgetingScreen, "src/screens/capital_budgeting.cpp"},
-      {6, "Measuring Required Rate of Return", requiredReturnScreen, "src/screens/required_return.cpp"},
+      {1, "Future Value Functions", futureValueScreen, "src/screens/classic_menus.cpp"},
+      {2, "Present Value Functions", presentValueScreen, "src/screens/classic_menus.cpp"},
+      {3, "Stock Analysis", stockAnalysisScreen, "src/screens/classic_menus.cpp"},
+      {4, "Bond Valuation", bondValuationScreen, "src/screens/classic_menus.cpp"},
+      {5, "Capital Budgeting", capitalBudgetingScreen, "src/screens/classic_menus.cpp"},
+      {6, "Measuring Required Rate of Return", requiredReturnScreen, "src/screens/classic_menus.cpp"},
       {7, "Loan Amortizatin Schedules", loanAmortizationScreen, "src/screens/loan_amortization.cpp"},
       {8, "Depreciation Schedules", depreciationScreen, "src/screens/depreciation.cpp"},
-      {9, "Inventory-Management (EOQ)", inventoryEoqScreen, "src/screens/inventory_eoq.cpp"},
-      {10, "Savings Planning (by annuity)", savingsPlanningScreen, "src/screens/savings_planning.cpp"},
-      {11, "Cost of Credit and Money", costOfCreditScreen, "src/screens/cost_of_credit.cpp"},
+      {9, "Inventory-Management (EOQ)", inventoryEoqScreen, "src/screens/classic_menus.cpp"},
+      {10, "Savings Planning (by annuity)", savingsPlanningScreen, "src/screens/classic_menus.cpp"},
+      {11, "Cost of Credit and Money", costOfCreditScreen, "src/screens/classic_menus.cpp"},
       {12, "Calendar Functions", calendarScreen, "src/screens/calendar.cpp"},
       {referenceCardSelection, "Accounting Ratio Reference Card", referenceCardScreen, "src/app/reference_card.cpp"},
   };

@@ -15,6 +15,16 @@ int yearsOfLife(Real life) {
   return static_cast<int>(std::floor(clampBudgetLife(life, nullptr).value()));
 }
 
+constexpr Piece npvShown[] = {{"Net Present Value :", white},
+                              {"net_present_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr Piece indexShown[] = {{"Profitability Idx.:      ", lightGrey},
+                                {"profitability_index", cyan, Shows::picture, indexPicture}};
+constexpr Piece verdictShown[] = {{"accepted", lightRed, Shows::words}};
+constexpr ScreenLine npvLines[] = {{10, 2, npvShown}, {11, 2, indexShown, true}, {10, 40, verdictShown, true}};
+constexpr Piece arrShown[] = {{"AROR              :", white},
+                              {"accounting_rate_of_return", lightCyan, Shows::picture, percentPicture}};
+constexpr ScreenLine arrLines[] = {{10, 2, arrShown}};
+
 }  // namespace
 
 int npv::amountsAsked(const NpvInputs& in) { return yearsOfLife(in.life); }
@@ -29,11 +39,12 @@ const Calculator npv::calculator{Declaration<npv::In>{
         [](const NpvInputs& in, Adjustments& notes, Report& report) {
           const NpvResult r = computeNpv(in, &notes);
           report.results({pictured("net_present_value", r.netPresentValue, moneyPicture),
-                          pictured("profitability_index", r.profitabilityIndex, " ##.####"),
+                          pictured("profitability_index", r.profitabilityIndex, indexPicture),
                           verdict("accepted", r.accepted, r.accepted ? "(Accept Proposal)" : "(Reject Proposal)")});
         },
     .examples = {"1000 3 10 500 400 300"},
     .about = "The amounts follow the other values, one a year, as many as the life.",
+    .screen = {.title = {.text = " Net Present Value and Profitability Index"}, .results = npvLines},
 }};
 
 const Calculator arr::calculator{Declaration<arr::In>{
@@ -48,6 +59,7 @@ const Calculator arr::calculator{Declaration<arr::In>{
         },
     .examples = {"1000 200 4 100 150 200 150"},
     .about = "The yearly incomes follow the other values, one a year, as many as the life.",
+    .screen = {.title = {.text = " Accounting Rate of Return "}, .results = arrLines},
 }};
 
 }  // namespace pvns::catalogue

@@ -9,12 +9,49 @@ namespace pvns::catalogue {
 
 namespace {
 
-constexpr std::string_view unitsPicture = "#######";
-constexpr std::string_view costPicture = "#,###,###.##";
-
 void requiredReturn(Report& report, Real percent) {
   report.results({pictured("required_return", percent, percentPicture)});
 }
+
+constexpr std::string_view blankRow =
+    "                                                                                ";
+constexpr Piece demandShown[] = {
+    {"Demand for (X)  : ", yellow}, {"demand", lightGreen, Shows::inputPicture, unitsPicture}, {" unit(s)", lightGrey}};
+constexpr Piece orderingShown[] = {{"Cost Per Order  : ", yellow},
+                                   {"ordering_cost", lightGreen, Shows::picture, costPicture}};
+constexpr Piece carryingShown[] = {{"Carrying Costs  : ", yellow},
+                                   {"carrying_cost", lightGreen, Shows::picture, costPicture}};
+constexpr Piece safetyShown[] = {{"Safety Stock (X): ", yellow},
+                                 {"safety-stock", lightGreen, Shows::inputPicture, unitsPicture},
+                                 {" unit(s)", lightGrey}};
+constexpr Piece leadShown[] = {
+    {"Delivery-time   : ", yellow}, {"lead_time", lightGreen, Shows::picture, unitsPicture}, {" week(s)", lightGrey}};
+constexpr Piece barShown[] = {{blankRow, blue, Shows::text, {}, cyan}};
+constexpr Piece weeksShown[] = {
+    {"  (Calculations based on a", lightGrey}, {"weeks", lightGrey, Shows::number}, {" week year)", lightGrey}};
+constexpr Piece quantityShown[] = {{" Optimal Inventory [in respect to minimal cost]      : ", lightGreen},
+                                   {"order_quantity", lightRed, Shows::picture, unitsPicture},
+                                   {" unit(s)", lightGrey}};
+constexpr Piece reorderShown[] = {{" Inventory re-order point                            : ", lightGreen},
+                                  {"reorder_point", lightRed, Shows::picture, unitsPicture},
+                                  {" unit(s)", lightGrey}};
+constexpr Piece averageShown[] = {{" Average inventory [during year]                     : ", lightGreen},
+                                  {"average_inventory", lightRed, Shows::picture, unitsPicture},
+                                  {" unit(s)", lightGrey}};
+constexpr Piece ordersShown[] = {{" # of orders which should be placed annually         : ", lightGreen},
+                                 {"orders_per_year", lightRed, Shows::picture, unitsPicture}};
+constexpr ScreenLine eoqLines[] = {
+    {3, 3, demandShown, true},   {3, 40, orderingShown},      {4, 40, carryingShown},
+    {4, 3, safetyShown, true},   {5, 3, leadShown, true},     {6, 1, barShown},
+    {7, 1, weeksShown, true},    {9, 2, quantityShown, true}, {11, 2, reorderShown, true},
+    {13, 2, averageShown, true}, {15, 2, ordersShown},
+};
+constexpr Piece capmShown[] = {{"R. Rate of Return : ", white},
+                               {"required_return", yellow, Shows::picture, percentPicture}};
+constexpr ScreenLine capmLines[] = {{10, 2, capmShown}};
+constexpr Piece aptShown[] = {{"Req. Rate of Return  : ", white},
+                              {"required_return", yellow, Shows::picture, percentPicture}};
+constexpr ScreenLine aptLines[] = {{15, 2, aptShown}};
 
 }  // namespace
 
@@ -36,6 +73,9 @@ const Calculator eoq::calculator{Declaration<eoq::In>{
                           pictured("carrying_cost", r.terms.carryingCost, costPicture)});
         },
     .examples = {"1000 2 50 52 2 10"},
+    .screen = {.title = {.text = " Inventory-Management  (EOQ Model) "},
+               .banner = " Inventory-Management  [EOQ Model]  ",
+               .results = eoqLines},
 }};
 
 const Calculator capm::calculator{Declaration<capm::In>{
@@ -46,6 +86,7 @@ const Calculator capm::calculator{Declaration<capm::In>{
     .compute = [](const CapmInputs& in, Adjustments& notes,
                   Report& report) { requiredReturn(report, computeCapm(in, &notes).percent); },
     .examples = {"1.2 5 10"},
+    .screen = {.title = {.text = " Capital Asset Pricing Model "}, .results = capmLines},
 }};
 
 const Field<apt::In>& apt::sensitivityField(int k) {
@@ -73,6 +114,7 @@ const Calculator apt::calculator{Declaration<apt::In>{
         },
     .examples = {"6.2 0.01 0.01 0.01 0.01"},
     .about = "The risk-free rate and the premiums open with a value: an empty value or a left-out option keeps it.",
+    .screen = {.title = {.text = " Arbitrage Pricing Model "}, .results = aptLines},
 }};
 
 }  // namespace pvns::catalogue

@@ -17,6 +17,11 @@ int dayNumberOf(const Input& input, const std::string& text) {
   return std::get<int>(day);
 }
 
+constexpr Piece daysShown[] = {{"Days between   : ", white}, {"days", yellow, Shows::number}, {" ", yellow}};
+constexpr ScreenLine daysLines[] = {{16, 2, daysShown}};
+constexpr Piece dateShown[] = {{"Date  (answer)   : ", white}, {"date", yellow, Shows::words}};
+constexpr ScreenLine dateLines[] = {{16, 2, dateShown}};
+
 }  // namespace
 
 const Calculator daysBetween::calculator{Declaration<daysBetween::In>{
@@ -27,6 +32,7 @@ const Calculator daysBetween::calculator{Declaration<daysBetween::In>{
     .compute = [](const DaysBetweenInputs& in, Adjustments& notes,
                   Report& report) { report.results({consoleNumber("days", computeDaysBetween(in, &notes).days)}); },
     .examples = {"1/1/1992 12/25/1992"},
+    .screen = {.results = daysLines},
 }};
 
 const Calculator dateOffset::calculator{Declaration<dateOffset::In>{
@@ -40,6 +46,7 @@ const Calculator dateOffset::calculator{Declaration<dateOffset::In>{
           report.results({dateOf("date", r.month, r.day, r.year)});
         },
     .examples = {"1/1/1992 -1"},
+    .screen = {.results = dateLines},
 }};
 
 const Calculator days360::calculator{Declaration<days360::In>{

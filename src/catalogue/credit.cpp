@@ -5,6 +5,27 @@
 
 namespace pvns::catalogue {
 
+namespace {
+
+constexpr Piece aprShown[] = {{"APR                   : ", white}, {"apr", lightCyan, Shows::picture, percentPicture}};
+constexpr ScreenLine aprLines[] = {{8, 2, aprShown}};
+constexpr Piece cost360Shown[] = {{"Cost-of-Credit  : ", white},
+                                  {"cost_360", lightCyan, Shows::picture, percentPicture},
+                                  {" (360 day basis)", lightGreen}};
+constexpr Piece cost365Shown[] = {{"Cost-of-Credit  : ", white},
+                                  {"cost_365", yellow, Shows::picture, percentPicture},
+                                  {" (365 day basis)", lightGreen}};
+constexpr ScreenLine costLines[] = {{9, 2, cost360Shown, true}, {11, 2, cost365Shown}};
+constexpr Piece trade360Shown[] = {{"Effective Rate      : ", white},
+                                   {"effective_rate_360", lightCyan, Shows::picture, percentPicture},
+                                   {" (360 day basis)", lightGreen}};
+constexpr Piece trade365Shown[] = {{"Effecitive Rate     : ", white},
+                                   {"effective_rate_365", yellow, Shows::picture, percentPicture},
+                                   {" (365 day basis)", lightGreen}};
+constexpr ScreenLine tradeLines[] = {{10, 2, trade360Shown, true}, {12, 2, trade365Shown, true}};
+
+}  // namespace
+
 const Calculator apr::calculator{Declaration<apr::In>{
     .name = "apr",
     .description = "Annual percentage rate of a compounded rate",
@@ -15,6 +36,7 @@ const Calculator apr::calculator{Declaration<apr::In>{
           report.results({pictured("apr", computeApr(in, &notes).aprPercent, percentPicture)});
         },
     .examples = {"12 12"},
+    .screen = {.title = {.text = " Annual Percentage Rate "}, .results = aprLines},
 }};
 
 const Calculator creditCost::calculator{Declaration<creditCost::In>{
@@ -29,6 +51,7 @@ const Calculator creditCost::calculator{Declaration<creditCost::In>{
               {pictured("cost_360", r.on360, percentPicture), pictured("cost_365", r.on365, percentPicture)});
         },
     .examples = {"1000 50 90"},
+    .screen = {.title = {.text = "Approximate Cost-of-Credit  (short period) "}, .results = costLines},
 }};
 
 const Calculator tradeDiscount::calculator{Declaration<tradeDiscount::In>{
@@ -43,6 +66,7 @@ const Calculator tradeDiscount::calculator{Declaration<tradeDiscount::In>{
                           pictured("effective_rate_365", r.on365, percentPicture)});
         },
     .examples = {"30 10 2"},
+    .screen = {.title = {.text = " Trade Discounts/Credit ", .foreground = white}, .results = tradeLines},
 }};
 
 }  // namespace pvns::catalogue

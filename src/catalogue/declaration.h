@@ -3,8 +3,9 @@
 // One calculator, declared once: its inputs (name, meaning, kind, the screen
 // field's width, the text it opens with, its place in the order the values are
 // given), its results, the columns of its rows and its totals, and the
-// calculation it calls. The screens read their fields' widths and opening
-// texts from these declarations; the command line reads everything else.
+// calculation it calls, and what its classic screen shows and asks
+// (screen_layout.h). The screens draw and ask from these declarations; the
+// command line reads its names, help and output keys from them.
 //
 // Each input names the member of the calculation's inputs struct it fills
 // (`&FvSumInputs::principal`), so the calculation gets its inputs typed, and a
@@ -20,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue/screen_layout.h"
 #include "finance/refusal.h"
 #include "numbers/decimal.h"
 #include "numbers/real.h"
@@ -77,6 +79,8 @@ struct Input {
   bool otherWordsRefused = false;
   // Earlier names, still read but left out of --help.
   std::span<const std::string_view> aliases = {};
+  // Its line on the classic screen.
+  FieldLayout screen = {};
 };
 
 struct Given;
@@ -125,6 +129,9 @@ struct Field : Input {
   // For a repeated input: how many values the screen asks for, given the
   // inputs before it.
   int (*count)(const In&) = nullptr;
+  // Run once this input's turn has passed, asked or not, on the inputs so
+  // far: a refusal ends the screen at once, silently.
+  std::optional<Refusal> (*checkAfter)(const In&) = nullptr;
 };
 
 // Inputs that are fine one by one but that together ask for no calculation
@@ -182,6 +189,7 @@ struct Declaration {
   void (*compute)(const In&, Adjustments&, Report&) = nullptr;
   std::vector<std::string_view> examples = {};  // the arguments after the name
   std::string_view about = {};                  // more lines for --help
+  ScreenLayout screen = {};                     // a classic screen's title and result lines
 };
 
 // A declaration without its inputs' type: what the command line, its help,
@@ -201,12 +209,15 @@ class Calculator {
   std::vector<std::string_view> totals;
   std::vector<std::string_view> examples;
   std::string_view about;
+  ScreenLayout screen;
 
   // Whether the screen asks for input k, given the inputs before it.
   bool asks(std::size_t k, const Givens& given) const { return asks_(k, given); }
   // How many values repeated input k takes, given the inputs before it; none
   // when it takes any number from fewest to most.
   std::optional<int> countOf(std::size_t k, const Givens& given) const { return count_(k, given); }
+  // The refusal of the check after input k, given the inputs up to it.
+  std::optional<Refusal> refusalAfter(std::size_t k, const Givens& given) const { return refusal_(k, given); }
   // Each input as the calculation reads it, for the record of a run.
   std::vector<InputDatum> asRead(const Givens& given) const { return asRead_(given); }
   // Runs the calculation on the inputs given. Raises InputRefused for a value
@@ -216,6 +227,7 @@ class Calculator {
  private:
   std::function<bool(std::size_t, const Givens&)> asks_;
   std::function<std::optional<int>(std::size_t, const Givens&)> count_;
+  std::function<std::optional<Refusal>(std::size_t, const Givens&)> refusal_;
   std::function<std::vector<InputDatum>(const Givens&)> asRead_;
   std::function<void(const Givens&, Adjustments&, Report&)> compute_;
 };
@@ -339,7 +351,8 @@ Calculator::Calculator(Declaration<In> d)
       columns(std::move(d.columns)),
       totals(std::move(d.totals)),
       examples(std::move(d.examples)),
-      about(d.about) {
+      about(d.about),
+      screen(d.screen) {
   const auto fields = d.inputs;
   const auto compute = d.compute;
   asks_ = [fields](std::size_t k, const Givens& given) {
@@ -348,6 +361,10 @@ Calculator::Calculator(Declaration<In> d)
   count_ = [fields](std::size_t k, const Givens& given) -> std::optional<int> {
     if (fields.at(k).count == nullptr) return std::nullopt;
     return fields[k].count(detail::inputsOf(fields, given, k));
+  };
+  refusal_ = [fields](std::size_t k, const Givens& given) -> std::optional<Refusal> {
+    if (fields.at(k).checkAfter == nullptr) return std::nullopt;
+    return fields[k].checkAfter(detail::inputsOf(fields, given, k + 1));
   };
   asRead_ = [fields](const Givens& given) {
     const In in = detail::inputsOf(fields, given, fields.size());

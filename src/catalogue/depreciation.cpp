@@ -6,8 +6,6 @@ namespace pvns::catalogue {
 
 namespace {
 
-constexpr std::string_view schedulePicture = " #,###,###.##";
-
 std::string_view methodName(DepreciationMethod method) {
   switch (method) {
     case DepreciationMethod::decliningBalance: return "Declining-Balance";
@@ -19,6 +17,16 @@ std::string_view methodName(DepreciationMethod method) {
 
 }  // namespace
 
+void depreciation::reportDepreciation(const DepreciationResult& s, Report& report) {
+  report.results({words("method", methodName(s.method)), consoleNumber("cost", s.terms.cost),
+                  consoleNumber("salvage", s.terms.residual), consoleNumber("life", s.terms.life)});
+  for (const DepreciationYear& y : s.years)
+    report.row({consoleNumber("year", y.year), pictured("accumulated", y.accumulated, schedulePicture),
+                pictured("remaining", y.remaining, schedulePicture),
+                pictured("depreciation", y.charge, schedulePicture)});
+  report.totals({pictured("depreciation", s.totalCharged, schedulePicture)});
+}
+
 const Calculator depreciation::calculator{Declaration<depreciation::In>{
     .name = "depreciation",
     .description = "Straight-line, declining or years'-digits depreciation",
@@ -26,20 +34,12 @@ const Calculator depreciation::calculator{Declaration<depreciation::In>{
     .results = {"method", "cost", "salvage", "life"},
     .columns = {"year", "accumulated", "remaining", "depreciation"},
     .totals = {"depreciation"},
-    .compute =
-        [](const DepreciationInputs& in, Adjustments& notes, Report& report) {
-          const DepreciationResult s = computeDepreciation(in, &notes);
-          report.results({words("method", methodName(s.method)), consoleNumber("cost", s.terms.cost),
-                          consoleNumber("salvage", s.terms.residual), consoleNumber("life", s.terms.life)});
-          for (const DepreciationYear& y : s.years)
-            report.row({consoleNumber("year", y.year), pictured("accumulated", y.accumulated, schedulePicture),
-                        pictured("remaining", y.remaining, schedulePicture),
-                        pictured("depreciation", y.charge, schedulePicture)});
-          report.totals({pictured("depreciation", s.totalCharged, schedulePicture)});
-        },
+    .compute = [](const DepreciationInputs& in, Adjustments& notes,
+                  Report& report) { reportDepreciation(computeDepreciation(in, &notes), report); },
     .examples = {"1000 100 5 2"},
     .about = "Each row: the accumulated depreciation, the value remaining and the year's depreciation.\n"
              "CSV gives the rows and a total record; JSON also the total charged.",
+    .screen = {.title = {.text = " Depreciation Schedules "}},
 }};
 
 const Calculator decliningBalance::calculator{Declaration<decliningBalance::In>{

@@ -13,21 +13,45 @@ namespace pvns::catalogue {
 
 namespace depreciation {
 using In = DepreciationInputs;
-inline constexpr Field<In> cost{
-    {.name = "cost", .meaning = "the cost of the item", .limits = "below 10: refused", .width = 6}, &In::cost};
+inline constexpr std::string_view schedulePicture = " #,###,###.##";
+// A schedule's values as the calculation reports them.
+void reportDepreciation(const DepreciationResult& schedule, Report& report);
+inline constexpr Piece straightLineChoice[] = {{" 1", lightRed}, {" = Straight-Line method (default)", lightGrey}};
+inline constexpr Piece decliningChoice[] = {{" 2", lightRed}, {" = Declining-Balance method", lightGrey}};
+inline constexpr Piece yearsDigitsChoice[] = {{" 3", lightRed}, {" = Sum-of-the-years-digits method", lightGrey}};
+inline constexpr ScreenLine methodChoices[] = {
+    {9, 5, straightLineChoice, true}, {10, 5, decliningChoice, true}, {11, 5, yearsDigitsChoice, true}};
+inline constexpr Field<In> cost{{.name = "cost",
+                                 .meaning = "the cost of the item",
+                                 .limits = "below 10: refused",
+                                 .width = 6,
+                                 .screen = {.row = 5, .prompt = "Cost of item      : "}},
+                                &In::cost,
+                                nullptr,
+                                nullptr,
+                                [](const In& in) { return refuseDepreciationCost(in.cost); }};
 inline constexpr Field<In> salvage{{.name = "salvage",
                                     .meaning = "the residual (salvage) value",
                                     .limits = "at or above the cost: taken as 0",
                                     .width = 6,
-                                    .aliases = residualAlias},
+                                    .aliases = residualAlias,
+                                    .screen = {.row = 6, .prompt = "Residual value    : "}},
                                    &In::residual};
 inline constexpr Field<In> life{
-    {.name = "life", .meaning = "the estimated life in years", .limits = "below 1 or above 20: refused", .width = 2},
-    &In::life};
+    {.name = "life",
+     .meaning = "the estimated life in years",
+     .limits = "below 1 or above 20: refused",
+     .width = 2,
+     .screen = {.row = 7, .prompt = "Estimated life    : ", .hint = "in Years  [20 Maximum]", .hintColour = lightCyan}},
+    &In::life,
+    nullptr,
+    nullptr,
+    [](const In& in) { return refuseDepreciationLife(in.life); }};
 inline constexpr Field<In> method{{.name = "method",
                                    .meaning = "1 straight-line, 2 declining balance, 3 sum of the years' digits",
                                    .limits = "0 or above 3: straight-line",
-                                   .width = 1},
+                                   .width = 1,
+                                   .screen = {.row = 13, .prompt = "Depr. Method     : ", .before = methodChoices}},
                                   &In::method};
 extern const Calculator calculator;
 }  // namespace depreciation

@@ -13,16 +13,14 @@ namespace pvns::catalogue {
 
 namespace {
 
-constexpr std::string_view totalPicture = "#,###,###.##";
-
 void loanSchedule(const loan::In& in, Adjustments& notes, Report& report) {
   const std::optional<Real> perYear = loanPerYearOfChoice(in.choice);
   if (!perYear) throw InputRefused({"per-year", "choice " + plainNumber(in.choice) + " is not one of 1 to 5"});
   const LoanSchedule s = computeLoan({*perYear, in.principal, in.years, in.ratePercent}, &notes);
-  report.results({pictured("apr", s.effectiveRatePercent, percentPicture), pictured("payment", s.payment, totalPicture),
-                  pictured("total_payments", s.totalPayments, totalPicture),
-                  consoleNumber("principal", s.terms.principal), pictured("rate", s.ratePercent, percentPicture),
-                  consoleNumber("years", s.terms.years)});
+  report.results(
+      {pictured("apr", s.effectiveRatePercent, percentPicture), pictured("payment", s.payment, loan::totalPicture),
+       pictured("total_payments", s.totalPayments, loan::totalPicture), consoleNumber("principal", s.terms.principal),
+       pictured("rate", s.ratePercent, percentPicture), consoleNumber("years", s.terms.years)});
   for (const LoanYear& y : s.years)
     report.row({consoleNumber("year", y.year), pictured("annuity", y.annuity, moneyPicture),
                 pictured("interest", y.interest, moneyPicture), pictured("principal", y.principal, moneyPicture),

@@ -15,6 +15,7 @@
 namespace pvns::catalogue {
 
 namespace loan {
+inline constexpr std::string_view totalPicture = "#,###,###.##";
 // The type menu's choice stands for the payments a year.
 struct In {
   Real choice;
@@ -33,14 +34,31 @@ inline constexpr Field<In> perYear{
      .width = 1,
      .choices = paymentsPerYear},
     &In::choice};
-inline constexpr Field<In> principal{
-    {.name = "principal", .meaning = "the amount borrowed", .limits = "below 10: refused", .width = 6}, &In::principal};
+inline constexpr Field<In> principal{{.name = "principal",
+                                      .meaning = "the amount borrowed",
+                                      .limits = "below 10: refused",
+                                      .width = 6,
+                                      .screen = {.row = 5, .prompt = "Principle         : "}},
+                                     &In::principal,
+                                     nullptr,
+                                     nullptr,
+                                     [](const In& in) { return refuseLoanPrincipal(in.principal); }};
 inline constexpr Field<In> years{
-    {.name = "years", .meaning = "the term in years", .limits = "below 1: refused; above 40: taken as 40", .width = 2},
-    &In::years};
-inline constexpr Field<In> rate{
-    {.name = "rate", .meaning = "the yearly interest rate in percent", .limits = "0: taken as 1", .width = 5},
-    &In::ratePercent};
+    {.name = "years",
+     .meaning = "the term in years",
+     .limits = "below 1: refused; above 40: taken as 40",
+     .width = 2,
+     .screen = {.row = 6, .prompt = "Term              : ", .hint = "in Years  [40 Maximum]", .hintColour = lightCyan}},
+    &In::years,
+    nullptr,
+    nullptr,
+    [](const In& in) { return refuseLoanYears(in.years); }};
+inline constexpr Field<In> rate{{.name = "rate",
+                                 .meaning = "the yearly interest rate in percent",
+                                 .limits = "0: taken as 1",
+                                 .width = 5,
+                                 .screen = {.row = 7, .prompt = "Interest Rate (%) : "}},
+                                &In::ratePercent};
 extern const Calculator calculator;
 }  // namespace loan
 

@@ -16,6 +16,38 @@ void moneyResult(Report& report, std::string_view key, Real value) {
   report.results({pictured(key, value, moneyPicture)});
 }
 
+constexpr Piece futureValueShown[] = {{"Future Value       :", white},
+                                      {"future_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine futureValueLines[] = {{11, 2, futureValueShown}};
+constexpr Piece accountShown[] = {{"Future Value of IRA:", white},
+                                  {"future_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine accountLines[] = {{12, 2, accountShown}};
+constexpr Piece presentValueShown[] = {{"Present Value      :", white},
+                                       {"present_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine presentValueLines[] = {{11, 2, presentValueShown}};
+constexpr Piece perpetuityShown[] = {{"Perpituity Value   :", white},
+                                     {"present_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine perpetuityLines[] = {{9, 2, perpetuityShown}};
+constexpr Piece streamTag[] = {{"[Uneven Stream]", yellow}};
+constexpr Piece streamShown[] = {{"Present Value     :", white},
+                                 {"present_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine streamLines[] = {{10, 38, streamTag, true}, {10, 2, streamShown}};
+constexpr Piece savingsShown[] = {{"Payment Required   :", white},
+                                  {"payment", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine savingsLines[] = {{10, 2, savingsShown}};
+constexpr Piece bondShown[] = {{"Bond Value              :", white},
+                               {"bond_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine bondLines[] = {{11, 2, bondShown}};
+constexpr Piece singleShown[] = {{"Stock Value (SHP)      :", white},
+                                 {"stock_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine singleLines[] = {{10, 2, singleShown}};
+constexpr Piece multiShown[] = {{"Stock Value (MHP)      :", white},
+                                {"stock_value", lightCyan, Shows::picture, moneyPicture}};
+constexpr ScreenLine multiLines[] = {{10, 2, multiShown}};
+constexpr Piece returnShown[] = {{"Implicit rate of return:", white},
+                                 {"rate_of_return", lightCyan, Shows::picture, percentPicture}};
+constexpr ScreenLine returnLines[] = {{13, 2, returnShown}};
+
 }  // namespace
 
 const Calculator fvSum::calculator{Declaration<fvSum::In>{
@@ -26,6 +58,7 @@ const Calculator fvSum::calculator{Declaration<fvSum::In>{
     .compute = [](const FvSumInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "future_value", computeFvSum(in, &notes).futureValue); },
     .examples = {"1000 10 1 1"},
+    .screen = {.title = {.text = " Future Value ", .next = yellow}, .results = futureValueLines},
 }};
 
 const Calculator fvAnnuity::calculator{Declaration<fvAnnuity::In>{
@@ -36,6 +69,7 @@ const Calculator fvAnnuity::calculator{Declaration<fvAnnuity::In>{
     .compute = [](const FvAnnuityInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "future_value", computeFvAnnuity(in, &notes).futureValue); },
     .examples = {"100 10 10 1"},
+    .screen = {.title = {.text = " Compound an Annuity ", .next = yellow}, .results = futureValueLines},
 }};
 
 const Calculator fvAccount::calculator{Declaration<fvAccount::In>{
@@ -47,6 +81,9 @@ const Calculator fvAccount::calculator{Declaration<fvAccount::In>{
     .compute = [](const FvAccountInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "future_value", computeFvAccount(in, &notes).futureValue); },
     .examples = {"10000 12 8 2000 1 10"},
+    .screen = {.title = {.text = " Future Value of a savings account with (annuity) deposits  (ie: IRA) ",
+                         .next = yellow},
+               .results = accountLines},
 }};
 
 const Calculator pvSum::calculator{Declaration<pvSum::In>{
@@ -57,6 +94,7 @@ const Calculator pvSum::calculator{Declaration<pvSum::In>{
     .compute = [](const PvSumInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "present_value", computePvSum(in, &notes).presentValue); },
     .examples = {"1000 10 1 1"},
+    .screen = {.title = {.text = " Present Value ", .next = yellow}, .results = presentValueLines},
 }};
 
 const Calculator pvAnnuity::calculator{Declaration<pvAnnuity::In>{
@@ -67,6 +105,7 @@ const Calculator pvAnnuity::calculator{Declaration<pvAnnuity::In>{
     .compute = [](const PvAnnuityInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "present_value", computePvAnnuity(in, &notes).presentValue); },
     .examples = {"100 10 10 1"},
+    .screen = {.title = {.text = " Present Value of an Annuity ", .next = yellow}, .results = presentValueLines},
 }};
 
 const Calculator perpetuity::calculator{Declaration<perpetuity::In>{
@@ -77,6 +116,7 @@ const Calculator perpetuity::calculator{Declaration<perpetuity::In>{
     .compute = [](const PerpetuityInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "present_value", computePerpetuity(in, &notes).presentValue); },
     .examples = {"100 5"},
+    .screen = {.title = {.text = " Perpetuity Value ", .next = yellow}, .results = perpetuityLines},
 }};
 
 int pvStream::amountsAsked(const PvStreamInputs& in) {
@@ -93,6 +133,7 @@ const Calculator pvStream::calculator{Declaration<pvStream::In>{
                   Report& report) { moneyResult(report, "present_value", computePvStream(in, &notes).presentValue); },
     .examples = {"3 10 100 200 300"},
     .about = "The amounts follow the other values, one a year, as many as the years.",
+    .screen = {.title = {.text = " Present Value of an Uneven Stream", .next = yellow}, .results = streamLines},
 }};
 
 const Calculator savingsPlan::calculator{Declaration<savingsPlan::In>{
@@ -103,6 +144,8 @@ const Calculator savingsPlan::calculator{Declaration<savingsPlan::In>{
     .compute = [](const SavingsPlanInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "payment", computeSavingsPlan(in, &notes).payment); },
     .examples = {"10000 10 5 1"},
+    .screen = {.title = {.text = " Payment Required for Future Sum  (by Annuity) ", .next = yellow},
+               .results = savingsLines},
 }};
 
 const Calculator bond::calculator{Declaration<bond::In>{
@@ -113,6 +156,7 @@ const Calculator bond::calculator{Declaration<bond::In>{
     .compute = [](const BondInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "bond_value", computeBond(in, &notes).value); },
     .examples = {"1000 8 10 10 1"},
+    .screen = {.title = {.text = " Bond Value ", .next = yellow}, .results = bondLines},
 }};
 
 const Calculator stockSingle::calculator{Declaration<stockSingle::In>{
@@ -123,6 +167,7 @@ const Calculator stockSingle::calculator{Declaration<stockSingle::In>{
     .compute = [](const StockSingleInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "stock_value", computeStockSingle(in, &notes).value); },
     .examples = {"110 5 10"},
+    .screen = {.title = {.text = " Stock Value [Single Holding Period] ", .next = yellow}, .results = singleLines},
 }};
 
 const Calculator stockMulti::calculator{Declaration<stockMulti::In>{
@@ -133,6 +178,7 @@ const Calculator stockMulti::calculator{Declaration<stockMulti::In>{
     .compute = [](const StockMultiInputs& in, Adjustments& notes,
                   Report& report) { moneyResult(report, "stock_value", computeStockMulti(in, &notes).value); },
     .examples = {"5 2 10"},
+    .screen = {.title = {.text = " Stock Value [Multiple Holding Periods] ", .next = yellow}, .results = multiLines},
 }};
 
 bool expectedReturn::isCommonStock(const ExpectedReturnInputs& in) {
@@ -149,6 +195,7 @@ const Calculator expectedReturn::calculator{Declaration<expectedReturn::In>{
           report.results({pictured("rate_of_return", computeExpectedReturn(in, &notes).ratePercent, percentPicture)});
         },
     .examples = {"1 50 2 5"},
+    .screen = {.title = {.text = " Expected Rates of Return ", .next = yellow}, .results = returnLines},
 }};
 
 }  // namespace pvns::catalogue

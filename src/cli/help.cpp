@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/batch_catalogue.h"
-#include "cli/screen_replay.h"
+#include "screens/classic_menus.h"
 
 namespace pvns::cli {
 
@@ -149,7 +149,7 @@ std::string namedExample(const Calculator& calculator, std::string_view example)
 
 std::string helpOf(const Calculator& calculator) {
   const std::string name(calculator.name);
-  const bool screen = screenOf(calculator) != nullptr;
+  const bool screen = hasClassicScreen(calculator);
   const bool anyInOrder =
       std::any_of(calculator.inputs.begin(), calculator.inputs.end(), [](const Input& input) { return input.inOrder; });
   std::string usage;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "cli/screen_replay.h"
 #include "finance/binary64.h"
 #include "finance/refusal.h"
 
@@ -123,8 +122,6 @@ RunEnd runCalculation(const Calculator& calculator, const catalogue::Givens& giv
     return refuse(exitRefused, "no result: the calculation overflows or divides by zero");
   } catch (const NotFinite& value) {
     return refuse(exitRefused, "no result: " + value.key + " is too large or not a number");
-  } catch (const ScreenDisagrees& fault) {
-    return refuse(exitRefused, std::string("internal error: ") + fault.what());
   } catch (const std::exception& fault) {
     return refuse(exitRefused, std::string("internal error: ") + fault.what());
   }

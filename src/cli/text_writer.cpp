@@ -1,18 +1,61 @@
-// The text format: the screen itself for a calculator that has one, played
-// off screen once the calculation is done; for the others labelled lines, the
-// rows in right-aligned columns, and the totals.
+// The text format: for a calculator with a classic screen, that screen at its
+// result, drawn from the result by the screen's own drawing; for the others
+// labelled lines, the rows in right-aligned columns, and the totals.
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
-#include "cli/screen_replay.h"
 #include "cli/writer.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "screens/classic_menus.h"
 
 namespace pvns::cli {
 
 namespace {
 
 using catalogue::Value;
+
+// Where the screen is drawn: a terminal nobody sees, which never waits.
+class NoTerminal : public Terminal {
+ public:
+  void present(const Screen&) override {}
+  std::optional<KeyString> readKey(std::optional<std::chrono::milliseconds>) override {
+    throw std::logic_error("the text output waits for no key");
+  }
+  void playTone(int, double) override {}
+  std::tm localTime() override { return {}; }
+};
+
+// A page as text: 25 rows (UTF-8, trailing blanks removed).
+std::vector<std::string> rowsOf(const Screen& screen) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= screenRows; ++row) {
+    std::string text = cp437ToUtf8(screen.rowText(row));
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(std::move(text));
+  }
+  return rows;
+}
+
+// The pages as one listing: the first page from its first row that holds
+// anything, each later page from its first row that changed, up to each
+// page's last row that holds anything.
+std::vector<std::string> listing(const std::vector<std::vector<std::string>>& pages) {
+  std::vector<std::string> lines;
+  const std::vector<std::string>* previous = nullptr;
+  for (const auto& page : pages) {
+    std::size_t first = 0;
+    while (first < page.size() && (previous ? page[first] == (*previous)[first] : page[first].empty())) ++first;
+    std::size_t end = page.size();
+    while (end > first && page[end - 1].empty()) --end;
+    lines.insert(lines.end(), page.begin() + static_cast<std::ptrdiff_t>(first),
+                 page.begin() + static_cast<std::ptrdiff_t>(end));
+    previous = &page;
+  }
+  return lines;
+}
 
 // Rows held back to size the columns before the first is written; a longer
 // schedule goes on in those widths.
@@ -29,21 +72,23 @@ class TextWriter : public Writer {
   explicit TextWriter(std::ostream& out) : out_(out) {}
 
   void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments&) override {
-    if (const ScreenOf* screen = screenOf(calculator)) {
-      screen_ = screen;
-      keys_ = keysFor(*screen, inputs.given);
+    screen_ = nullptr;
+    shown_ = {};
+    if (hasClassicScreen(calculator)) {
+      screen_ = &calculator;
+      given_ = inputs.given;
     }
     for (const std::string_view key : calculator.totals) labelWidth_ = std::max(labelWidth_, key.size() + 6);
   }
 
   void results(const std::vector<Value>& values) override {
-    if (screen_) return;
+    if (screen_) return shown_.results(values);
     for (const Value& value : values) labelWidth_ = std::max(labelWidth_, value.key.size());
     for (const Value& value : values) line(label(value.key), value.text);
   }
 
   void row(const std::vector<Value>& values) override {
-    if (screen_) return;
+    if (screen_) return shown_.row(values);
     if (widths_.empty()) {
       held_.push_back(values);
       if (held_.size() == rowsMeasured) writeHeldRows();
@@ -53,7 +98,7 @@ class TextWriter : public Writer {
   }
 
   void totals(const std::vector<Value>& values) override {
-    if (screen_) return;
+    if (screen_) return shown_.totals(values);
     writeHeldRows();
     for (const Value& value : values) line("total " + label(value.key), value.text);
   }
@@ -63,8 +108,11 @@ class TextWriter : public Writer {
       writeHeldRows();
       return;
     }
-    const auto pages = playScreen(screen_->screen, keys_);
-    if (pages.empty()) throw ScreenDisagrees("the screen left without a result");
+    NoTerminal terminal;
+    Console console(terminal);
+    std::vector<std::vector<std::string>> pages;
+    drawClassicResult(console, *screen_, given_, shown_, [&] { pages.push_back(rowsOf(console.screen())); });
+    pages.push_back(rowsOf(console.screen()));
     for (const std::string& text : listing(pages)) out_ << text << '\n';
   }
 
@@ -95,8 +143,9 @@ class TextWriter : public Writer {
   }
 
   std::ostream& out_;
-  const ScreenOf* screen_ = nullptr;
-  std::vector<KeyString> keys_;
+  const catalogue::Calculator* screen_ = nullptr;
+  catalogue::Givens given_;
+  ResultRecord shown_;
   std::size_t labelWidth_ = 0;
   std::vector<std::vector<Value>> held_;
   std::vector<std::size_t> widths_;

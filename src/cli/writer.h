@@ -24,7 +24,7 @@ struct InputRead {
   catalogue::InputDatum datum;
 };
 
-// The inputs as given (for a screen to replay) and as the calculation read them
+// The inputs as given (for a screen to show as typed) and as the calculation read them
 // (none for a writer that does not read them).
 struct RunInputs {
   const catalogue::Givens& given;
@@ -46,8 +46,9 @@ class Writer {
 };
 
 // The writers of the three formats, onto `out`:
-// - text: a calculator with a screen shows the screen itself, played off
-//   screen once the run has ended; the others labelled lines and columns;
+// - text: a calculator with a classic screen shows that screen at its result,
+//   drawn from the result by the screen's own drawing once the run has
+//   ended; the others labelled lines and columns;
 // - csv: one header record and one record of the results, or of each row
 //   followed by a `total` record of the totals (RFC 4180, CR LF); a result
 //   found more than once is one field of its values separated by blanks;

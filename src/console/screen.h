@@ -9,33 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
+
 namespace pvns {
 
 inline constexpr int screenRows = 25;
 inline constexpr int screenColumns = 80;
 // Rows 1-24 clear and scroll; row 25 keeps what was written there.
 inline constexpr int textRegionRows = 24;
-
-enum Colour : int {
-  black = 0,
-  blue,
-  green,
-  cyan,
-  red,
-  magenta,
-  brown,
-  lightGrey,
-  darkGrey,
-  lightBlue,
-  lightGreen,
-  lightCyan,
-  lightRed,
-  lightMagenta,
-  yellow,
-  white,
-};
-// Added to a foreground colour for blinking (30 is blinking yellow).
-inline constexpr int blinking = 16;
 
 struct Cell {
   unsigned char code = ' ';

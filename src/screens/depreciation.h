@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalogue/declaration.h"
 #include "console/console.h"
 #include "finance/depreciation.h"
 #include "numbers/real.h"
+#include "screens/classic_screen.h"
 #include "widgets/ui.h"
 
 namespace pvns {
@@ -22,9 +24,15 @@ class DepreciationSchedule {
   void run(Real& method, Real& cost, Real& residual, Real& life);
 
   void draw(const DepreciationResult& schedule);
+  // The schedule from the values its calculation reports.
+  void draw(const ResultRecord& schedule);
 
  private:
   Console& console_;
 };
+
+// The schedule screen of a computed depreciation.
+void drawDepreciationResult(Console& console, const catalogue::Calculator& calculator, const catalogue::Givens& given,
+                            const ResultRecord& result, const NextPage& nextPage);
 
 }  // namespace pvns

@@ -4,11 +4,15 @@
 
 #include "numbers/number_input.h"
 #include "numbers/number_text.h"
+#include "widgets/field_editor.h"
 
 namespace pvns {
 
 void drawTitleBar(Ui& ui, const TitleBar& bar, std::optional<int> nextForeground) {
-  Console& c = ui.console;
+  drawTitleBar(ui.console, bar, nextForeground);
+}
+
+void drawTitleBar(Console& c, const TitleBar& bar, std::optional<int> nextForeground) {
   c.clearScreen();
   c.moveCursor(2, 2);
   c.setColour(bar.foreground, bar.background);
@@ -37,10 +41,18 @@ void drawBanner(Console& c, std::string_view text) {
 
 namespace {
 
-template <typename Texts>
-Real readSubmenu(Ui& ui, std::string_view title, const Texts& items, SubmenuColours colours) {
-  Console& c = ui.console;
-  drawScreenTitle(ui, title, colours.text);
+constexpr int selectionWidth = 1;
+
+Real readSubmenu(Ui& ui, std::string_view title, std::span<const std::string_view> items, SubmenuColours colours) {
+  drawSubmenu(ui.console, title, items, colours);
+  const EditResult typed = ui.editor.run({.numericOnly = true, .upperCase = true, .width = selectionWidth});
+  return parseNumber(typed.text);
+}
+
+}  // namespace
+
+void drawSubmenu(Console& c, std::string_view title, std::span<const std::string_view> items, SubmenuColours colours) {
+  drawTitleBar(c, {.text = title}, colours.text);
   int k = 0;
   for (std::string_view item : items) {
     ++k;
@@ -48,15 +60,18 @@ Real readSubmenu(Ui& ui, std::string_view title, const Texts& items, SubmenuColo
     writeColoured(c, 4 + k, 5, {{"[", colours.text}, {number, colours.number}, {item, colours.text}}, true);
   }
   writeColoured(c, 4 + k + 2, 5, {{"Your Selection [", colours.text}, {"#", colours.number}, {"] : ", colours.text}});
-  const EditResult typed = ui.editor.run({.numericOnly = true, .upperCase = true, .width = 1});
-  return parseNumber(typed.text);
 }
 
-}  // namespace
+void drawSubmenuChosen(Console& c, std::string_view title, std::span<const std::string_view> items,
+                       SubmenuColours colours, std::string_view choice) {
+  drawSubmenu(c, title, items, colours);
+  drawEndedField(c, c.cursorRow(), c.cursorColumn(), selectionWidth, choice);
+}
 
 Real showSubmenu(Ui& ui, std::string_view title, std::initializer_list<std::string_view> items, int textColour,
                  int numberColour) {
-  return readSubmenu(ui, title, items, {textColour, numberColour});
+  const std::vector<std::string_view> texts(items);
+  return readSubmenu(ui, title, texts, {textColour, numberColour});
 }
 
 void runSubmenu(Ui& ui, std::string_view title, SubmenuColours colours, std::initializer_list<SubmenuItem> items,

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,7 @@ struct TitleBar {
 // sets the background to black and, if given, the foreground the screen goes
 // on in.
 void drawTitleBar(Ui& ui, const TitleBar& bar, std::optional<int> nextForeground = std::nullopt);
+void drawTitleBar(Console& console, const TitleBar& bar, std::optional<int> nextForeground = std::nullopt);
 // The usual title: yellow on blue.
 void drawScreenTitle(Ui& ui, std::string_view title, std::optional<int> nextForeground = std::nullopt);
 
@@ -79,6 +81,13 @@ struct SubmenuColours {
 // typed number; an empty field gives 0.
 Real showSubmenu(Ui& ui, std::string_view title, std::initializer_list<std::string_view> items, int textColour,
                  int numberColour);
+
+// The submenu as it stands before its selection is typed, and as it stands
+// once `choice` has been typed into it.
+void drawSubmenu(Console& console, std::string_view title, std::span<const std::string_view> items,
+                 SubmenuColours colours);
+void drawSubmenuChosen(Console& console, std::string_view title, std::span<const std::string_view> items,
+                       SubmenuColours colours, std::string_view choice);
 
 struct SubmenuItem {
   std::string_view text;  // starting with "]  "

@@ -1,10 +1,13 @@
 #pragma once
 
 // The grid through which the uneven-stream, net-present-value and
-// accounting-rate-of-return screens take twenty yearly amounts; each screen
-// owns the amounts it asks for.
+// accounting-rate-of-return screens take up to twenty yearly amounts; each
+// screen owns the amounts it asks for.
 
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "numbers/real.h"
 #include "widgets/ui.h"
@@ -29,14 +32,20 @@ class CashFlowGrid {
   // last pass's amounts and the rest are 0; the grid is left on screen.
   void run(const Real& years, CashFlows& flows);
 
+  // The texts typed in the last pass, one a year edited, year 1 first.
+  const std::vector<std::string>& typed() const { return typed_; }
+
  private:
-  void drawFrame();
-  void drawLabels();
   void editPass(const Real& years, CashFlows& flows);
   bool confirmed();
 
   Ui& ui_;
+  std::vector<std::string> typed_;
 };
+
+// The grid as one pass and its confirmation leave it, the amounts typed as
+// `texts`, year 1 first.
+void drawEnteredCashFlows(Console& console, std::span<const std::string> texts);
 
 // Blanks row 10 from column 2 (the confirmation line) for the caller's results.
 void eraseConfirmationLine(Console& console);

@@ -55,19 +55,7 @@ class Field {
   }
 
   void finish() {
-    const std::string& text = keys_.text();
-    console_.setColour(lightGreen, black);
-    // The blank one past the text's last fill cell wipes whatever stood right
-    // after the field.
-    const std::size_t blanks = width_ - text.size() + 1;
-    const int after = column_ + static_cast<int>(text.size());
-    if (after <= screenColumns) {
-      console_.moveCursor(row_, after);
-      console_.writeText(
-          std::string(std::min<std::size_t>(blanks, static_cast<std::size_t>(screenColumns - after + 1)), ' '));
-    }
-    console_.moveCursor(row_, column_);
-    console_.writeText(text);
+    drawEndedField(console_, row_, column_, static_cast<int>(width_), keys_.text());
     console_.setCursorVisible(true);
   }
 
@@ -162,6 +150,22 @@ EditResult FieldEditor::run(const FieldOptions& options) {
     if (field.handle(key)) return field.result();
     field.placeCursor();
   }
+}
+
+void drawEndedField(Console& console, int row, int column, int width, std::string_view text) {
+  console.setColour(lightGreen, black);
+  // The blank one past the text's last fill cell wipes whatever stood right
+  // after the field.
+  const auto cells = static_cast<std::size_t>(width);
+  const std::size_t blanks = text.size() < cells ? cells - text.size() + 1 : 1;
+  const int after = column + static_cast<int>(text.size());
+  if (after <= screenColumns) {
+    console.moveCursor(row, after);
+    console.writeText(
+        std::string(std::min<std::size_t>(blanks, static_cast<std::size_t>(screenColumns - after + 1)), ' '));
+  }
+  console.moveCursor(row, column);
+  console.writeText(text);
 }
 
 void errorBeep(Console& console) {

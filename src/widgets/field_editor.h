@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -85,6 +86,10 @@ class FieldEditor {
   Console& console_;
   bool insertMode_ = true;
 };
+
+// The field at (row, column) as an edit that ended with `text` leaves it: the
+// text in light green on black, blanks after it to one past the field's width.
+void drawEndedField(Console& console, int row, int column, int width, std::string_view text);
 
 // Three tones for a refused key.
 void errorBeep(Console& console);

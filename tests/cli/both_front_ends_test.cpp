@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/screen_replay.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "screen_side.h"
@@ -42,7 +41,7 @@ struct Shown {
 
 struct Case {
   std::string name;
-  ScreenFunction screen;
+  test::ScreenFunction screen;
   std::string keys;  // from the calculator's own screen on, ScriptedTerminal notation
   std::vector<std::string> arguments;
   std::vector<Shown> shown;

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/screen_replay.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "screens/screen_kit.h"
@@ -15,6 +14,9 @@
 #include "widgets/field_editor.h"
 
 namespace pvns::cli::test {
+
+// A main-menu entry's screen.
+using ScreenFunction = void (*)(Ui&);
 
 // The screen at its `page`th wait for a key (from 0), after `keys`
 // (ScriptedTerminal notation) from the screen's own start.
