@@ -13,6 +13,7 @@
 #include "screens/required_return.h"
 #include "screens/savings_planning.h"
 #include "screens/stock_analysis.h"
+#include "screens/worksheet.h"
 
 namespace pvns {
 
@@ -30,6 +31,7 @@ const std::vector<MenuEntry>& menuTable() {
       {10, "Savings Planning (by annuity)", savingsPlanningScreen, "src/screens/classic_menus.cpp"},
       {11, "Cost of Credit and Money", costOfCreditScreen, "src/screens/classic_menus.cpp"},
       {12, "Calendar Functions", calendarScreen, "src/screens/calendar.cpp"},
+      {13, "More Calculators", moreCalculatorsScreen, "src/screens/worksheet.cpp"},
       {referenceCardSelection, "Accounting Ratio Reference Card", referenceCardScreen, "src/app/reference_card.cpp"},
   };
   return table;

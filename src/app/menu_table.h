@@ -10,7 +10,8 @@
 
 namespace pvns {
 
-// Calculators 1-12 in menu order, then the reference card on F1.
+// Calculators 1-12 in menu order, 13 for those without a classic screen,
+// then the reference card on F1.
 const std::vector<MenuEntry>& menuTable();
 
 }  // namespace pvns

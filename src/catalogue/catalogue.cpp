@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 
 #include <array>
+#include <vector>
 
 #include "catalogue/budgeting.h"
 #include "catalogue/business.h"
@@ -19,8 +20,8 @@ namespace {
 
 // A new calculator is its declaration, in the file of its group, and one line here.
 // clang-format off
-const auto all = std::to_array<const Calculator*>({
-    // The classic screens, in the order of the main menu.
+// The classic screens, in the order of the main menu.
+const auto withScreens = std::to_array<const Calculator*>({
     &fvSum::calculator,
     &fvAnnuity::calculator,
     &fvAccount::calculator,
@@ -45,10 +46,14 @@ const auto all = std::to_array<const Calculator*>({
     &tradeDiscount::calculator,
     &daysBetween::calculator,
     &dateOffset::calculator,
-    // Beyond the classic screens, in binary64.
+});
+// Beyond the classic screens, in binary64, by group.
+const auto timeValue = std::to_array<const Calculator*>({
     &tvm::calculator,
     &irr::calculator,
     &mirr::calculator,
+});
+const auto bondsAndDates = std::to_array<const Calculator*>({
     &bondYield::calculator,
     &days360::calculator,
     &dayCount::calculator,
@@ -56,6 +61,8 @@ const auto all = std::to_array<const Calculator*>({
     &xirr::calculator,
     &bondPrice::calculator,
     &rateConvert::calculator,
+});
+const auto schedules = std::to_array<const Calculator*>({
     &decliningBalance::calculator,
     &amortize::calculator,
     &discountPrice::calculator,
@@ -73,12 +80,29 @@ const auto all = std::to_array<const Calculator*>({
 });
 // clang-format on
 
+const auto groups = std::to_array<Group>({
+    {"Time Value and Rates of Return", timeValue},
+    {"Bonds, Dates and Rates", bondsAndDates},
+    {"Schedules", schedules},
+});
+
+const std::vector<const Calculator*>& all() {
+  static const std::vector<const Calculator*> every = [] {
+    std::vector<const Calculator*> list(withScreens.begin(), withScreens.end());
+    for (const Group& group : groups) list.insert(list.end(), group.calculators.begin(), group.calculators.end());
+    return list;
+  }();
+  return every;
+}
+
 }  // namespace
 
-std::span<const Calculator* const> calculators() { return all; }
+std::span<const Calculator* const> calculators() { return all(); }
+
+std::span<const Group> groupsWithoutScreens() { return groups; }
 
 const Calculator* findCalculator(std::string_view name) {
-  for (const Calculator* calculator : all)
+  for (const Calculator* calculator : all())
     if (calculator->name == name) return calculator;
   return nullptr;
 }

@@ -11,6 +11,14 @@
 namespace pvns::catalogue {
 
 std::span<const Calculator* const> calculators();
+
+// The calculators the classic screens lack, in groups of a kind, in the order
+// of `pvns list`; the full screen lists them as worksheets.
+struct Group {
+  std::string_view title;
+  std::span<const Calculator* const> calculators;
+};
+std::span<const Group> groupsWithoutScreens();
 // nullptr when no calculator has that name.
 const Calculator* findCalculator(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "widgets/cash_flow_grid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "numbers/number_input.h"
@@ -110,6 +111,101 @@ void drawEnteredCashFlows(Console& c, std::span<const std::string> texts) {
   }
   drawQuestion(c);
   drawEndedField(c, c.cursorRow(), c.cursorColumn(), 1, "");
+}
+
+namespace {
+
+constexpr int entriesPerPage = 2 * yearsPerColumn;
+constexpr int entryDateWidth = 10;
+constexpr int entryAmountWidth = 14;
+
+// An entry's place on its page: its label's row and column.
+struct EntryPlace {
+  int row;
+  int column;
+};
+
+EntryPlace entryPlace(int entry) {
+  const int slot = (entry - 1) % entriesPerPage;
+  return {frameRow + 1 + slot % yearsPerColumn, slot < yearsPerColumn ? 2 : 42};
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+bool entriesConfirmed(Ui& ui) {
+  drawQuestion(ui.console);
+  return ui.editor.run({.numericOnly = false, .upperCase = true, .width = 1}).text != "N";
+}
+
+}  // namespace
+
+void EntryGrid::drawPage(std::string_view caption, int first, const std::vector<std::string>& texts, bool dated) {
+  Console& c = ui_.console;
+  const std::size_t perEntry = dated ? 2 : 1;
+  const int count = static_cast<int>(texts.size() / perEntry);
+  c.moveCursor(frameRow, 1);
+  c.setColour(black, cyan);
+  c.writeText(std::string(80, static_cast<char>(205)));
+  c.moveCursor(frameRow, 4);
+  c.setColour(blue, cyan);
+  c.writeText(std::string("[") + std::string(caption) + "]");
+  c.setColour(lightGrey, black);
+  for (int row = frameRow + 1; row < frameRow + 1 + yearsPerColumn; ++row) {
+    c.moveCursor(row, 1);
+    c.writeText(std::string(80, ' '));
+  }
+  for (int entry = first; entry <= count && entry < first + entriesPerPage; ++entry) {
+    const EntryPlace place = entryPlace(entry);
+    c.moveCursor(place.row, place.column);
+    c.setColour(lightCyan, black);
+    c.writeText(" ");
+    c.setForeground(white);
+    c.writeText(rightAligned(std::to_string(entry), 3));
+    c.setForeground(lightCyan);
+    c.writeText(" : ");
+    // What the pass before took, for reference until its field opens.
+    c.setForeground(lightGrey);
+    const std::size_t at = static_cast<std::size_t>(entry - 1) * perEntry;
+    if (dated)
+      c.writeText(texts[at] +
+                  std::string(entryDateWidth + 1 - std::min<std::size_t>(texts[at].size(), entryDateWidth), ' '));
+    c.writeText(texts[at + perEntry - 1]);
+  }
+}
+
+std::vector<std::string> EntryGrid::run(std::string_view caption, int count, bool dated) {
+  const std::size_t perEntry = dated ? 2 : 1;
+  std::vector<std::string> texts(static_cast<std::size_t>(count) * perEntry);
+  do {
+    for (int entry = 1; entry <= count; ++entry) {
+      if ((entry - 1) % entriesPerPage == 0) drawPage(caption, entry, texts, dated);
+      const EntryPlace place = entryPlace(entry);
+      const std::size_t at = static_cast<std::size_t>(entry - 1) * perEntry;
+      int column = place.column + 7;
+      // Every entry is typed again in each pass, as in the yearly grid.
+      if (dated) {
+        texts[at] = ui_.editor
+                        .run({.numericOnly = false,
+                              .upperCase = false,
+                              .width = entryDateWidth,
+                              .row = place.row,
+                              .column = column})
+                        .text;
+        column += entryDateWidth + 1;
+      }
+      const std::string amount = ui_.editor
+                                     .run({.numericOnly = false,
+                                           .upperCase = false,
+                                           .width = entryAmountWidth,
+                                           .row = place.row,
+                                           .column = column})
+                                     .text;
+      texts[at + perEntry - 1] = amount.empty() ? "0" : amount;
+    }
+  } while (!entriesConfirmed(ui_));
+  return texts;
 }
 
 void eraseConfirmationLine(Console& console) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numbers/real.h"
@@ -46,6 +47,25 @@ class CashFlowGrid {
 // The grid as one pass and its confirmation leave it, the amounts typed as
 // `texts`, year 1 first.
 void drawEnteredCashFlows(Console& console, std::span<const std::string> texts);
+
+// The same way of entry for a worksheet's repeated input: any number of
+// entries, twenty a page in two columns of ten, each an amount or a date and
+// an amount, with the confirmation on row 10.
+class EntryGrid {
+ public:
+  explicit EntryGrid(Ui& ui) : ui_(ui) {}
+
+  // Edits entries 1 to `count` until the user confirms, each typed afresh in
+  // every pass beside what the pass before took. Yields the texts in order
+  // (a date, then its amount, when `dated`); an amount left empty is 0. The
+  // caller has drawn rows 1-9; the grid is left on screen.
+  std::vector<std::string> run(std::string_view caption, int count, bool dated);
+
+ private:
+  void drawPage(std::string_view caption, int first, const std::vector<std::string>& texts, bool dated);
+
+  Ui& ui_;
+};
 
 // Blanks row 10 from column 2 (the confirmation line) for the caller's results.
 void eraseConfirmationLine(Console& console);
