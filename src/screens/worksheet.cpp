@@ -120,10 +120,11 @@ int fieldWidth(const Input& input) {
   }
 }
 
-std::string_view hintOf(const Input& input) {
+std::string hintOf(const Input& input) {
   if (input.kind == Kind::flag) return "[y/n]";
   if (isCount(input)) return "how many";
   if (input.optional) return "may be left empty";
+  if (!input.initialText.empty()) return "left empty: " + std::string(input.initialText);
   return {};
 }
 
@@ -138,7 +139,7 @@ Layout layoutOf(const Calculator& calculator) {
   Layout layout;
   int widest = 1;
   for (const Input& input : calculator.inputs) {
-    layout.promptWidth = std::max(layout.promptWidth, static_cast<int>(input.name.size()));
+    layout.promptWidth = std::max(layout.promptWidth, static_cast<int>(input.name.size()) + 1);
     widest = std::max(widest, fieldWidth(input));
   }
   layout.promptWidth = std::min(layout.promptWidth, 30);
@@ -180,7 +181,7 @@ class Worksheet {
 
 void Worksheet::drawPrompt(const Input& input, int row) {
   Console& c = ui_.console;
-  const std::string_view hint = hintOf(input);
+  const std::string hint = hintOf(input);
   if (!hint.empty()) put(c, row, layout_.hintColumn, hint, lightCyan);
   std::string prompt(input.name);
   prompt.resize(static_cast<std::size_t>(layout_.promptWidth), ' ');
@@ -208,8 +209,7 @@ void Worksheet::ask(std::size_t k, int row) {
                                      .upperCase = flag,
                                      .width = fieldWidth(input),
                                      .row = row,
-                                     .column = layout_.fieldColumn,
-                                     .initialText = flag ? std::string() : std::string(input.initialText)})
+                                     .column = layout_.fieldColumn})
                                .text;
   asked_.push_back({k, row, text});
   Given& given = given_[k];

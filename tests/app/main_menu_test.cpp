@@ -29,7 +29,8 @@ TEST(MainMenu, IsDrawnAsDesigned) {
       {13, "  [ 7]  Loan Amortizatin Schedules     [ 8]  Depreciation Schedules"},
       {14, "  [ 9]  Inventory-Management (EOQ)     [10]  Savings Planning (by annuity)"},
       {15, "  [11]  Cost of Credit and Money       [12]  Calendar Functions"},
-      {16, ""},
+      {16, "  [13]  More Calculators"},
+      {17, ""},
       {18, line},
       {20, "    Your Selection [#] : ░░"},
       {21, ""},
@@ -54,6 +55,7 @@ TEST(MainMenu, IsDrawnAsDesigned) {
             "ffeffff"
             "f");
   EXPECT_EQ(foregrounds(s, 14, 40, 5), "feeff");
+  EXPECT_EQ(foregrounds(s, 16, 3, 22), "feefff" + std::string(16, 'f'));
   EXPECT_EQ(foregrounds(s, 23, 3, 10), "faaf777777");
   EXPECT_EQ(foregrounds(s, 20, 5, 20), "ffffffffffffffffefff");
   EXPECT_EQ(colourAt(s, 20, 26), "1/7") << "the selection field while editing";
@@ -90,7 +92,7 @@ TEST(MainMenuSelection, ComparesTheParsedNumberExactly) {
   // "\xF1" is "±", xterm's Alt+1 as it comes.
   const Case cases[] = {
       {"1\r", {1}},    {"01\r", {1}},  {"1.\r", {1}},      {"12\r", {12}},  {"\r", {}},        {"0\r", {}},
-      {"13\r", {}},    {"99\r", {}},   {".5\r", {}},       {"{F1}", {100}}, {"34{F1}", {100}}, {"7{Down}", {7}},
+      {"13\r", {13}},  {"14\r", {}},   {"99\r", {}},   {".5\r", {}},       {"{F1}", {100}}, {"34{F1}", {100}}, {"7{Down}", {7}},
       {"0\r5\r", {5}}, {"1.5\r", {1}}, {"2\r3\r", {2, 3}}, {"\xF1", {100}}, {"3\xF1", {100}},
   };
   for (const Case& c : cases) {
@@ -102,7 +104,7 @@ TEST(MainMenuSelection, ComparesTheParsedNumberExactly) {
 
 TEST(MainMenuSelection, AnInvalidSelectionPromptsAgainOnTheSameScreen) {
   MenuFixture f;
-  f.run("13\r");
+  f.run("14\r");
   const Screen& s = f.console.screen();
   EXPECT_EQ(rowText(s, 20), "    Your Selection [#] : ░░") << "the old entry is wiped";
   EXPECT_EQ(f.terminal.tones().size(), 0u) << "no beep";

@@ -1,0 +1,91 @@
+// A worksheet refuses in the command line's own words: the same inputs typed
+// on the full screen and given as arguments give the same reason.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "cli/command_line_run.h"
+#include "console/scripted_terminal.h"
+#include "screens/screen_kit.h"
+#include "screens/worksheet.h"
+#include "support/screen_cases.h"
+#include "support/screen_check.h"
+#include "widgets/field_editor.h"
+
+namespace pvns::cli::test {
+namespace {
+
+struct SameWordsCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  const char* keys;  // the same inputs, typed on the calculator's worksheet
+  int row;           // where the worksheet says why
+};
+
+void PrintTo(const SameWordsCase& c, std::ostream* out) { *out << c.name; }
+
+// The reason on the worksheet: its light red rows from `row`, joined again.
+std::string worksheetReason(const catalogue::Calculator& calculator, std::string_view keys, int row) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  FieldEditor editor(console);
+  Ui ui{console, editor};
+  terminal.type(keys);
+  try {
+    worksheetScreen(ui, calculator);
+  } catch (const ScriptExhausted&) {
+  }
+  std::string reason;
+  for (; row <= textRegionRows && pvns::test::colourAt(console.screen(), row, 2) == "12/0"; ++row)
+    reason += (reason.empty() ? "" : " ") + pvns::test::rowText(console.screen(), row).substr(1);
+  return reason;
+}
+
+class SameWords : public testing::TestWithParam<SameWordsCase> {};
+
+TEST_P(SameWords, OnTheWorksheetAsOnTheCommandLine) {
+  const SameWordsCase& c = GetParam();
+  const Printed printed = run(c.arguments);
+  ASSERT_EQ(printed.status, 1) << printed.err;
+  const std::string name(c.arguments.front());
+  const std::string prefix = "pvns: " + name + ": ";
+  ASSERT_EQ(printed.err.substr(0, prefix.size()), prefix);
+  const std::string words = printed.err.substr(prefix.size(), printed.err.size() - prefix.size() - 1);
+  EXPECT_EQ(worksheetReason(*catalogue::findCalculator(name), c.keys, c.row), words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SameWords,
+    testing::Values(
+        SameWordsCase{"SettlementAfterMaturity",
+                      {"bond-price", "--settlement", "2018-02-15", "--maturity", "2017-11-15", "--coupon", "5.75",
+                       "--yield", "6.5"},
+                      "2018-02-15\r2017-11-15\r5.75\r6.5\r\r\r\r",
+                      12},
+        SameWordsCase{"CouponsThreeTimesAYear",
+                      {"bond-price", "--settlement", "2008-02-15", "--maturity", "2017-11-15", "--coupon", "5.75",
+                       "--yield", "6.5", "--per-year", "3"},
+                      "2008-02-15\r2017-11-15\r5.75\r6.5\r\r3\r\r",
+                      12},
+        SameWordsCase{"NoSuchDay", {"day-count", "2024-02-30", "2024-03-01"}, "2024-02-30\r2024-03-01\r\r", 8},
+        // Longer than a row: it goes on on the next.
+        SameWordsCase{"AnUnknownBasis",
+                      {"day-count", "2024-01-31", "2024-03-01", "--basis", "bogus"},
+                      "2024-01-31\r2024-03-01\rbogus\r",
+                      8},
+        SameWordsCase{"CompoundedNever",
+                      {"rate-convert", "--nominal", "5", "--compounds-per-year", "0"},
+                      "5\r\r0\r",
+                      8},
+        SameWordsCase{"FlowsThatNeverChangeSign",
+                      {"xirr", "2008-01-01", "100", "2008-03-01", "50"},
+                      "2\r2008-01-01\r100\r2008-03-01\r50\ry\r",
+                      6}),
+    pvns::test::CaseName{});
+
+}  // namespace
+}  // namespace pvns::cli::test
