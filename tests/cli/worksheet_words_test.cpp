@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,17 +20,29 @@
 namespace pvns::cli::test {
 namespace {
 
+// The arguments by name, or in order where the inputs take them so; on the
+// worksheet each value goes into its input's field and Enter alone into the
+// others.
 struct SameWordsCase {
   const char* name;
   std::vector<std::string_view> arguments;
-  const char* keys;  // the same inputs, typed on the calculator's worksheet
-  int row;           // where the worksheet says why
+  std::map<std::string, std::string> typed;  // the same inputs, by name, as the worksheet takes them
 };
+
+std::string keysFor(const catalogue::Calculator& calculator, const std::map<std::string, std::string>& typed) {
+  std::string keys;
+  for (const catalogue::Input& input : calculator.inputs) {
+    if (input.kind == catalogue::Kind::file) continue;
+    const auto value = typed.find(std::string(input.name));
+    keys += (value == typed.end() ? "" : value->second) + "\r";
+  }
+  return keys;
+}
 
 void PrintTo(const SameWordsCase& c, std::ostream* out) { *out << c.name; }
 
-// The reason on the worksheet: its light red rows from `row`, joined again.
-std::string worksheetReason(const catalogue::Calculator& calculator, std::string_view keys, int row) {
+// The reason on the worksheet: its light red rows, joined again.
+std::string worksheetReason(const catalogue::Calculator& calculator, std::string_view keys) {
   ScriptedTerminal terminal;
   Console console(terminal);
   FieldEditor editor(console);
@@ -40,8 +53,9 @@ std::string worksheetReason(const catalogue::Calculator& calculator, std::string
   } catch (const ScriptExhausted&) {
   }
   std::string reason;
-  for (; row <= textRegionRows && pvns::test::colourAt(console.screen(), row, 2) == "12/0"; ++row)
-    reason += (reason.empty() ? "" : " ") + pvns::test::rowText(console.screen(), row).substr(1);
+  for (int row = 1; row <= textRegionRows; ++row)
+    if (pvns::test::colourAt(console.screen(), row, 2) == "12/0" && !pvns::test::rowText(console.screen(), row).empty())
+      reason += (reason.empty() ? "" : " ") + pvns::test::rowText(console.screen(), row).substr(1);
   return reason;
 }
 
@@ -55,7 +69,8 @@ TEST_P(SameWords, OnTheWorksheetAsOnTheCommandLine) {
   const std::string prefix = "pvns: " + name + ": ";
   ASSERT_EQ(printed.err.substr(0, prefix.size()), prefix);
   const std::string words = printed.err.substr(prefix.size(), printed.err.size() - prefix.size() - 1);
-  EXPECT_EQ(worksheetReason(*catalogue::findCalculator(name), c.keys, c.row), words);
+  const catalogue::Calculator& calculator = *catalogue::findCalculator(name);
+  EXPECT_EQ(worksheetReason(calculator, keysFor(calculator, c.typed)), words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,27 +79,26 @@ INSTANTIATE_TEST_SUITE_P(
         SameWordsCase{"SettlementAfterMaturity",
                       {"bond-price", "--settlement", "2018-02-15", "--maturity", "2017-11-15", "--coupon", "5.75",
                        "--yield", "6.5"},
-                      "2018-02-15\r2017-11-15\r5.75\r6.5\r\r\r\r",
-                      12},
+                      {{"settlement", "2018-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}}},
         SameWordsCase{"CouponsThreeTimesAYear",
                       {"bond-price", "--settlement", "2008-02-15", "--maturity", "2017-11-15", "--coupon", "5.75",
                        "--yield", "6.5", "--per-year", "3"},
-                      "2008-02-15\r2017-11-15\r5.75\r6.5\r\r3\r\r",
-                      12},
-        SameWordsCase{"NoSuchDay", {"day-count", "2024-02-30", "2024-03-01"}, "2024-02-30\r2024-03-01\r\r", 8},
+                      {{"settlement", "2008-02-15"},
+                       {"maturity", "2017-11-15"},
+                       {"coupon", "5.75"},
+                       {"yield", "6.5"},
+                       {"per-year", "3"}}},
+        SameWordsCase{"NoSuchDay", {"day-count", "2024-02-30", "2024-03-01"}, {{"start", "2024-02-30"}, {"end", "2024-03-01"}}},
         // Longer than a row: it goes on on the next.
         SameWordsCase{"AnUnknownBasis",
                       {"day-count", "2024-01-31", "2024-03-01", "--basis", "bogus"},
-                      "2024-01-31\r2024-03-01\rbogus\r",
-                      8},
+                      {{"start", "2024-01-31"}, {"end", "2024-03-01"}, {"basis", "bogus"}}},
         SameWordsCase{"CompoundedNever",
                       {"rate-convert", "--nominal", "5", "--compounds-per-year", "0"},
-                      "5\r\r0\r",
-                      8},
+                      {{"nominal", "5"}, {"compounds-per-year", "0"}}},
         SameWordsCase{"FlowsThatNeverChangeSign",
                       {"xirr", "2008-01-01", "100", "2008-03-01", "50"},
-                      "2\r2008-01-01\r100\r2008-03-01\r50\ry\r",
-                      6}),
+                      {{"flow", "2\r2008-01-01\r100\r2008-03-01\r50\ry"}}}),
     pvns::test::CaseName{});
 
 }  // namespace

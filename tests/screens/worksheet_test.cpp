@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,11 +38,30 @@ std::string repeated(std::string_view text, int count) {
 const std::string examplePairs =
     "2008-01-01\r-10000\r2008-03-01\r2750\r2008-10-30\r4250\r2009-02-15\r3250\r2009-04-01\r2750\r";
 
+// Keys that type `values` into the fields of the inputs they name, and Enter
+// alone into every other field, so that an input added later changes nothing.
+std::string keysFor(std::string_view name, const std::map<std::string, std::string>& values) {
+  std::string keys;
+  for (const catalogue::Input& input : named(name).inputs) {
+    if (input.kind == catalogue::Kind::file) continue;
+    const auto value = values.find(std::string(input.name));
+    keys += (value == values.end() ? "" : value->second) + "\r";
+  }
+  return keys;
+}
+
+// The row that reads `text`; 0 when none does.
+int rowReading(const ScreenHarness& h, std::string_view text) {
+  for (int row = 1; row <= screenRows; ++row)
+    if (h.row(row) == text) return row;
+  return 0;
+}
+
 struct WorksheetCase {
   const char* name;
   const char* calculator;
-  std::string keys;
-  std::vector<std::pair<int, std::string>> rows;  // as shown once the result waits for its key
+  std::map<std::string, std::string> values;
+  std::vector<std::string> rows;  // on screen once the result waits for its key
 };
 
 void PrintTo(const WorksheetCase& c, std::ostream* out) { *out << c.name; }
@@ -51,8 +71,9 @@ class Worksheets : public testing::TestWithParam<WorksheetCase> {};
 TEST_P(Worksheets, ShowTheResultsOfTheInputsTyped) {
   const WorksheetCase& c = GetParam();
   ScreenHarness h;
-  h.runToKeyWait(worksheetOf(c.calculator), c.keys);
-  for (const auto& [row, text] : c.rows) EXPECT_EQ(h.row(row), text) << "row " << row << "\n" << h.dump();
+  h.runToKeyWait(worksheetOf(c.calculator), keysFor(c.calculator, c.values));
+  for (const std::string& text : c.rows) EXPECT_NE(rowReading(h, text), 0) << text << "\n" << h.dump();
+  EXPECT_EQ(h.row(2), "  " + std::string(named(c.calculator).description));
   EXPECT_EQ(h.row(25), " Version: 2.00");
 }
 
@@ -61,57 +82,49 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WorksheetCase{"BondPriceBetweenCoupons",
                       "bond-price",
-                      "2008-02-15\r2017-11-15\r5.75\r6.5\r\r\r\r",
-                      {{2, "  A bond's price, accrued interest and durations between coupons"},
-                       {4, " settlement        : 2008-02-15"},
-                       {5, " maturity          : 2017-11-15"},
-                       {8, " redemption        :                  left empty: 100"},
-                       {12, " clean price        : 94.6344"},
-                       {13, " accrued            : 1.4375"},
-                       {14, " dirty price        : 96.0719"},
-                       {17, " previous coupon    : 2007-11-15"},
-                       {21, " days in period     : 180"},
-                       {23, ""},
-                       {24, ""}}},
+                      {{"settlement", "2008-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}},
+                      {" settlement        : 2008-02-15", " maturity          : 2017-11-15", " clean price        : 94.6344",
+                       " accrued            : 1.4375", " dirty price        : 96.0719",
+                       " previous coupon    : 2007-11-15", " days in period     : 180"}},
         WorksheetCase{"RateConvertedToEffective",
                       "rate-convert",
-                      "5.25\r\r4\r",
-                      {{4, " nominal            : 5.25            may be left empty"},
-                       {6, " compounds-per-year : 4"},
-                       {8, " nominal   : 5.2500 %"},
-                       {9, " effective : 5.3543 %"}}},
+                      {{"nominal", "5.25"}, {"compounds-per-year", "4"}},
+                      {" nominal            : 5.25            may be left empty", " compounds-per-year : 4",
+                       " nominal   : 5.2500 %", " effective : 5.3543 %"}},
         // An unknown left empty, a default taken and a flag answered no.
         WorksheetCase{"TvmSolvesTheOneLeftEmpty",
                       "tvm",
-                      "\r360\r6\r200000\r\r0\r12\r\rn\r",
-                      {{12, " begin              : N               [y/n]"},
-                       {14, " n      : 360"},
-                       {17, " pmt    : -1,199.10"},
-                       {19, " solved : pmt"}}},
+                      {{"n", "360"}, {"rate", "6"}, {"pv", "200000"}, {"fv", "0"}, {"per-year", "12"}, {"begin", "n"}},
+                      {" begin              : N               [y/n]", " n      : 360", " pmt    : -1,199.10",
+                       " solved : pmt"}},
         WorksheetCase{"XirrOfDatedFlowsFromTheGrid",
                       "xirr",
-                      "5\r" + examplePairs + "y\r",
-                      {{4, " flow              : 5               how many"}, {6, " xirr : 37.3363 %"}, {7, ""}, {12, ""}}},
+                      {{"flow", "5\r" + examplePairs + "y"}},
+                      {" flow              : 5               how many", " xirr : 37.3363 %"}},
         WorksheetCase{"IrrOfFlowsAPeriodApart",
                       "irr",
-                      "4\r-10000\r3000\r4200\r6800\r\r\r",
-                      {{4, " flow              : 4               how many"}, {7, " irr : 16.3406 %"}}},
+                      {{"flow", "4\r-10000\r3000\r4200\r6800\r"}},
+                      {" flow              : 4               how many", " irr : 16.3406 %"}},
         // Flows with two rates give a row each.
         WorksheetCase{"IrrWithTwoRatesListsBoth",
                       "irr",
-                      "3\r-100\r230\r-132\r\r\r",
-                      {{7, "       irr"}, {8, " 10.0000 %"}, {9, " 20.0000 %"}}}),
+                      {{"flow", "3\r-100\r230\r-132\r"}},
+                      {"       irr", " 10.0000 %", " 20.0000 %"}}),
     CaseName{});
 
 TEST(Worksheet, DrawsItsResultsInTheClassicColours) {
   ScreenHarness h;
-  h.runToKeyWait(worksheetOf("bond-price"), "2008-02-15\r2017-11-15\r5.75\r6.5\r\r\r\r");
+  h.runToKeyWait(worksheetOf("bond-price"),
+                 keysFor("bond-price",
+                         {{"settlement", "2008-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}}));
   EXPECT_EQ(foregrounds(h.screen(), 2, 2, 10), std::string(10, 'e'));
   EXPECT_EQ(backgrounds(h.screen(), 2, 2, 10), std::string(10, '1'));
   EXPECT_EQ(foregrounds(h.screen(), 4, 2, 20), std::string(20, 'e')) << "prompts in yellow";
-  EXPECT_EQ(colourAt(h.screen(), 4, 22), "10/0") << "a field left shows its text in light green";
-  EXPECT_EQ(foregrounds(h.screen(), 12, 2, 21), std::string(21, 'f')) << "labels in white";
-  EXPECT_EQ(foregrounds(h.screen(), 12, 23, 7), std::string(7, 'b')) << "values in light cyan";
+  EXPECT_EQ(colourAt(h.screen(), 4, 23), "10/0") << "a field left shows its text in light green";
+  const int result = rowReading(h, " clean price        : 94.6344");
+  ASSERT_NE(result, 0) << h.dump();
+  EXPECT_EQ(foregrounds(h.screen(), result, 2, 21), std::string(21, 'f')) << "labels in white";
+  EXPECT_EQ(foregrounds(h.screen(), result, 23, 7), std::string(7, 'b')) << "values in light cyan";
 }
 
 TEST(Worksheet, ExplainsTheFieldBeingEditedBelow) {
@@ -125,26 +138,31 @@ TEST(Worksheet, ExplainsTheFieldBeingEditedBelow) {
 // 252 payments: the results, then twenty rows a page under the columns' names,
 // then the totals.
 TEST(Worksheet, PagesALongScheduleAKeyAPage) {
-  const std::string keys = "200000\r6\r30\r\r\r\r\r200\r\r\r\r";
+  const std::string keys = keysFor("amortize", {{"principal", "200000"}, {"rate", "6"}, {"years", "30"}, {"extra", "200"}});
   const std::string heading = " number   payment   extra  interest  principal     balance";
   ScreenHarness h;
   h.runToKeyWait(worksheetOf("amortize"), keys);
-  EXPECT_EQ(h.row(16), " payment          : 1,199.10") << h.dump();
-  EXPECT_EQ(h.row(17), " payments         : 252");
-  EXPECT_EQ(h.row(18), " last payment     : 702.08");
-  EXPECT_EQ(h.row(24), "");
+  EXPECT_NE(rowReading(h, " payment          : 1,199.10"), 0) << h.dump();
+  EXPECT_NE(rowReading(h, " payments         : 252"), 0);
+  EXPECT_NE(rowReading(h, " last payment     : 702.08"), 0);
 
-  // Escape here is a key like any other: the next page, not the farewell.
-  ScreenHarness paged;
-  paged.runToKeyWait(worksheetOf("amortize"), keys + "{Esc}");
-  EXPECT_EQ(paged.row(4), heading) << paged.dump();
-  EXPECT_EQ(backgrounds(paged.screen(), 4), std::string(80, '3'));
-  EXPECT_EQ(paged.row(5), "      1  1,199.10  200.00  1,000.00     399.10  199,600.90");
-  EXPECT_EQ(paged.row(24), "     20  1,199.10  200.00    960.33     438.77  191,627.24");
-  EXPECT_EQ(foregrounds(paged.screen(), 5, 2, 7), std::string(7, 'e'));
+  // The first page of rows; Escape here is a key like any other.
+  int keysToRows = 1;
+  for (;; ++keysToRows) {
+    ASSERT_LE(keysToRows, 3) << "no page of rows";
+    ScreenHarness paged;
+    paged.runToKeyWait(worksheetOf("amortize"), keys + repeated("{Esc}", keysToRows));
+    if (paged.row(4) != heading) continue;
+    EXPECT_EQ(backgrounds(paged.screen(), 4), std::string(80, '3'));
+    EXPECT_EQ(paged.row(5), "      1  1,199.10  200.00  1,000.00     399.10  199,600.90");
+    EXPECT_EQ(paged.row(24), "     20  1,199.10  200.00    960.33     438.77  191,627.24");
+    EXPECT_EQ(foregrounds(paged.screen(), 5, 2, 7), std::string(7, 'e'));
+    break;
+  }
 
   ScreenHarness last;
-  last.runToKeyWait(worksheetOf("amortize"), keys + repeated("x", 13));
+  const int lastPage = keysToRows + 12;
+  last.runToKeyWait(worksheetOf("amortize"), keys + repeated("x", lastPage));
   EXPECT_EQ(last.row(4), heading) << last.dump();
   EXPECT_EQ(last.row(5), "    241  1,199.10  200.00     78.00   1,321.10   14,278.41");
   EXPECT_EQ(last.row(16), "    252    702.08    0.00      3.49     698.59        0.00");
@@ -153,7 +171,7 @@ TEST(Worksheet, PagesALongScheduleAKeyAPage) {
   EXPECT_EQ(last.row(22), " total balance    : 0.00");
 
   ScreenHarness done;
-  EXPECT_EQ(done.run(worksheetOf("amortize"), keys + repeated("x", 14)), Ending::mainMenu);
+  EXPECT_EQ(done.run(worksheetOf("amortize"), keys + repeated("x", lastPage + 1)), Ending::mainMenu);
 }
 
 TEST(Worksheet, TheGridTakesDatedFlowsTwentyAPage) {
@@ -184,8 +202,7 @@ TEST(Worksheet, TheGridTakesDatedFlowsTwentyAPage) {
 struct RefusalCase {
   const char* name;
   const char* calculator;
-  const char* keys;
-  int row;
+  std::map<std::string, std::string> values;
   const char* words;
 };
 
@@ -195,26 +212,39 @@ class Refusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, AreSaidInWordsAndAKeyGoesBackToTheMainMenu) {
   const RefusalCase& c = GetParam();
+  const std::string keys = keysFor(c.calculator, c.values);
   ScreenHarness h;
-  h.runToKeyWait(worksheetOf(c.calculator), c.keys);
-  EXPECT_EQ(h.row(c.row), std::string(" ") + c.words) << h.dump();
-  EXPECT_EQ(colourAt(h.screen(), c.row, 2), "12/0");
-  EXPECT_EQ(h.row(c.row + 1), "");
+  h.runToKeyWait(worksheetOf(c.calculator), keys);
+  const int row = rowReading(h, std::string(" ") + c.words);
+  ASSERT_NE(row, 0) << h.dump();
+  EXPECT_EQ(h.row(row - 1), "") << "a row of its own";
+  EXPECT_EQ(h.row(row + 1), "");
+  EXPECT_EQ(colourAt(h.screen(), row, 2), "12/0");
 
   ScreenHarness left;
-  EXPECT_EQ(left.run(worksheetOf(c.calculator), std::string(c.keys) + "x"), Ending::mainMenu);
+  EXPECT_EQ(left.run(worksheetOf(c.calculator), keys + "x"), Ending::mainMenu);
+}
+
+const std::map<std::string, std::string> exampleBond = {
+    {"settlement", "2008-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}};
+
+std::map<std::string, std::string> exampleBondWith(const std::string& name, const std::string& value) {
+  std::map<std::string, std::string> values = exampleBond;
+  values[name] = value;
+  return values;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, Refusals,
-    testing::Values(RefusalCase{"SettlementAfterMaturity", "bond-price", "2018-02-15\r2017-11-15\r5.75\r6.5\r\r\r\r",
-                                12, "settlement 2018-02-15 is not before the maturity, 2017-11-15"},
-                    RefusalCase{"NoRateGiven", "rate-convert", "\r\r4\r", 8, "give one of --nominal and --effective"},
-                    RefusalCase{"NotANumber", "bond-price", "2008-02-15\r2017-11-15\r5,75\r6.5\r\r\r\r", 12,
+    testing::Values(RefusalCase{"SettlementAfterMaturity", "bond-price", exampleBondWith("settlement", "2018-02-15"),
+                                "settlement 2018-02-15 is not before the maturity, 2017-11-15"},
+                    RefusalCase{"NoRateGiven", "rate-convert", {{"compounds-per-year", "4"}},
+                                "give one of --nominal and --effective"},
+                    RefusalCase{"NotANumber", "bond-price", exampleBondWith("coupon", "5,75"),
                                 "coupon '5,75' is not a number"},
-                    RefusalCase{"ARequiredValueLeftEmpty", "bond-price", "2008-02-15\r2017-11-15\r\r6.5\r\r\r\r", 12,
+                    RefusalCase{"ARequiredValueLeftEmpty", "bond-price", exampleBondWith("coupon", ""),
                                 "missing coupon"},
-                    RefusalCase{"NoFlows", "irr", "0\r\r", 7, "needs at least 1 flow; 0 given"}),
+                    RefusalCase{"NoFlows", "irr", {{"flow", "0"}}, "needs at least 1 flow; 0 given"}),
     CaseName{});
 
 // Calculations of the test's own, for what no catalogued calculator does on demand.

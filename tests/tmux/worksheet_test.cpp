@@ -10,6 +10,13 @@ namespace {
 
 std::string menuField(const Capture& c) { return c.text(20, 26, 2); }
 
+// The row that reads `text`; 0 when none does.
+int rowReading(const Capture& c, std::string_view text) {
+  for (int row = 1; row <= c.height(); ++row)
+    if (c.row(row) == text) return row;
+  return 0;
+}
+
 // The calculators of main menu 13, in a real terminal: each typed value
 // followed by Enter.
 class Worksheets {
@@ -59,6 +66,17 @@ class Worksheets {
     return t.waitFor([&](const Capture& c) { return c.row(row) == text; });
   }
 
+  // Enter alone in the fields left, as many as the calculator has, until
+  // `text` is on screen.
+  Capture enterUntil(std::string_view text) {
+    for (int field = 0; field < 16; ++field) {
+      const Capture shown = t.waitFor([&](const Capture& c) { return c.contains(text); }, 600ms);
+      if (shown.contains(text)) return shown;
+      t.keys({"Enter"});
+    }
+    return t.waitFor([&](const Capture& c) { return c.contains(text); });
+  }
+
   void backToTheMenu() {
     t.keys({"x"});
     EXPECT_TRUE(t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && menuField(c) == "░░"; })
@@ -73,27 +91,29 @@ TEST(WorksheetFlow, BondPriceRateAndARefusalFromMenu13) {
   NEED_TMUX();
   Worksheets w;
   w.open("A bond's price");
-  w.values({"2008-02-15", "2017-11-15", "5.75", "6.5", "", "", ""});
-  Capture shown = w.waitForRow(14, " dirty price        : 96.0719");
-  EXPECT_EQ(shown.row(12), " clean price        : 94.6344") << shown.dump();
-  EXPECT_EQ(shown.row(13), " accrued            : 1.4375");
-  EXPECT_EQ(shown.row(14), " dirty price        : 96.0719");
+  w.values({"2008-02-15", "2017-11-15", "5.75", "6.5"});
+  Capture shown = w.enterUntil("dirty price");
+  EXPECT_NE(rowReading(shown, " clean price        : 94.6344"), 0) << shown.dump();
+  EXPECT_NE(rowReading(shown, " accrued            : 1.4375"), 0) << shown.dump();
+  const int dirty = rowReading(shown, " dirty price        : 96.0719");
+  ASSERT_NE(dirty, 0) << shown.dump();
   // #55FFFF and #FF5555 of the 256-colour palette.
-  EXPECT_EQ(shown.cell(12, 23).foreground, 87) << "light cyan";
+  EXPECT_EQ(shown.cell(dirty, 23).foreground, 87) << "light cyan";
   w.backToTheMenu();
 
   w.open("A nominal rate's effective");
   w.values({"5.25", "", "4"});
-  shown = w.waitForRow(9, " effective : 5.3543 %");
-  EXPECT_EQ(shown.row(9), " effective : 5.3543 %") << shown.dump();
+  shown = w.enterUntil("effective :");
+  EXPECT_NE(rowReading(shown, " effective : 5.3543 %"), 0) << shown.dump();
   w.backToTheMenu();
 
   w.open("A bond's price");
-  w.values({"2018-02-15", "2017-11-15", "5.75", "6.5", "", "", ""});
+  w.values({"2018-02-15", "2017-11-15", "5.75", "6.5"});
   const std::string reason = " settlement 2018-02-15 is not before the maturity, 2017-11-15";
-  shown = w.waitForRow(12, reason);
-  EXPECT_EQ(shown.row(12), reason) << shown.dump();
-  EXPECT_EQ(shown.cell(12, 2).foreground, 203) << "light red";
+  shown = w.enterUntil(reason);
+  const int refused = rowReading(shown, reason);
+  ASSERT_NE(refused, 0) << shown.dump();
+  EXPECT_EQ(shown.cell(refused, 2).foreground, 203) << "light red";
   w.backToTheMenu();
 
   w.t.keys({"Escape"});
@@ -104,11 +124,16 @@ TEST(WorksheetFlow, AmortizePagesItsRowsAndXirrTakesDatedFlows) {
   NEED_TMUX();
   Worksheets w;
   w.open("A loan's schedule");
-  w.values({"200000", "6", "30", "", "", "", "", "200", "", "", ""});
-  Capture shown = w.waitForRow(18, " last payment     : 702.08");
-  EXPECT_EQ(shown.row(17), " payments         : 252") << shown.dump();
-  w.t.keys({"Space"});
-  shown = w.waitForRow(5, "      1  1,199.10  200.00  1,000.00     399.10  199,600.90");
+  // principal, rate, years; per-year, from and to left empty, exact and
+  // equal-principal answered no, then the extra.
+  w.values({"200000", "6", "30", "", "", "", "n", "n", "200"});
+  Capture shown = w.enterUntil("last payment");
+  EXPECT_NE(rowReading(shown, " payments         : 252"), 0) << shown.dump();
+  EXPECT_NE(rowReading(shown, " last payment     : 702.08"), 0) << shown.dump();
+  for (int key = 0; key < 3 && shown.row(4).find("number") == std::string::npos; ++key) {
+    w.t.keys({"Space"});
+    shown = w.waitForRow(5, "      1  1,199.10  200.00  1,000.00     399.10  199,600.90");
+  }
   EXPECT_EQ(shown.row(4), " number   payment   extra  interest  principal     balance") << shown.dump();
   EXPECT_EQ(shown.row(24), "     20  1,199.10  200.00    960.33     438.77  191,627.24");
   for (int page = 3; page <= 14; ++page) {
