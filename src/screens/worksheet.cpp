@@ -195,7 +195,8 @@ void Worksheet::showHelp(const Input& input) {
   const std::vector<std::string> lines = wrapped(text, screenColumns - 2);
   for (int k = 0; k < helpRows; ++k) {
     blankRow(c, helpRow + k);
-    if (static_cast<std::size_t>(k) < lines.size()) put(c, helpRow + k, 2, lines[static_cast<std::size_t>(k)], lightGrey);
+    if (static_cast<std::size_t>(k) < lines.size())
+      put(c, helpRow + k, 2, lines[static_cast<std::size_t>(k)], lightGrey);
   }
 }
 

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"coupon", "5.75"},
                        {"yield", "6.5"},
                        {"per-year", "3"}}},
-        SameWordsCase{"NoSuchDay", {"day-count", "2024-02-30", "2024-03-01"}, {{"start", "2024-02-30"}, {"end", "2024-03-01"}}},
+        SameWordsCase{
+            "NoSuchDay", {"day-count", "2024-02-30", "2024-03-01"}, {{"start", "2024-02-30"}, {"end", "2024-03-01"}}},
         // Longer than a row: it goes on on the next.
         SameWordsCase{"AnUnknownBasis",
                       {"day-count", "2024-01-31", "2024-03-01", "--basis", "bogus"},

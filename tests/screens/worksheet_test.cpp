@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorksheetCase{"BondPriceBetweenCoupons",
                       "bond-price",
                       {{"settlement", "2008-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}},
-                      {" settlement        : 2008-02-15", " maturity          : 2017-11-15", " clean price        : 94.6344",
-                       " accrued            : 1.4375", " dirty price        : 96.0719",
+                      {" settlement        : 2008-02-15", " maturity          : 2017-11-15",
+                       " clean price        : 94.6344", " accrued            : 1.4375", " dirty price        : 96.0719",
                        " previous coupon    : 2007-11-15", " days in period     : 180"}},
         WorksheetCase{"RateConvertedToEffective",
                       "rate-convert",
@@ -92,11 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {" nominal            : 5.25            may be left empty", " compounds-per-year : 4",
                        " nominal   : 5.2500 %", " effective : 5.3543 %"}},
         // An unknown left empty, a default taken and a flag answered no.
-        WorksheetCase{"TvmSolvesTheOneLeftEmpty",
-                      "tvm",
-                      {{"n", "360"}, {"rate", "6"}, {"pv", "200000"}, {"fv", "0"}, {"per-year", "12"}, {"begin", "n"}},
-                      {" begin              : N               [y/n]", " n      : 360", " pmt    : -1,199.10",
-                       " solved : pmt"}},
+        WorksheetCase{
+            "TvmSolvesTheOneLeftEmpty",
+            "tvm",
+            {{"n", "360"}, {"rate", "6"}, {"pv", "200000"}, {"fv", "0"}, {"per-year", "12"}, {"begin", "n"}},
+            {" begin              : N               [y/n]", " n      : 360", " pmt    : -1,199.10", " solved : pmt"}},
         WorksheetCase{"XirrOfDatedFlowsFromTheGrid",
                       "xirr",
                       {{"flow", "5\r" + examplePairs + "y"}},
@@ -114,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Worksheet, DrawsItsResultsInTheClassicColours) {
   ScreenHarness h;
-  h.runToKeyWait(worksheetOf("bond-price"),
-                 keysFor("bond-price",
-                         {{"settlement", "2008-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}}));
+  h.runToKeyWait(
+      worksheetOf("bond-price"),
+      keysFor("bond-price",
+              {{"settlement", "2008-02-15"}, {"maturity", "2017-11-15"}, {"coupon", "5.75"}, {"yield", "6.5"}}));
   EXPECT_EQ(foregrounds(h.screen(), 2, 2, 10), std::string(10, 'e'));
   EXPECT_EQ(backgrounds(h.screen(), 2, 2, 10), std::string(10, '1'));
   EXPECT_EQ(foregrounds(h.screen(), 4, 2, 20), std::string(20, 'e')) << "prompts in yellow";
@@ -138,7 +139,8 @@ TEST(Worksheet, ExplainsTheFieldBeingEditedBelow) {
 // 252 payments: the results, then twenty rows a page under the columns' names,
 // then the totals.
 TEST(Worksheet, PagesALongScheduleAKeyAPage) {
-  const std::string keys = keysFor("amortize", {{"principal", "200000"}, {"rate", "6"}, {"years", "30"}, {"extra", "200"}});
+  const std::string keys =
+      keysFor("amortize", {{"principal", "200000"}, {"rate", "6"}, {"years", "30"}, {"extra", "200"}});
   const std::string heading = " number   payment   extra  interest  principal     balance";
   ScreenHarness h;
   h.runToKeyWait(worksheetOf("amortize"), keys);
@@ -236,23 +238,22 @@ std::map<std::string, std::string> exampleBondWith(const std::string& name, cons
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, Refusals,
-    testing::Values(RefusalCase{"SettlementAfterMaturity", "bond-price", exampleBondWith("settlement", "2018-02-15"),
-                                "settlement 2018-02-15 is not before the maturity, 2017-11-15"},
-                    RefusalCase{"NoRateGiven", "rate-convert", {{"compounds-per-year", "4"}},
-                                "give one of --nominal and --effective"},
-                    RefusalCase{"NotANumber", "bond-price", exampleBondWith("coupon", "5,75"),
-                                "coupon '5,75' is not a number"},
-                    RefusalCase{"ARequiredValueLeftEmpty", "bond-price", exampleBondWith("coupon", ""),
-                                "missing coupon"},
-                    RefusalCase{"NoFlows", "irr", {{"flow", "0"}}, "needs at least 1 flow; 0 given"}),
+    testing::Values(
+        RefusalCase{"SettlementAfterMaturity", "bond-price", exampleBondWith("settlement", "2018-02-15"),
+                    "settlement 2018-02-15 is not before the maturity, 2017-11-15"},
+        RefusalCase{
+            "NoRateGiven", "rate-convert", {{"compounds-per-year", "4"}}, "give one of --nominal and --effective"},
+        RefusalCase{"NotANumber", "bond-price", exampleBondWith("coupon", "5,75"), "coupon '5,75' is not a number"},
+        RefusalCase{"ARequiredValueLeftEmpty", "bond-price", exampleBondWith("coupon", ""), "missing coupon"},
+        RefusalCase{"NoFlows", "irr", {{"flow", "0"}}, "needs at least 1 flow; 0 given"}),
     CaseName{});
 
 // Calculations of the test's own, for what no catalogued calculator does on demand.
 struct Probe {
   double x = 0;
 };
-constexpr catalogue::Field<Probe> probeX{{.name = "x", .meaning = "what the probe reports", .kind = catalogue::Kind::number},
-                                         &Probe::x};
+constexpr catalogue::Field<Probe> probeX{
+    {.name = "x", .meaning = "what the probe reports", .kind = catalogue::Kind::number}, &Probe::x};
 
 Calculator probe(std::string_view name, void (*compute)(const Probe&, Adjustments&, catalogue::Report&)) {
   return Calculator(catalogue::Declaration<Probe>{.name = name,
@@ -289,8 +290,8 @@ TEST(MoreCalculators, ListsEveryCalculatorWithoutAScreenOnOneSubmenu) {
   EXPECT_EQ(h.row(2), "  More Calculators");
   for (std::size_t k = 0; k < listed.size(); ++k) {
     const std::string number = std::to_string(k + 1);
-    EXPECT_EQ(h.row(5 + static_cast<int>(k)),
-              "    [" + std::string(number.size() == 1 ? " " : "") + number + "]  " + std::string(listed[k]->description))
+    EXPECT_EQ(h.row(5 + static_cast<int>(k)), "    [" + std::string(number.size() == 1 ? " " : "") + number + "]  " +
+                                                  std::string(listed[k]->description))
         << h.dump();
   }
   const int selectionRow = 4 + static_cast<int>(listed.size()) + 2;

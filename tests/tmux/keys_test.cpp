@@ -153,7 +153,7 @@ TEST_F(AtTheMenu, CtrlSAndCtrlQReachTheProgramWithoutStoppingOutput) {
 
 TEST_F(AtTheMenu, KeysTypedAheadAreTakenInOrder) {
   // An invalid selection, a re-prompt, then F1: all sent before any is read.
-  t().keys({"1", "3", "Enter", "4", "F1"});
+  t().keys({"1", "4", "Enter", "4", "F1"});
   expectCardThenBack();
 }
 

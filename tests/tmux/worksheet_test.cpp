@@ -37,8 +37,9 @@ class Worksheets {
       if (text.find(description) == std::string::npos) continue;
       const std::size_t open = text.find('[');
       enter(text.substr(open + 1, text.find(']') - open - 1));
-      EXPECT_TRUE(t.waitFor([&](const Capture& c) { return c.row(2).find(description) != std::string::npos; })
-                      .contains(std::string(description)))
+      EXPECT_TRUE(t.waitFor([&](const Capture& c) {
+                     return c.row(2).find(description) != std::string::npos;
+                   }).contains(std::string(description)))
           << t.capture().dump();
       return t.capture();
     }
@@ -79,8 +80,9 @@ class Worksheets {
 
   void backToTheMenu() {
     t.keys({"x"});
-    EXPECT_TRUE(t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && menuField(c) == "░░"; })
-                    .contains("MAIN MENU"))
+    EXPECT_TRUE(t.waitFor([](const Capture& c) {
+                   return c.contains("MAIN MENU") && menuField(c) == "░░";
+                 }).contains("MAIN MENU"))
         << t.capture().dump();
   }
 
