@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "irr",
                       {{"flow", "4\r-10000\r3000\r4200\r6800\r"}},
                       {" flow              : 4               how many", " irr : 16.3406 %"}},
-        // Flows with two rates give a row each.
+        // Flows with two rates give both.
         WorksheetCase{"IrrWithTwoRatesListsBoth",
                       "irr",
                       {{"flow", "3\r-100\r230\r-132\r"}},
-                      {"       irr", " 10.0000 %", " 20.0000 %"}}),
+                      {" irr : 10.0000 %", " irr : 20.0000 %"}}),
     CaseName{});
 
 TEST(Worksheet, DrawsItsResultsInTheClassicColours) {
