@@ -52,6 +52,7 @@ const auto timeValue = std::to_array<const Calculator*>({
     &tvm::calculator,
     &irr::calculator,
     &mirr::calculator,
+    &fvSchedule::calculator,
 });
 const auto bondsAndDates = std::to_array<const Calculator*>({
     &bondYield::calculator,
@@ -65,6 +66,8 @@ const auto bondsAndDates = std::to_array<const Calculator*>({
 const auto schedules = std::to_array<const Calculator*>({
     &decliningBalance::calculator,
     &amortize::calculator,
+});
+const auto papers = std::to_array<const Calculator*>({
     &discountPrice::calculator,
     &discountYield::calculator,
     &discountRate::calculator,
@@ -75,7 +78,6 @@ const auto schedules = std::to_array<const Calculator*>({
     &maturityYield::calculator,
     &accrued::calculator,
     &accruedAtMaturity::calculator,
-    &fvSchedule::calculator,
     &fractionalPrice::calculator,
 });
 // clang-format on
@@ -84,6 +86,7 @@ const auto groups = std::to_array<Group>({
     {"Time Value and Rates of Return", timeValue},
     {"Bonds, Dates and Rates", bondsAndDates},
     {"Schedules", schedules},
+    {"Papers of the Money Market", papers},
 });
 
 const std::vector<const Calculator*>& all() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -280,32 +281,67 @@ TEST(Worksheet, ACalculationErrorGoesStraightBackToTheMainMenu) {
   EXPECT_EQ(h.run([&](Ui& ui) { worksheetScreen(ui, failing); }, "2\r"), Ending::calculationError);
 }
 
-TEST(MoreCalculators, ListsEveryCalculatorWithoutAScreenOnOneSubmenu) {
-  std::vector<const Calculator*> listed;
-  for (const catalogue::Group& group : catalogue::groupsWithoutScreens())
-    listed.insert(listed.end(), group.calculators.begin(), group.calculators.end());
-  ASSERT_LE(listed.size(), mostSubmenuItems);
-  ScreenHarness h;
-  h.runToKeyWait(moreCalculatorsScreen, "");
-  EXPECT_EQ(h.row(2), "  More Calculators");
-  for (std::size_t k = 0; k < listed.size(); ++k) {
+// A submenu's items from row 5, numbered in two digits once there are more
+// than nine, and its selection field two rows below them.
+void expectList(const ScreenHarness& h, const std::string& title, const std::vector<std::string_view>& items) {
+  EXPECT_EQ(h.row(2), title) << h.dump();
+  const bool twoDigits = items.size() > 9;
+  for (std::size_t k = 0; k < items.size(); ++k) {
     const std::string number = std::to_string(k + 1);
-    EXPECT_EQ(h.row(5 + static_cast<int>(k)), "    [" + std::string(number.size() == 1 ? " " : "") + number + "]  " +
-                                                  std::string(listed[k]->description))
+    EXPECT_EQ(h.row(5 + static_cast<int>(k)), "    [" + std::string(twoDigits && number.size() == 1 ? " " : "") +
+                                                  number + "]  " + std::string(items[k]))
         << h.dump();
   }
-  const int selectionRow = 4 + static_cast<int>(listed.size()) + 2;
-  EXPECT_EQ(h.row(selectionRow), "    Your Selection [#] : ░░");
-  EXPECT_EQ(foregrounds(h.screen(), 5, 5, 6), "ffefff");
+  EXPECT_EQ(h.row(4 + static_cast<int>(items.size()) + 2),
+            std::string("    Your Selection [#] : ") + (twoDigits ? "░░" : "░"));
+  EXPECT_EQ(foregrounds(h.screen(), 5, 5, 3), twoDigits ? "ffe" : "fef");
+}
 
-  for (std::size_t k = 0; k < listed.size(); ++k) {
-    ScreenHarness chosen;
-    chosen.runToKeyWait(moreCalculatorsScreen, std::to_string(k + 1) + "\r");
-    EXPECT_EQ(chosen.row(2), "  " + std::string(listed[k]->description)) << listed[k]->name;
+std::vector<std::string_view> descriptions(std::span<const Calculator* const> calculators) {
+  std::vector<std::string_view> texts;
+  for (const Calculator* calculator : calculators) texts.push_back(calculator->description);
+  return texts;
+}
+
+// Every calculator without a classic screen opens from menu 13: on one
+// submenu, or on the submenu of its group.
+TEST(MoreCalculators, ListsEveryCalculatorWithoutAScreen) {
+  const auto groups = catalogue::groupsWithoutScreens();
+  std::vector<const Calculator*> every;
+  for (const catalogue::Group& group : groups)
+    every.insert(every.end(), group.calculators.begin(), group.calculators.end());
+  ASSERT_FALSE(every.empty());
+
+  ScreenHarness h;
+  h.runToKeyWait(moreCalculatorsScreen, "");
+  if (every.size() <= mostSubmenuItems) {
+    expectList(h, "  More Calculators", descriptions(every));
+    for (std::size_t k = 0; k < every.size(); ++k) {
+      ScreenHarness chosen;
+      chosen.runToKeyWait(moreCalculatorsScreen, std::to_string(k + 1) + "\r");
+      EXPECT_EQ(chosen.row(2), "  " + std::string(every[k]->description)) << every[k]->name;
+    }
+  } else {
+    std::vector<std::string_view> titles;
+    for (const catalogue::Group& group : groups) titles.push_back(group.title);
+    expectList(h, "  More Calculators", titles);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      ASSERT_LE(groups[g].calculators.size(), mostSubmenuItems) << groups[g].title;
+      const std::string group = std::to_string(g + 1) + "\r";
+      ScreenHarness list;
+      list.runToKeyWait(moreCalculatorsScreen, group);
+      expectList(list, "  " + std::string(groups[g].title), descriptions(groups[g].calculators));
+      for (std::size_t k = 0; k < groups[g].calculators.size(); ++k) {
+        ScreenHarness chosen;
+        chosen.runToKeyWait(moreCalculatorsScreen, group + std::to_string(k + 1) + "\r");
+        EXPECT_EQ(chosen.row(2), "  " + std::string(groups[g].calculators[k]->description))
+            << groups[g].calculators[k]->name;
+      }
+    }
   }
   for (const char* other : {"0\r", "\r", "99\r"}) {
-    ScreenHarness h2;
-    EXPECT_EQ(h2.run(moreCalculatorsScreen, other), Ending::mainMenu) << other;
+    ScreenHarness left;
+    EXPECT_EQ(left.run(moreCalculatorsScreen, other), Ending::mainMenu) << other;
   }
 }
 
@@ -331,6 +367,15 @@ TEST(MoreCalculators, ListsGroupsOnceTheyNoLongerFitOneSubmenu) {
   EXPECT_EQ(group.row(2), "  Second Kind") << group.dump();
   EXPECT_EQ(group.row(5), "    [ 1]  A probe");
   EXPECT_EQ(group.row(20), "    [16]  A probe");
+
+  // One fewer fits one submenu, numbered in two digits.
+  const std::vector<catalogue::Group> fitting{{"First Kind", first},
+                                              {"Second Kind", std::span(second).first(second.size() - 1)}};
+  ScreenHarness one;
+  one.runToKeyWait([&](Ui& ui) { moreCalculatorsSubmenu(ui, fitting); }, "");
+  EXPECT_EQ(one.row(5), "    [ 1]  A probe") << one.dump();
+  EXPECT_EQ(one.row(22), "    [18]  A probe");
+  EXPECT_EQ(one.row(24), "    Your Selection [#] : ░░");
 
   ScreenHarness opened;
   opened.runToKeyWait(screen, "1\r3\r");

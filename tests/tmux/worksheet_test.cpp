@@ -26,25 +26,35 @@ class Worksheets {
     t.keys({"Space"});
   }
 
-  // From the main menu, menu 13 and the calculator of the description given.
+  // From the main menu, menu 13 and the calculator of the description given:
+  // on menu 13's own list, or on the list of one of the groups it lists.
   Capture open(std::string_view description) {
-    const Capture menu = t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && menuField(c) == "░░"; });
-    EXPECT_EQ(menu.row(16), "  [13]  More Calculators") << menu.dump();
-    enter("13");
-    const Capture list = t.waitFor([](const Capture& c) { return c.contains("More Calculators"); });
-    for (int row = 5; row <= 22; ++row) {
-      const std::string text = list.row(row);
-      if (text.find(description) == std::string::npos) continue;
-      const std::size_t open = text.find('[');
-      enter(text.substr(open + 1, text.find(']') - open - 1));
-      EXPECT_TRUE(t.waitFor([&](const Capture& c) {
-                     return c.row(2).find(description) != std::string::npos;
-                   }).contains(std::string(description)))
-          << t.capture().dump();
-      return t.capture();
+    int groups = 0;
+    for (int group = 0; group <= groups; ++group) {
+      const Capture menu = t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && menuField(c) == "░░"; });
+      EXPECT_EQ(menu.row(16), "  [13]  More Calculators") << menu.dump();
+      enter("13");
+      Capture list = t.waitFor([](const Capture& c) { return c.row(2) == "  More Calculators"; });
+      if (group == 0) {
+        while (list.row(5 + groups).find("    [") == 0) ++groups;
+      } else {
+        enter(std::to_string(group));
+        list = t.waitFor([](const Capture& c) { return c.row(2) != "  More Calculators"; });
+      }
+      for (int row = 5; row <= 22; ++row) {
+        const std::string text = list.row(row);
+        if (text.find(description) == std::string::npos) continue;
+        const std::size_t at = text.find('[');
+        enter(text.substr(at + 1, text.find(']') - at - 1));
+        const Capture opened =
+            t.waitFor([&](const Capture& c) { return c.row(2).find(description) != std::string::npos; });
+        EXPECT_TRUE(opened.row(2).find(description) != std::string::npos) << opened.dump();
+        return opened;
+      }
+      enter("0");  // no such item: back to the main menu
     }
-    ADD_FAILURE() << "no " << description << "\n" << list.dump();
-    return list;
+    ADD_FAILURE() << "no " << description << "\n" << t.capture().dump();
+    return t.capture();
   }
 
   void enter(std::string_view text) {
