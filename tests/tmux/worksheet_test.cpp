@@ -31,7 +31,10 @@ class Worksheets {
   Capture open(std::string_view description) {
     int groups = 0;
     for (int group = 0; group <= groups; ++group) {
-      const Capture menu = t.waitFor([](const Capture& c) { return c.contains("MAIN MENU") && menuField(c) == "░░"; });
+      // Whole, not half drawn: its last entry and the empty field.
+      const Capture menu = t.waitFor([](const Capture& c) {
+        return c.contains("MAIN MENU") && menuField(c) == "░░" && c.row(16) == "  [13]  More Calculators";
+      });
       EXPECT_EQ(menu.row(16), "  [13]  More Calculators") << menu.dump();
       enter("13");
       Capture list = t.waitFor([](const Capture& c) { return c.row(2) == "  More Calculators"; });
