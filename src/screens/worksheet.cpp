@@ -283,13 +283,13 @@ void Worksheet::refuse(const std::string& reason, int row) {
 
 // ---- Showing ------------------------------------------------------------
 
-struct Piece {
+struct ColouredPiece {
   std::string text;
   int foreground;
   int background = black;
 };
-struct Line {
-  std::vector<Piece> pieces;
+struct ShownLine {
+  std::vector<ColouredPiece> pieces;
   bool heading = false;  // the columns' names, repeated atop each page of rows
 };
 
@@ -303,7 +303,7 @@ class Collected : public catalogue::Report {
   }
   void totals(std::vector<Value> values) override { take(totals_, std::move(values)); }
 
-  std::vector<Line> lines(const Adjustments& notes) const;
+  std::vector<ShownLine> lines(const Adjustments& notes) const;
 
  private:
   static void requireFinite(const std::vector<Value>& values) {
@@ -343,13 +343,13 @@ std::string padded(std::string text, std::size_t width, bool right) {
   return right ? fill + text : text + fill;
 }
 
-std::vector<Line> Collected::lines(const Adjustments& notes) const {
-  std::vector<Line> out;
+std::vector<ShownLine> Collected::lines(const Adjustments& notes) const {
+  std::vector<ShownLine> out;
   std::size_t labelWidth = 0;
   for (const Value& v : results_) labelWidth = std::max(labelWidth, labelOf(v.key).size());
   for (const Value& v : totals_) labelWidth = std::max(labelWidth, labelOf(v.key).size() + 6);
   const auto labelled = [&](const std::string& label, const std::string& text) {
-    return Line{{{padded(label, labelWidth, false) + " : ", white}, {text, lightCyan}}};
+    return ShownLine{{{padded(label, labelWidth, false) + " : ", white}, {text, lightCyan}}};
   };
   for (const Value& v : results_) out.push_back(labelled(labelOf(v.key), v.text));
   for (const Adjustment& note : notes) out.push_back({{{"note: " + note.field + " " + note.note, lightGrey}}});
@@ -420,10 +420,10 @@ void Worksheet::run() {
   if (!reason.empty()) refuse(reason, messageRow);
 
   for (int k = 0; k < helpRows; ++k) blankRow(c, helpRow + k);
-  const std::vector<Line> lines = collected.lines(notes);
-  const Line* heading = nullptr;
+  const std::vector<ShownLine> lines = collected.lines(notes);
+  const ShownLine* heading = nullptr;
   row = messageRow;
-  for (const Line& line : lines) {
+  for (const ShownLine& line : lines) {
     if (line.heading) heading = &line;
     if (row > lastRow) {
       // A full page: the next after a key, under the title (and the columns' names).
@@ -431,13 +431,13 @@ void Worksheet::run() {
       drawTitle();
       row = firstInputRow;
       if (heading != nullptr && !line.heading) {
-        for (const Piece& piece : heading->pieces) put(c, row, 1, piece.text, piece.foreground, piece.background);
+        for (const ColouredPiece& piece : heading->pieces) put(c, row, 1, piece.text, piece.foreground, piece.background);
         ++row;
       }
       if (line.pieces.empty()) continue;
     }
     int column = line.heading ? 1 : 2;
-    for (const Piece& piece : line.pieces) {
+    for (const ColouredPiece& piece : line.pieces) {
       put(c, row, column, piece.text, piece.foreground, piece.background);
       column += static_cast<int>(piece.text.size());
     }
