@@ -431,7 +431,8 @@ void Worksheet::run() {
       drawTitle();
       row = firstInputRow;
       if (heading != nullptr && !line.heading) {
-        for (const ColouredPiece& piece : heading->pieces) put(c, row, 1, piece.text, piece.foreground, piece.background);
+        for (const ColouredPiece& piece : heading->pieces)
+          put(c, row, 1, piece.text, piece.foreground, piece.background);
         ++row;
       }
       if (line.pieces.empty()) continue;
