@@ -52,7 +52,7 @@ int wholeNumber(const Input& input, double given) {
   return static_cast<int>(given);
 }
 
-void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
+void lenderStatement(const amortize::In& in, Adjustments& notes, Report& report) {
   LenderTerms terms{.principal = in.principal,
                     .ratePercent = in.ratePercent,
                     .years = in.years.value_or(0),
@@ -80,6 +80,13 @@ void lenderStatement(const amortize::In& in, Adjustments&, Report& report) {
         std::vector<Value> results{amount("payment", schedule.payment), count("payments", schedule.payments)};
         if (early) {
           const EarlySavings saved = earlySavings(terms);
+          // A payment of one's own below the term's can cost more than the
+          // extras save: the figures below 0 say how much more.
+          if (saved.paymentsSaved < 0 || saved.interestSaved < 0) {
+            notes.push_back({"payment", numberWords(in.payment ? in.payment->value() : 0) +
+                                            " pays less a period than the term's own payment: the saved figures "
+                                            "below 0 are what it costs beyond the term's schedule"});
+          }
           results.push_back(amount("last_payment", saved.lastPayment));
           results.push_back(amount("interest", saved.interest));
           results.push_back(count("payments_without", saved.paymentsWithout));
@@ -140,8 +147,14 @@ const Calculator amortize::calculator{Declaration<amortize::In>{
              "balance to 0.00: every amount is the exact decimal result of the values as typed, rounded\n"
              "once. An extra, lumps and a payment of one's own go to the principal and end the loan\n"
              "early; the rows then show the extra, and the results add the schedule without them: its\n"
-             "payments and interest, and the payments and interest saved. The totals are those of\n"
-             "payments --from to --to (extras included), with the balance after --to.\n"
+             "payments and interest, and the payments and interest saved. The last payment in the\n"
+             "results is everything paid that period, the extra and any lump it still needs included\n"
+             "(its row splits it into payment and extra). With --years, a --payment must repay the loan\n"
+             "within the term, which bounds the schedule: it ends the loan early and the savings are\n"
+             "against the term's own schedule; one that would leave a balance at the term's end is\n"
+             "refused as conflicting with --years (leave --years out to pay until the balance is 0).\n"
+             "Savings below 0 (a payment below the term's own, with extras) come with a note. The\n"
+             "totals are those of payments --from to --to (extras included), with the balance after --to.\n"
              "With --equal-principal every payment repays the principal over the number of payments (in\n"
              "cents; the last takes the rest) and the period's interest on the balance, so the payments\n"
              "fall; the payment shown is the first. A spreadsheet's ISPMT is the interest of one such\n"

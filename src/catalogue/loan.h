@@ -86,7 +86,8 @@ inline constexpr Field<In> years{{.name = "years",
                                   .meaning = "the term, a whole number of payments",
                                   .kind = Kind::number,
                                   .optional = true,
-                                  .leftOut = "only with --payment: the schedule runs until the balance is 0",
+                                  .leftOut = "only with --payment: the schedule runs until the balance is 0 (given "
+                                             "with --payment, the payment must repay the loan within the term)",
                                   .inOrder = false},
                                  &In::years};
 inline constexpr Field<In> perYear{

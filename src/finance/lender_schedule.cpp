@@ -152,6 +152,11 @@ struct Ledger {
   std::function<Amount(int)> extraWith;
   std::function<double(Amount)> shown;
   bool equalShare = false;
+  // A payment of one's own within a term: the term bounds the schedule, and a
+  // payment that leaves a balance at its end is refused rather than made up
+  // by a last payment larger than the others.
+  bool ownPaymentWithinTerm = false;
+  double termPayment = 0;  // the term's own payment, for the refusal's words
 };
 
 // Each row of the schedule in order, computed one at a time; yields how many
@@ -168,6 +173,12 @@ int visitRows(const Ledger<Amount>& ledger, const RowVisitor& visit) {
     const Amount due = balance + interest;
     const Amount payment = ledger.equalShare ? ledger.payment + interest : ledger.payment;
     const bool last = number == ledger.termCount || payment + extra >= due;
+    if (last && ledger.ownPaymentWithinTerm && payment + extra < due) {
+      refuseInput("payment", ledger.shown(ledger.payment),
+                  "does not repay the loan within the term's " + std::to_string(ledger.termCount) +
+                      " payments (the term's own payment is " + numberWords(ledger.termPayment) +
+                      "): --years and --payment conflict; leave --years out to pay until the balance is 0");
+    }
     if (last) {
       // The regular payment first, then as much of the extra as the balance
       // still needs; at the term's end the payment takes what is left.
@@ -233,7 +244,7 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
   const Ledger<Cents> ledger{
       principal,
       payment,
-      terms.payment ? 0 : count,
+      count,
       interestOn,
       [&](int number) {
         Cents paid = number >= terms.extraFrom ? extra : 0;
@@ -242,6 +253,8 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
       },
       [](Cents cents) { return dollarsOf(cents); },
       terms.equalPrincipal,
+      terms.payment && count > 0,
+      terms.payment && count > 0 ? dollarsOf(annuityPaymentCents(principal, i, count)) : 0,
   };
   const Cents firstPayment = terms.equalPrincipal ? payment + interestOn(principal) : payment;
   return scheduleOf(ledger, visit, dollarsOf(firstPayment), false);
@@ -260,10 +273,12 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
     refuseInput("payment", payment,
                 "does not pay more than the first period's interest, " + numberWords(principal * i));
   }
+  const double termPayment =
+      i == 0 || count == 0 ? (count == 0 ? 0 : principal / count) : principal * i / -std::expm1(-count * std::log1p(i));
   const Ledger<double> ledger{
       principal,
       payment,
-      terms.payment ? 0 : count,
+      count,
       [i](double balance) { return finiteResult("interest", balance * i); },
       [&](int number) {
         double paid = number >= terms.extraFrom ? terms.extra.value() : 0;
@@ -272,6 +287,8 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
       },
       [](double amount) { return amount; },
       terms.equalPrincipal,
+      terms.payment && count > 0,
+      termPayment,
   };
   return scheduleOf(ledger, visit, terms.equalPrincipal ? finiteResult("payment", share + principal * i) : payment,
                     true);

@@ -31,7 +31,8 @@ struct LenderTerms {
   bool equalPrincipal = false;
   // Paying early: an extra amount with every payment from extraFrom on, lump
   // sums with given payments, and a payment of one's own in place of the
-  // term's, with which the schedule runs until the balance is 0.
+  // term's, with which the schedule runs until the balance is 0, within the
+  // term where years are given.
   Decimal extra;
   int extraFrom = 1;
   std::vector<LumpPayment> lumps;
@@ -58,7 +59,9 @@ struct LenderSchedule {
 // exact value), or the payment given; each period's interest on the balance is
 // rounded to cents; principal = payment - interest + extra. The last payment
 // pays the balance and its interest, so the balance ends at exactly 0: the
-// term's last, or the first that the payment and extras clear. With exact,
+// term's last, or the first that the payment and extras clear. A payment of
+// one's own with a term must clear the balance within it: one that would
+// leave a balance at the term's end is refused. With exact,
 // nothing is rounded. With equal principal each payment is the share of the
 // principal and the period's interest, and the last takes the balance. Raises
 // InputRefused for a principal that is not above 0

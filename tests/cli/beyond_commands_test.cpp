@@ -338,6 +338,19 @@ TEST(BeyondCommands, PayingEarlyAddsAnExtraColumnAndTheTotalRecordSumsIt) {
             "total,2398.20,10000.00,1978.59,10419.61,187543.99\r\n");
 }
 
+// 300 a month against the term's 443.21, with 5,000 at payment 23: 185.45 more
+// interest than the term's schedule (worked out in gnumeric), said in a note.
+TEST(BeyondCommands, SavingsBelowZeroComeWithANote) {
+  const Printed r = run({"amortize", "--principal", "10000", "--rate", "6", "--years", "2", "--payment", "300",
+                         "--lump", "23:5000", "--to", "1"});
+  ASSERT_EQ(r.status, exitOk) << r.err;
+  EXPECT_NE(r.out.find("interest saved   : -185.45\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("last payment     : 4,222.39\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err,
+            "pvns: amortize: note: payment 300 pays less a period than the term's own payment: the saved figures "
+            "below 0 are what it costs beyond the term's schedule\n");
+}
+
 TEST(BeyondCommands, ListShowsThemBesideTheOthers) {
   const Printed r = run({"list"});
   for (const std::string name : {"tvm", "irr", "mirr", "bond-yield", "days-360", "depreciation-db", "amortize"})
@@ -458,6 +471,11 @@ const std::vector<Mistake> mistakes = {
      {"amortize", "--principal", "1000", "--rate", "6", "--years", "1", "--equal-principal", "--lump", "3:100"},
      exitUsage,
      "pvns: amortize: --equal-principal repays the same principal every period: no --extra, --lump or --payment"},
+    {"AmortizePaymentOutlastsTheTerm",
+     {"amortize", "--principal", "10000", "--rate", "6", "--years", "2", "--payment", "100"},
+     exitRefused,
+     "pvns: amortize: payment 100 does not repay the loan within the term's 24 payments (the term's own payment is "
+     "443.21): --years and --payment conflict; leave --years out to pay until the balance is 0"},
     {"AmortizeNoRate",
      {"amortize", "--principal", "1000", "--years", "1"},
      exitUsage,

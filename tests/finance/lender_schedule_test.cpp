@@ -288,11 +288,37 @@ TEST(EarlyPayments, APaymentOfOnesOwnRunsUntilTheBalanceIsPaid) {
   ASSERT_EQ(schedule.rows.size(), 221u);
   EXPECT_EQ(schedule.rows.back().payment, 407.63);
   EXPECT_EQ(lenderTotals(schedule).interest, 130407.63);
-  // Beside a term, the term's schedule is the one compared with.
+  // Beside a term, which bounds it, the schedule is the same and the term's
+  // own schedule is the one compared with.
   own.years = 30;
+  const LenderSchedule within = lenderSchedule(own);
+  ASSERT_EQ(within.rows.size(), 221u);
+  EXPECT_EQ(within.rows.back().payment, 407.63);
   const EarlySavings saved = earlySavings(own);
   EXPECT_EQ(saved.paymentsSaved, 139);
   EXPECT_EQ(saved.interestSaved, 101269.41);
+}
+
+// 10,000 at 6 % over two years is 443.21 a month (PMT), 636.94 of interest in
+// all; 300 a month with 5,000 more at payment 23 ends with that payment,
+// 822.39 of interest and a last payment of 4,222.39, everything paid that
+// month: 185.45 more interest than the term's schedule (both schedules
+// worked out in gnumeric, each month's interest rounded to cents).
+TEST(EarlyPayments, APaymentBelowTheTermsCanCostMoreThanTheExtrasSave) {
+  LenderTerms terms{10000, 6, 2, 12};
+  terms.payment = 300;
+  terms.lumps = {{23, 5000}};
+  const EarlySavings saved = earlySavings(terms);
+  EXPECT_EQ(saved.payments, 23);
+  EXPECT_EQ(saved.lastPayment, 4222.39);
+  EXPECT_EQ(saved.interest, 822.39);
+  EXPECT_EQ(saved.paymentsWithout, 24);
+  EXPECT_EQ(saved.interestWithout, 636.94);
+  EXPECT_EQ(saved.paymentsSaved, 1);
+  EXPECT_EQ(saved.interestSaved, -185.45);
+  const LenderSchedule schedule = lenderSchedule(terms);
+  EXPECT_EQ(schedule.rows.back().payment, 300);  // the last row splits it: the payment, then the lump it needs
+  EXPECT_EQ(schedule.rows.back().extra, 3922.39);
 }
 
 TEST(EarlyPayments, RefusesWhatCannotPayTheLoanOff) {
@@ -316,6 +342,10 @@ TEST(EarlyPayments, RefusesWhatCannotPayTheLoanOff) {
   extraTooLate.extraFrom = 13;
   LenderTerms tooSlow{200000, 0.0001, 0, 12};
   tooSlow.payment = 0.03;
+  LenderTerms outlastsTheTerm{10000, 6, 2, 12};
+  outlastsTheTerm.payment = 100;
+  LenderTerms outlastsTheTermExactly = outlastsTheTerm;
+  outlastsTheTermExactly.exact = true;
   const Case cases[] = {
       {"a payment of only the interest", interestOnly, "payment",
        "1000 does not pay more than the first period's interest, 1000"},
@@ -324,6 +354,12 @@ TEST(EarlyPayments, RefusesWhatCannotPayTheLoanOff) {
       {"a negative extra", negativeExtra, "extra", "-5 is below 0"},
       {"an extra from after the end", extraTooLate, "extra-from", "13 is after the last payment, 12"},
       {"a payment that takes too long", tooSlow, "payment", "0.03 does not pay the loan off within 100,000 payments"},
+      {"a payment that outlasts the term", outlastsTheTerm, "payment",
+       "100 does not repay the loan within the term's 24 payments (the term's own payment is 443.21): --years and "
+       "--payment conflict; leave --years out to pay until the balance is 0"},
+      {"... unrounded", outlastsTheTermExactly, "payment",
+       "100 does not repay the loan within the term's 24 payments (the term's own payment is 443.20610252756904): "
+       "--years and --payment conflict; leave --years out to pay until the balance is 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
