@@ -53,6 +53,7 @@ const auto timeValue = std::to_array<const Calculator*>({
     &irr::calculator,
     &mirr::calculator,
     &fvSchedule::calculator,
+    &doublingTime::calculator,
 });
 const auto bondsAndDates = std::to_array<const Calculator*>({
     &bondYield::calculator,

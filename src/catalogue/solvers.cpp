@@ -4,6 +4,7 @@
 
 #include "catalogue/values.h"
 #include "finance/binary64.h"
+#include "finance/doubling_time.h"
 #include "finance/irr.h"
 #include "finance/tvm_solve.h"
 
@@ -119,6 +120,22 @@ const Calculator mirr::calculator{Declaration<mirr::In>{
           report.results({percent("mirr", mirrPercent(in.flows, in.financeRate, in.reinvestRate))});
         },
     .examples = {"-10000 3000 4200 6800 --finance-rate 10 --reinvest-rate 12"},
+}};
+
+const Calculator doublingTime::calculator{Declaration<doublingTime::In>{
+    .name = "doubling-time",
+    .description = "Periods a sum takes to double: the rule of 72 and the exact count",
+    .precision = Precision::binary64,
+    .inputs = {doublingTime::rate},
+    .results = {"rule_of_72", "periods"},
+    .compute =
+        [](const doublingTime::In& in, Adjustments&, Report& report) {
+          const DoublingTime time = pvns::doublingTime(in.ratePercent);
+          report.results({decimals("rule_of_72", time.byRuleOf72, 4), decimals("periods", time.periods, 4)});
+        },
+    .examples = {"8", "--rate 0.5"},
+    .about = "The rule of 72 divides 72 by the rate in percent; the exact count is ln 2 / ln(1 + rate). The "
+             "rule runs long below 8 % and short above it.",
 }};
 
 }  // namespace pvns::catalogue

@@ -114,4 +114,14 @@ inline constexpr Field<In> reinvestRate{
 extern const Calculator calculator;
 }  // namespace mirr
 
+namespace doublingTime {
+struct In {
+  double ratePercent = 0;
+};
+inline constexpr Field<In> rate{
+    {.name = "rate", .meaning = "the rate a period in percent, compounded each period", .kind = Kind::number},
+    &In::ratePercent};
+extern const Calculator calculator;
+}  // namespace doublingTime
+
 }  // namespace pvns::catalogue

@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "irr",
                       {{"flow", "4\r-10000\r3000\r4200\r6800\r"}},
                       {" flow              : 4               how many", " irr : 16.3406 %"}},
+        // Declared, with no screen code: it shows here as every calculator does.
+        WorksheetCase{"DoublingTimeByTheRuleOf72",
+                      "doubling-time",
+                      {{"rate", "8"}},
+                      {" rate              : 8", " rule of 72 : 9.0000", " periods    : 9.0065"}},
         // Flows with two rates give both.
         WorksheetCase{"IrrWithTwoRatesListsBoth",
                       "irr",
