@@ -124,7 +124,7 @@ const Calculator mirr::calculator{Declaration<mirr::In>{
 
 const Calculator doublingTime::calculator{Declaration<doublingTime::In>{
     .name = "doubling-time",
-    .description = "Periods a sum takes to double: the rule of 72 and the exact count",
+    .description = "Periods for a sum to double: the rule of 72 and exactly",
     .precision = Precision::binary64,
     .inputs = {doublingTime::rate},
     .results = {"rule_of_72", "periods"},
