@@ -191,6 +191,12 @@ void Worksheet::drawPrompt(const Input& input, int row) {
 void Worksheet::showHelp(const Input& input) {
   Console& c = ui_.console;
   std::string text(input.meaning);
+  // A word input offers its words, where its meaning names none of them.
+  const auto named = [&](std::string_view word) { return input.meaning.find(word) != std::string_view::npos; };
+  if (!input.words.empty() && std::none_of(input.words.begin(), input.words.end(), named)) {
+    text += "; one of:";
+    for (const std::string_view word : input.words) text += " " + std::string(word);
+  }
   if (input.optional && !input.leftOut.empty()) text += "; left empty: " + std::string(input.leftOut);
   const std::vector<std::string> lines = wrapped(text, screenColumns - 2);
   for (int k = 0; k < helpRows; ++k) {

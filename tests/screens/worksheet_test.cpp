@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -38,6 +39,23 @@ std::string repeated(std::string_view text, int count) {
 // The five dated flows of xirr's example, as typed into the grid.
 const std::string examplePairs =
     "2008-01-01\r-10000\r2008-03-01\r2750\r2008-10-30\r4250\r2009-02-15\r3250\r2009-04-01\r2750\r";
+
+// Calculations of the test's own, for what no catalogued calculator does on demand.
+struct Probe {
+  double x = 0;
+  std::string kind;
+};
+constexpr catalogue::Field<Probe> probeX{
+    {.name = "x", .meaning = "what the probe reports", .kind = catalogue::Kind::number}, &Probe::x};
+
+Calculator probe(std::string_view name, void (*compute)(const Probe&, Adjustments&, catalogue::Report&)) {
+  return Calculator(catalogue::Declaration<Probe>{.name = name,
+                                                  .description = "A probe",
+                                                  .precision = catalogue::Precision::binary64,
+                                                  .inputs = {probeX},
+                                                  .results = {"y"},
+                                                  .compute = compute});
+}
 
 // Keys that type `values` into the fields of the inputs they name, and Enter
 // alone into every other field, so that an input added later changes nothing.
@@ -132,6 +150,25 @@ TEST(Worksheet, DrawsItsResultsInTheClassicColours) {
   ASSERT_NE(result, 0) << h.dump();
   EXPECT_EQ(foregrounds(h.screen(), result, 2, 21), std::string(21, 'f')) << "labels in white";
   EXPECT_EQ(foregrounds(h.screen(), result, 23, 7), std::string(7, 'b')) << "values in light cyan";
+}
+
+TEST(Worksheet, OffersTheWordsOfAWordInputItsMeaningDoesNotName) {
+  static constexpr std::array<std::string_view, 2> words{"simple", "compound"};
+  constexpr catalogue::Field<Probe> kind{{.name = "kind",
+                                          .meaning = "how the interest adds up",
+                                          .kind = catalogue::Kind::word,
+                                          .optional = true,
+                                          .leftOut = "compound",
+                                          .words = words},
+                                         &Probe::kind};
+  const Calculator worded(catalogue::Declaration<Probe>{.name = "worded",
+                                                        .description = "A probe",
+                                                        .precision = catalogue::Precision::binary64,
+                                                        .inputs = {kind},
+                                                        .compute = nullptr});
+  ScreenHarness h;
+  h.runToKeyWait([&](Ui& ui) { worksheetScreen(ui, worded); }, "");
+  EXPECT_EQ(h.row(23), " how the interest adds up; one of: simple compound; left empty: compound") << h.dump();
 }
 
 TEST(Worksheet, ExplainsTheFieldBeingEditedBelow) {
@@ -253,22 +290,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ARequiredValueLeftEmpty", "bond-price", exampleBondWith("coupon", ""), "missing coupon"},
         RefusalCase{"NoFlows", "irr", {{"flow", "0"}}, "needs at least 1 flow; 0 given"}),
     CaseName{});
-
-// Calculations of the test's own, for what no catalogued calculator does on demand.
-struct Probe {
-  double x = 0;
-};
-constexpr catalogue::Field<Probe> probeX{
-    {.name = "x", .meaning = "what the probe reports", .kind = catalogue::Kind::number}, &Probe::x};
-
-Calculator probe(std::string_view name, void (*compute)(const Probe&, Adjustments&, catalogue::Report&)) {
-  return Calculator(catalogue::Declaration<Probe>{.name = name,
-                                                  .description = "A probe",
-                                                  .precision = catalogue::Precision::binary64,
-                                                  .inputs = {probeX},
-                                                  .results = {"y"},
-                                                  .compute = compute});
-}
 
 TEST(Worksheet, AResultThatIsNoNumberIsARefusal) {
   const Calculator infinite = probe("infinite", [](const Probe& in, Adjustments&, catalogue::Report& report) {
