@@ -28,6 +28,7 @@ constexpr int lastRow = textRegionRows;
 // The rows that say what the field being edited means.
 constexpr int helpRow = lastRow - 1;
 constexpr int helpRows = 2;
+constexpr int lastInputRow = helpRow - 2;
 constexpr int mostCount = 999;
 
 // At most what fits from `column` to the end of the row, so that no text
@@ -177,6 +178,7 @@ class Worksheet {
   Layout layout_;
   Givens given_;
   std::vector<Asked> asked_;
+  std::size_t shownFrom_ = 0;  // the first of asked_ on the page of fields shown
 };
 
 void Worksheet::drawPrompt(const Input& input, int row) {
@@ -259,7 +261,8 @@ void Worksheet::askRepeated(std::size_t k, int row) {
 void Worksheet::redraw() {
   Console& c = ui_.console;
   drawTitle();
-  for (const Asked& a : asked_) {
+  for (std::size_t k = shownFrom_; k < asked_.size(); ++k) {
+    const Asked& a = asked_[k];
     drawPrompt(calculator_.inputs[a.input], a.row);
     put(c, a.row, layout_.fieldColumn, a.shown, lightGreen);
   }
@@ -399,6 +402,12 @@ void Worksheet::run() {
     const Input& input = calculator_.inputs[k];
     // A file is the command line's to read; the worksheet takes the values themselves.
     if (input.kind == Kind::file || !calculator_.asks(k, given_)) continue;
+    if (row > lastInputRow) {
+      // More inputs than rows: the next ones on a page of their own.
+      drawTitle();
+      row = firstInputRow;
+      shownFrom_ = asked_.size();
+    }
     if (input.repeated) {
       askRepeated(k, row);
     } else {

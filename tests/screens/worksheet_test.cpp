@@ -171,6 +171,34 @@ TEST(Worksheet, OffersTheWordsOfAWordInputItsMeaningDoesNotName) {
   EXPECT_EQ(h.row(23), " how the interest adds up; one of: simple compound; left empty: compound") << h.dump();
 }
 
+// More inputs than the rows above the help hold go on on a page of their own.
+TEST(Worksheet, TakesManyInputsAPageAtATime) {
+  static constexpr std::array<std::string_view, 20> names{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
+                                                          "k", "l", "m", "n", "o", "p", "q", "r", "s", "t"};
+  std::vector<catalogue::Field<Probe>> fields;
+  for (const std::string_view name : names)
+    fields.push_back({{.name = name, .meaning = "a value", .kind = catalogue::Kind::number}, &Probe::x});
+  const Calculator many(
+      catalogue::Declaration<Probe>{.name = "many",
+                                    .description = "A probe",
+                                    .precision = catalogue::Precision::binary64,
+                                    .inputs = fields,
+                                    .results = {"y"},
+                                    .compute = [](const Probe& in, Adjustments&, catalogue::Report& report) {
+                                      report.results({{"y", in.x, "shown", "shown"}});
+                                    }});
+  ScreenHarness h;
+  h.runToKeyWait([&](Ui& ui) { worksheetScreen(ui, many); }, repeated("1\r", 18));
+  EXPECT_EQ(h.row(4), " s                 : ░░░░░░░░░░░░░░") << h.dump();
+  EXPECT_EQ(h.row(5), "");
+  EXPECT_EQ(h.row(21), "");
+
+  ScreenHarness done;
+  done.runToKeyWait([&](Ui& ui) { worksheetScreen(ui, many); }, repeated("1\r", 20));
+  EXPECT_EQ(done.row(5), " t                 : 1") << done.dump();
+  EXPECT_EQ(done.row(7), " y : shown");
+}
+
 TEST(Worksheet, ExplainsTheFieldBeingEditedBelow) {
   ScreenHarness h;
   h.runToKeyWait(worksheetOf("tvm"), "");
