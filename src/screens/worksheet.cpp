@@ -431,6 +431,10 @@ void Worksheet::run() {
     reason = unsolved.what();
   } catch (const NoConvergence& unsettled) {
     reason = unsettled.what();
+  } catch (const CalculationError&) {
+    throw;  // the program-wide rule: straight back to the main menu
+  } catch (const std::exception& fault) {
+    reason = std::string("internal error: ") + fault.what();
   }
   if (!reason.empty()) refuse(reason, messageRow);
 

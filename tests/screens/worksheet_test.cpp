@@ -328,6 +328,14 @@ TEST(Worksheet, AResultThatIsNoNumberIsARefusal) {
   EXPECT_EQ(h.row(6), " no result: y is too large or not a number") << h.dump();
 }
 
+TEST(Worksheet, AnUnforeseenFailureIsSaidInWordsToo) {
+  const Calculator broken = probe(
+      "broken", [](const Probe&, Adjustments&, catalogue::Report&) { throw std::logic_error("a broken promise"); });
+  ScreenHarness h;
+  h.runToKeyWait([&](Ui& ui) { worksheetScreen(ui, broken); }, "2\r");
+  EXPECT_EQ(h.row(6), " internal error: a broken promise") << h.dump();
+}
+
 TEST(Worksheet, ACalculationErrorGoesStraightBackToTheMainMenu) {
   const Calculator failing =
       probe("failing", [](const Probe&, Adjustments&, catalogue::Report&) { raiseCalculationError(); });
@@ -396,6 +404,22 @@ TEST(MoreCalculators, ListsEveryCalculatorWithoutAScreen) {
   for (const char* other : {"0\r", "\r", "99\r"}) {
     ScreenHarness left;
     EXPECT_EQ(left.run(moreCalculatorsScreen, other), Ending::mainMenu) << other;
+  }
+}
+
+// Each worksheet, every field left empty (no repeated values), ends where
+// it waits for its key: with a result, or with its reason in light red.
+TEST(MoreCalculators, EveryWorksheetTakesEmptyFieldsAndSaysWhatFollows) {
+  for (const catalogue::Group& group : catalogue::groupsWithoutScreens()) {
+    for (const Calculator* calculator : group.calculators) {
+      ScreenHarness h;
+      EXPECT_EQ(h.run([&](Ui& ui) { worksheetScreen(ui, *calculator); }, keysFor(calculator->name, {})),
+                Ending::waitingForKey)
+          << calculator->name << "\n"
+          << h.dump();
+      EXPECT_NE(h.row(4), "") << calculator->name;
+      EXPECT_NE(h.row(25), "") << calculator->name;
+    }
   }
 }
 
