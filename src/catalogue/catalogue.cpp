@@ -66,6 +66,7 @@ const auto bondsAndDates = std::to_array<const Calculator*>({
 });
 const auto schedules = std::to_array<const Calculator*>({
     &decliningBalance::calculator,
+    &fixedDeclining::calculator,
     &amortize::calculator,
 });
 const auto papers = std::to_array<const Calculator*>({

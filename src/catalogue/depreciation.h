@@ -4,6 +4,8 @@
 // sum-of-the-years'-digits, one row a year; and declining balance switching to
 // straight line, in binary64 and cents.
 
+#include <optional>
+
 #include "catalogue/declaration.h"
 #include "catalogue/names.h"
 #include "finance/declining_balance.h"
@@ -64,6 +66,9 @@ struct In {
   Decimal factor = 2;
   bool noSwitch = false;
   double firstYearMonths = 12;
+  bool exact = false;
+  std::optional<double> from;
+  std::optional<double> to;
 };
 inline constexpr Field<In> cost{
     {.name = "cost", .meaning = "what the asset cost", .kind = Kind::number, .inOrder = false}, &In::cost};
@@ -97,7 +102,54 @@ inline constexpr Field<In> firstYearMonths{
      .initialText = "12",
      .inOrder = false},
     &In::firstYearMonths};
+inline constexpr Field<In> exact{{.name = "exact",
+                                  .meaning = "keep every charge unrounded",
+                                  .kind = Kind::flag,
+                                  .optional = true,
+                                  .leftOut = "each year's charge in cents",
+                                  .inOrder = false},
+                                 &In::exact};
+inline constexpr Field<In> from{{.name = "from",
+                                 .meaning = "with --to: the depreciation from this point of the period count (0 the "
+                                            "start, year k ending at k; fractions allowed)",
+                                 .kind = Kind::number,
+                                 .optional = true,
+                                 .leftOut = "0 where --to is given",
+                                 .inOrder = false},
+                                &In::from};
+inline constexpr Field<In> to{{.name = "to",
+                               .meaning = "with --from: the depreciation up to this point of the period count",
+                               .kind = Kind::number,
+                               .optional = true,
+                               .leftOut = "the end where --from is given; neither: no such figure",
+                               .inOrder = false},
+                              &In::to};
 extern const Calculator calculator;
 }  // namespace decliningBalance
+
+namespace fixedDeclining {
+struct In {
+  double cost = 0;
+  double salvage = 0;
+  double life = 0;
+  double months = 12;
+};
+inline constexpr Field<In> cost{
+    {.name = "cost", .meaning = "what the asset cost", .kind = Kind::number, .inOrder = false}, &In::cost};
+inline constexpr Field<In> salvage{
+    {.name = "salvage", .meaning = "its value at the end of its life", .kind = Kind::number, .inOrder = false},
+    &In::salvage};
+inline constexpr Field<In> life{
+    {.name = "life", .meaning = "its life in whole years, 1 to 1000", .kind = Kind::number, .inOrder = false},
+    &In::life};
+inline constexpr Field<In> months{{.name = "months",
+                                   .meaning = "months in service in the first year, 1 to 12; the rest of that year "
+                                              "falls in a last row after the life",
+                                   .kind = Kind::number,
+                                   .initialText = "12",
+                                   .inOrder = false},
+                                  &In::months};
+extern const Calculator calculator;
+}  // namespace fixedDeclining
 
 }  // namespace pvns::catalogue

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "finance/refusal.h"
@@ -111,6 +112,116 @@ TEST(DecliningBalance, RefusesInputsOutsideTheirLimits) {
   for (const auto& c : cases) {
     try {
       decliningBalanceSchedule(c.terms);
+      ADD_FAILURE() << "no refusal: " << c.reason;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.field, c.field);
+      EXPECT_EQ(e.refusal.reason, c.reason);
+    }
+  }
+}
+
+// VDB of a spreadsheet (gnumeric): the depreciation between two points of the
+// period count, each year's charge spread over its year, with and without the
+// switch to straight line, unrounded.
+TEST(DepreciationBetween, IsASpreadsheetsVdbOnTheUnroundedSchedule) {
+  struct Case {
+    double cost, salvage, life, factor;
+    bool noSwitch;
+    double from, to;
+    double vdb;
+  };
+  const Case cases[] = {
+      {2400, 300, 10, 1.5, false, 0, 0.875, 315},
+      {2400, 300, 10, 1.5, false, 0.875, 1.5, 198},
+      {2400, 300, 10, 1.5, true, 0.875, 1.5, 198},
+      {2400, 300, 10, 1.5, false, 0, 10, 2100},
+      {2400, 300, 10, 1.5, false, 9.5, 10, 75.644854687500013735},
+      {2400, 300, 10, 2, false, 6, 10, 329.14559999999999995},
+      {2400, 300, 10, 2, false, 6.5, 9.25, 249.6391296000000164},
+      {2400, 300, 10, 2, false, 2.25, 2.25, 0},
+      {10000, 0, 5, 2, false, 3, 4, 1080},  // on the straight line by then
+      {10000, 0, 5, 2, false, 3.5, 4.25, 810},
+      {10000, 0, 5, 2, true, 3.5, 4.25, 561.5999999999999999},
+      {10000, 0, 5, 2, true, 0, 5, 9222.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    DecliningBalanceTerms terms{c.cost, c.salvage, c.life, c.factor, !c.noSwitch, 12};
+    terms.exact = true;
+    EXPECT_NEAR(depreciationBetween(decliningBalanceSchedule(terms), c.from, c.to), c.vdb, 1e-9 * (1 + c.vdb));
+  }
+}
+
+TEST(DepreciationBetween, RefusesPointsOutsideTheSchedule) {
+  const auto rows = decliningBalanceSchedule({2400, 300, 10, 2, true, 12});
+  const struct {
+    double from, to;
+    const char* field;
+    const char* reason;
+  } cases[] = {
+      {-0.5, 1, "from", "-0.5 is below 0, the start of the first period"},
+      {0, 10.5, "to", "10.5 is after the end of the last period, 10"},
+      {2, 1, "to", "1 is before from, 2"},
+  };
+  for (const auto& c : cases) {
+    try {
+      depreciationBetween(rows, c.from, c.to);
+      ADD_FAILURE() << "no refusal: " << c.reason;
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.field, c.field);
+      EXPECT_EQ(e.refusal.reason, c.reason);
+    }
+  }
+}
+
+// DB of a spreadsheet (gnumeric), year by year.
+TEST(FixedDeclining, IsASpreadsheetsDbYearByYear) {
+  struct Case {
+    FixedDecliningTerms terms;
+    double rate;
+    std::vector<double> charges;  // DB(cost, salvage, life, year, months) for year 1, 2, ...
+  };
+  const Case cases[] = {
+      {{1000000, 100000, 6, 7},
+       0.319,
+       {186083.33333333333333, 259639.41666666666667, 176814.44275, 120410.63551275, 81999.64278418275,
+        55841.756736028452742, 15845.098473848073465}},
+      {{10000, 1000, 5, 12}, 0.369, {3690, 2328.39, 1469.21409, 927.07409079, 584.98375128849000004}},
+      {{5000, 0, 3, 1}, 1, {416.66666666666666666, 4583.3333333333333335, 0, 0}},
+      {{1000, 999, 1, 12}, 0.001, {0.99999999999999999995}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.terms.cost);
+    const FixedDecliningSchedule schedule = fixedDecliningSchedule(c.terms);
+    EXPECT_EQ(schedule.rate, c.rate);
+    ASSERT_EQ(schedule.rows.size(), c.charges.size());
+    double accumulated = 0;
+    for (std::size_t k = 0; k < c.charges.size(); ++k) {
+      SCOPED_TRACE(k + 1);
+      EXPECT_NEAR(schedule.rows[k].depreciation, c.charges[k], 1e-8 * (1 + c.charges[k]));
+      accumulated += schedule.rows[k].depreciation;
+      EXPECT_NEAR(schedule.rows[k].bookValue, c.terms.cost - accumulated, 1e-6);
+    }
+  }
+}
+
+TEST(FixedDeclining, RefusesInputsOutsideTheirLimits) {
+  const struct {
+    FixedDecliningTerms terms;
+    const char* field;
+    const char* reason;
+  } cases[] = {
+      {{0, 0, 5, 12}, "cost", "0 is not above 0"},
+      {{1000, -1, 5, 12}, "salvage", "-1 is below 0"},
+      {{1000, 1001, 5, 12}, "salvage", "1001 is above the cost 1000"},
+      {{1000, 0, 2.5, 12}, "life", "2.5 is not a whole number of years from 1 to 1000"},
+      {{1000, 0, 0, 12}, "life", "0 is not a whole number of years from 1 to 1000"},
+      {{1000, 0, 5, 0}, "months", "0 is not a whole number of months from 1 to 12"},
+      {{1000, 0, 5, 12.5}, "months", "12.5 is not a whole number of months from 1 to 12"},
+  };
+  for (const auto& c : cases) {
+    try {
+      fixedDecliningSchedule(c.terms);
       ADD_FAILURE() << "no refusal: " << c.reason;
     } catch (const InputRefused& e) {
       EXPECT_EQ(e.refusal.field, c.field);
