@@ -125,6 +125,8 @@ const Calculator loan::calculator{Declaration<loan::In>{
     .examples = {"5 150000 15 6.5"},
     .about = "Each row: the year's payments, their interest and principal, and the balance at its end.\n"
              "CSV gives the rows and a total record; JSON also the totals of payments, interest and principal.",
+    // The type menu's compounding follows the title, in light green.
+    .screen = {.title = {.text = " Loan Amortization Schedule  ", .next = yellow}},
 }};
 
 const Calculator amortize::calculator{Declaration<amortize::In>{

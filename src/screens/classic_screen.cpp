@@ -59,19 +59,13 @@ FieldOptions fieldOptions(const Input& input) {
 void drawLineBeforeField(Console& c, const Calculator& calculator, const Givens& given, const Input& input) {
   const FieldLayout& line = input.screen;
   drawLines(c, line.before, calculator, given, nullptr);
-  if (!line.hint.empty()) {
-    c.moveCursor(line.row, line.hintColumn);
-    c.setForeground(line.hintColour);
-    c.writeLine(line.hint);
-  }
-  if (!line.promptPieces.empty()) {
-    drawLines(c, std::span<const ScreenLine>({{line.row, line.promptColumn, line.promptPieces}}), calculator, given,
-              nullptr);
-    return;
-  }
-  c.moveCursor(line.row, line.promptColumn);
-  c.setForeground(yellow);
-  c.writeText(line.prompt);
+  std::optional<Hint> hint;
+  if (!line.hint.empty()) hint = Hint{line.hint, line.hintColour, line.hintColumn};
+  if (line.promptPieces.empty()) return drawPrompt(c, line.row, line.prompt, hint, line.promptColumn);
+  // A prompt in several colours, after its hint.
+  drawPrompt(c, line.row, {}, hint, line.promptColumn);
+  drawLines(c, std::span<const ScreenLine>({{line.row, line.promptColumn, line.promptPieces}}), calculator, given,
+            nullptr);
 }
 
 bool asksOnGrid(const Calculator& calculator, const Givens& given) {

@@ -101,7 +101,8 @@ void loanInputScreen(Ui& ui, int choice) {
   catalogue::Givens given(loan.inputs.size());
   given[0] = {true, {std::to_string(choice)}};
   const Real perYear = perYearOf(given);
-  drawTitleBar(ui, {.text = " Loan Amortization Schedule  ", .tail = labelsFor(perYear).compounding}, yellow);
+  const catalogue::ScreenTitle& title = loan.screen.title;
+  drawTitleBar(ui, {.text = title.text, .tail = labelsFor(perYear).compounding}, title.next);
   askInputs(ui, loan, given, 1);
 
   writeColoured(c, 10, 2, {{"Please be patient while the schedule is being constructed.", lightRed}});

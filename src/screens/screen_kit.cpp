@@ -104,17 +104,20 @@ void runSubmenu(Ui& ui, std::string_view title, SubmenuColours colours, std::ini
 
 std::string termText(Real value) { return numberText(value) + " "; }
 
-std::string askText(Ui& ui, int row, std::string_view prompt, int width, std::optional<Hint> hint,
-                    const InputField& field) {
-  Console& c = ui.console;
+void drawPrompt(Console& c, int row, std::string_view prompt, const std::optional<Hint>& hint, int promptColumn) {
   if (hint) {
     c.moveCursor(row, hint->column);
     c.setForeground(hint->colour);
     c.writeLine(hint->text);
   }
-  c.moveCursor(row, field.promptColumn);
+  c.moveCursor(row, promptColumn);
   c.setForeground(yellow);
   c.writeText(prompt);
+}
+
+std::string askText(Ui& ui, int row, std::string_view prompt, int width, std::optional<Hint> hint,
+                    const InputField& field) {
+  drawPrompt(ui.console, row, prompt, hint, field.promptColumn);
   std::string text = ui.editor
                          .run({.numericOnly = field.numericOnly,
                                .upperCase = field.upperCase,

@@ -129,9 +129,14 @@ struct InputField {
 };
 using NumberField = InputField;
 
-// Hint (if any) at (row, hint column) with a line end; the prompt at
-// (row, prompt column) in yellow; then a field of `width` at the cursor.
-// Yields the text as the field returns it.
+// An input line up to its field: the hint (if any) at (row, hint column) with
+// a line end, then the prompt at (row, prompt column) in yellow; the field
+// goes at the cursor.
+void drawPrompt(Console& console, int row, std::string_view prompt, const std::optional<Hint>& hint = std::nullopt,
+                int promptColumn = 2);
+
+// drawPrompt, then a field of `width` at the cursor. Yields the text as the
+// field returns it.
 std::string askText(Ui& ui, int row, std::string_view prompt, int width, std::optional<Hint> hint = std::nullopt,
                     const InputField& field = {});
 
