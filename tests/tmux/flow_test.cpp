@@ -111,12 +111,12 @@ TEST(ProgramFlow, ALoanScheduleTurnsItsPageAsItsTextOutputLists) {
   typeFields(t, {"7", "5"});
   ASSERT_TRUE(t.waitForText("Principle         :")) << t.capture().dump();
   typeFields(t, {"150000", "25", "6.5"});
-  const std::string year20 = lines[23];
+  const std::string& year20 = lines[23];
   const Capture first = t.waitFor([&](const Capture& c) { return c.row(24) == year20; });
   EXPECT_EQ(rowsOf(first, 1, 24), std::vector<std::string>(lines.begin(), lines.begin() + 24)) << first.dump();
 
   t.keys({"x"});
-  const std::string year25 = lines[28];
+  const std::string& year25 = lines[28];
   const Capture second = t.waitFor([&](const Capture& c) { return c.row(9) == year25; });
   EXPECT_EQ(rowsOf(second, 5, 9), std::vector<std::string>(lines.begin() + 24, lines.end())) << second.dump();
   EXPECT_EQ(second.row(10), "") << second.dump();
