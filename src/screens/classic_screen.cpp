@@ -55,17 +55,37 @@ FieldOptions fieldOptions(const Input& input) {
           .initialText = std::string(input.initialText)};
 }
 
+std::optional<Hint> hintOf(const FieldLayout& line) {
+  if (line.hint.empty()) return std::nullopt;
+  return Hint{line.hint, line.hintColour, line.hintColumn};
+}
+
 // Everything of an input's line but its field, which goes at the cursor.
 void drawLineBeforeField(Console& c, const Calculator& calculator, const Givens& given, const Input& input) {
   const FieldLayout& line = input.screen;
   drawLines(c, line.before, calculator, given, nullptr);
-  std::optional<Hint> hint;
-  if (!line.hint.empty()) hint = Hint{line.hint, line.hintColour, line.hintColumn};
+  const std::optional<Hint> hint = hintOf(line);
   if (line.promptPieces.empty()) return drawPrompt(c, line.row, line.prompt, hint, line.promptColumn);
   // A prompt in several colours, after its hint.
   drawPrompt(c, line.row, {}, hint, line.promptColumn);
   drawLines(c, std::span<const ScreenLine>({{line.row, line.promptColumn, line.promptPieces}}), calculator, given,
             nullptr);
+}
+
+// The input's line and its field, as askText asks; a prompt in several
+// colours has its field right after it.
+std::string askLine(Ui& ui, const Calculator& calculator, const Givens& given, const Input& input) {
+  const FieldLayout& line = input.screen;
+  if (!line.promptPieces.empty()) {
+    drawLineBeforeField(ui.console, calculator, given, input);
+    return ui.editor.run(fieldOptions(input)).text;
+  }
+  drawLines(ui.console, line.before, calculator, given, nullptr);
+  return askText(ui, line.row, line.prompt, input.width, hintOf(line),
+                 {.numericOnly = input.kind == Kind::digits,
+                  .upperCase = line.upperCase,
+                  .initialText = input.initialText,
+                  .promptColumn = line.promptColumn});
 }
 
 bool asksOnGrid(const Calculator& calculator, const Givens& given) {
@@ -127,8 +147,7 @@ void askInputs(Ui& ui, const Calculator& calculator, Givens& given, std::size_t 
         grid.run(amountsAsked(calculator, k, given), flows);
         given[k] = {true, grid.typed()};
       } else {
-        drawLineBeforeField(ui.console, calculator, given, input);
-        std::string text = ui.editor.run(fieldOptions(input)).text;
+        std::string text = askLine(ui, calculator, given, input);
         // Read at once, as the field is read: a number beyond binary32 is a
         // calculation error here, before the next field.
         if (input.kind == Kind::digits || input.kind == Kind::text) static_cast<void>(parseNumber(text));
