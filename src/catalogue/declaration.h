@@ -12,7 +12,7 @@
 // misspelt name does not compile.
 
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -212,24 +212,34 @@ class Calculator {
   ScreenLayout screen;
 
   // Whether the screen asks for input k, given the inputs before it.
-  bool asks(std::size_t k, const Givens& given) const { return asks_(k, given); }
+  bool asks(std::size_t k, const Givens& given) const { return typed_->asks(k, given); }
   // How many values repeated input k takes, given the inputs before it; none
   // when it takes any number from fewest to most.
-  std::optional<int> countOf(std::size_t k, const Givens& given) const { return count_(k, given); }
+  std::optional<int> countOf(std::size_t k, const Givens& given) const { return typed_->countOf(k, given); }
   // The refusal of the check after input k, given the inputs up to it.
-  std::optional<Refusal> refusalAfter(std::size_t k, const Givens& given) const { return refusal_(k, given); }
+  std::optional<Refusal> refusalAfter(std::size_t k, const Givens& given) const {
+    return typed_->refusalAfter(k, given);
+  }
   // Each input as the calculation reads it, for the record of a run.
-  std::vector<InputDatum> asRead(const Givens& given) const { return asRead_(given); }
+  std::vector<InputDatum> asRead(const Givens& given) const { return typed_->asRead(given); }
   // Runs the calculation on the inputs given. Raises InputRefused for a value
   // beyond the range of numbers, and whatever the calculation raises.
-  void compute(const Givens& given, Adjustments& notes, Report& report) const { compute_(given, notes, report); }
+  void compute(const Givens& given, Adjustments& notes, Report& report) const { typed_->compute(given, notes, report); }
 
  private:
-  std::function<bool(std::size_t, const Givens&)> asks_;
-  std::function<std::optional<int>(std::size_t, const Givens&)> count_;
-  std::function<std::optional<Refusal>(std::size_t, const Givens&)> refusal_;
-  std::function<std::vector<InputDatum>(const Givens&)> asRead_;
-  std::function<void(const Givens&, Adjustments&, Report&)> compute_;
+  // The fields with their inputs struct's type, kept once: every calculator is
+  // built before main, so its building is one allocation and no copies.
+  struct Typed {
+    virtual ~Typed() = default;
+    virtual bool asks(std::size_t k, const Givens& given) const = 0;
+    virtual std::optional<int> countOf(std::size_t k, const Givens& given) const = 0;
+    virtual std::optional<Refusal> refusalAfter(std::size_t k, const Givens& given) const = 0;
+    virtual std::vector<InputDatum> asRead(const Givens& given) const = 0;
+    virtual void compute(const Givens& given, Adjustments& notes, Report& report) const = 0;
+  };
+  template <class In>
+  struct TypedAs;
+  std::unique_ptr<const Typed> typed_;
 };
 
 // The text of a value as the calculation reads it into each kind of member.
@@ -341,6 +351,38 @@ InputDatum datumOf(const In& in, const Field<In>& field, const Given& given) {
 }  // namespace detail
 
 template <class In>
+struct Calculator::TypedAs final : Calculator::Typed {
+  TypedAs(std::vector<Field<In>> declared, void (*calculate)(const In&, Adjustments&, Report&))
+      : fields(std::move(declared)), calculation(calculate) {}
+
+  bool asks(std::size_t k, const Givens& given) const override {
+    return fields.at(k).asked == nullptr || fields[k].asked(detail::inputsOf(fields, given, k));
+  }
+  std::optional<int> countOf(std::size_t k, const Givens& given) const override {
+    if (fields.at(k).count == nullptr) return std::nullopt;
+    return fields[k].count(detail::inputsOf(fields, given, k));
+  }
+  std::optional<Refusal> refusalAfter(std::size_t k, const Givens& given) const override {
+    if (fields.at(k).checkAfter == nullptr) return std::nullopt;
+    return fields[k].checkAfter(detail::inputsOf(fields, given, k + 1));
+  }
+  std::vector<InputDatum> asRead(const Givens& given) const override {
+    const In in = detail::inputsOf(fields, given, fields.size());
+    std::vector<InputDatum> data;
+    data.reserve(fields.size());
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      data.push_back(k < given.size() ? detail::datumOf(in, fields[k], given[k]) : InputDatum{});
+    return data;
+  }
+  void compute(const Givens& given, Adjustments& notes, Report& report) const override {
+    calculation(detail::inputsOf(fields, given, fields.size()), notes, report);
+  }
+
+  std::vector<Field<In>> fields;
+  void (*calculation)(const In&, Adjustments&, Report&);
+};
+
+template <class In>
 Calculator::Calculator(Declaration<In> d)
     : name(d.name),
       description(d.description),
@@ -352,30 +394,7 @@ Calculator::Calculator(Declaration<In> d)
       totals(std::move(d.totals)),
       examples(std::move(d.examples)),
       about(d.about),
-      screen(d.screen) {
-  const auto fields = d.inputs;
-  const auto compute = d.compute;
-  asks_ = [fields](std::size_t k, const Givens& given) {
-    return fields.at(k).asked == nullptr || fields[k].asked(detail::inputsOf(fields, given, k));
-  };
-  count_ = [fields](std::size_t k, const Givens& given) -> std::optional<int> {
-    if (fields.at(k).count == nullptr) return std::nullopt;
-    return fields[k].count(detail::inputsOf(fields, given, k));
-  };
-  refusal_ = [fields](std::size_t k, const Givens& given) -> std::optional<Refusal> {
-    if (fields.at(k).checkAfter == nullptr) return std::nullopt;
-    return fields[k].checkAfter(detail::inputsOf(fields, given, k + 1));
-  };
-  asRead_ = [fields](const Givens& given) {
-    const In in = detail::inputsOf(fields, given, fields.size());
-    std::vector<InputDatum> data;
-    for (std::size_t k = 0; k < fields.size(); ++k)
-      data.push_back(k < given.size() ? detail::datumOf(in, fields[k], given[k]) : InputDatum{});
-    return data;
-  };
-  compute_ = [fields, compute](const Givens& given, Adjustments& notes, Report& report) {
-    compute(detail::inputsOf(fields, given, fields.size()), notes, report);
-  };
-}
+      screen(d.screen),
+      typed_(std::make_unique<const TypedAs<In>>(std::move(d.inputs), d.compute)) {}
 
 }  // namespace pvns::catalogue
