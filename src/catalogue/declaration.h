@@ -284,6 +284,7 @@ void fillAs(In& in, const Target<In>& to, const Input& input, const Given& given
     target = firstText(given);
   } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
     target.clear();
+    target.reserve(given.texts.size());
     for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
   } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
     target = given.texts;
@@ -291,9 +292,11 @@ void fillAs(In& in, const Target<In>& to, const Input& input, const Given& given
     target = decimalOf(input, firstText(given));
   } else if constexpr (std::is_same_v<T, std::vector<Decimal>>) {
     target.clear();
+    target.reserve(given.texts.size());
     for (const std::string& text : given.texts) target.push_back(decimalOf(input, text));
   } else {
     target.clear();
+    target.reserve(given.texts.size());
     for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));
   }
 }
@@ -315,10 +318,12 @@ InputDatum datumAs(const In& in, const Target<In>& to, const Input& input) {
     return value;
   } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
     std::vector<float> values;
+    values.reserve(value.size());
     for (const Real v : value) values.push_back(v.value());
     return values;
   } else if constexpr (std::is_same_v<T, std::vector<Decimal>>) {
     std::vector<double> values;
+    values.reserve(value.size());
     for (const Decimal& v : value) values.push_back(v.value());
     return values;
   } else {
@@ -367,19 +372,39 @@ struct Calculator::TypedAs final : Calculator::Typed {
     return fields[k].checkAfter(detail::inputsOf(fields, given, k + 1));
   }
   std::vector<InputDatum> asRead(const Givens& given) const override {
+    // Asked while those very inputs are computed (for the record beside the
+    // results), the values read for the calculation serve: a long list of
+    // flows is read once, and held once.
+    if (computing_ != nullptr && computingGiven_ == &given) return asRead(*computing_, given);
+    return asRead(detail::inputsOf(fields, given, fields.size()), given);
+  }
+  void compute(const Givens& given, Adjustments& notes, Report& report) const override {
     const In in = detail::inputsOf(fields, given, fields.size());
+    struct Computing {
+      const TypedAs& of;
+      ~Computing() { of.computing_ = nullptr; }
+    } computing{*this};
+    computing_ = &in;
+    computingGiven_ = &given;
+    calculation(in, notes, report);
+  }
+
+  std::vector<Field<In>> fields;
+  void (*calculation)(const In&, Adjustments&, Report&);
+
+ private:
+  std::vector<InputDatum> asRead(const In& in, const Givens& given) const {
     std::vector<InputDatum> data;
     data.reserve(fields.size());
     for (std::size_t k = 0; k < fields.size(); ++k)
       data.push_back(k < given.size() ? detail::datumOf(in, fields[k], given[k]) : InputDatum{});
     return data;
   }
-  void compute(const Givens& given, Adjustments& notes, Report& report) const override {
-    calculation(detail::inputsOf(fields, given, fields.size()), notes, report);
-  }
 
-  std::vector<Field<In>> fields;
-  void (*calculation)(const In&, Adjustments&, Report&);
+  // The inputs of the calculation running now, if any (one at a time: the
+  // program computes on one thread).
+  mutable const In* computing_ = nullptr;
+  mutable const Givens* computingGiven_ = nullptr;
 };
 
 template <class In>

@@ -189,6 +189,7 @@ Givens assign(const Calculator& calculator, const std::vector<std::string_view>&
     if (inOrder && input.inOrder) {
       if (input.repeated) {
         const std::size_t most = count ? static_cast<std::size_t>(std::max(*count, 0)) : input.most;
+        g.texts.reserve(std::min(values.size() - std::min(next, values.size()), most));
         for (; next < values.size() && g.texts.size() < most; ++next)
           g.texts.push_back(checked(input, values[next], false));
         g.present = true;
