@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -31,10 +33,14 @@ constexpr std::size_t mostCheapExactFlows = 2000;
 struct Level {
   std::vector<double> coefficients;  // scaled by a power of two
   std::vector<int> signs;            // the exact signs, never lost to underflow
-  std::vector<double> errorUnits;    // each coefficient's relative error, in units of the rounding
+  // Each coefficient's relative error, in units of the rounding: one for all
+  // where errorUnits is empty, as for whole periods.
+  double errorUnit = 2;  // an amount's binary64, from its digits or its rational
+  std::vector<double> errorUnits;
+  double errorOf(std::size_t i) const { return errorUnits.empty() ? errorUnit : errorUnits[i]; }
   int signChanges = 0;
   double tau = 0;        // the time at which the next level multiplies by y^tau before differentiating
-  double log2Scale = 0;  // coefficients = exact ones times 2^log2Scale (whole periods)
+  double log2Scale = 0;  // coefficients = the amounts' sums times 2^log2Scale
 };
 
 // The value of a level's sum at a point in one of two forms, each a positive
@@ -58,28 +64,25 @@ int signChangesOf(const std::vector<int>& signs) {
   return changes;
 }
 
+// The flows' exact amounts as whole numbers in their ratio, beside log2 of the
+// factor that made them whole: built only when a sign needs them.
+struct WholeAmounts {
+  std::vector<mpz_class> amounts;
+  double log2Factor = 0;
+};
+using WholeAmountsOf = std::function<WholeAmounts()>;
+
 class RootSearch {
  public:
-  RootSearch(std::vector<double> times, std::vector<mpq_class> amounts, bool wholePeriods)
-      : times_(std::move(times)), whole_(wholePeriods) {
-    total_ = times_.back();
-    Level first;
-    for (const mpq_class& a : amounts) {
-      first.coefficients.push_back(a.get_d());
-      first.signs.push_back(sgn(a));
-      first.errorUnits.push_back(2);  // the rational's truncation to binary64
-    }
-    if (whole_) {
-      // Whole numbers in the ratio of the amounts: times the common denominator.
-      mpz_class common = 1;
-      for (const mpq_class& a : amounts) common = lcm(common, mpz_class(a.get_den()));
-      std::vector<mpz_class> exact;
-      for (const mpq_class& a : amounts) exact.emplace_back(a.get_num() * (common / a.get_den()));
-      exactLevels_.push_back(std::move(exact));
-      long exponent = 0;
-      const double mantissa = mpz_get_d_2exp(&exponent, common.get_mpz_t());
-      first.log2Scale = -(std::log2(mantissa) + static_cast<double>(exponent));
-    }
+  // The first level's binary64 coefficients and exact signs, at the times
+  // given; for whole periods (flow k at time k: no times given), how to build
+  // the exact amounts where binary64 cannot decide.
+  RootSearch(std::vector<double> times, Level first, WholeAmountsOf whole)
+      : times_(std::move(times)),
+        count_(first.coefficients.size()),
+        whole_(static_cast<bool>(whole)),
+        wholeAmounts_(std::move(whole)) {
+    total_ = whole_ ? static_cast<double>(count_ - 1) : times_.back();
     normalise(first);
     first.signChanges = signChangesOf(first.signs);
     if (first.signChanges > mostRootSignChanges) {
@@ -145,18 +148,25 @@ class RootSearch {
     while (from.signs[k] == 0) ++k;
     const int firstSign = from.signs[k];
     while (from.signs[k] != -firstSign) ++k;
-    from.tau = times_[k];
+    from.tau = timeOf(k);
     Level next;
     next.log2Scale = from.log2Scale;
-    for (std::size_t i = 0; i < times_.size(); ++i) {
-      const double factor = from.tau - times_[i];
+    next.coefficients.reserve(count_);
+    next.signs.reserve(count_);
+    if (!whole_ || !from.errorUnits.empty()) next.errorUnits.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i) {
+      const double factor = from.tau - timeOf(i);
       next.coefficients.push_back(from.coefficients[i] * factor);
       next.signs.push_back(from.signs[i] * signOf(factor));
       // Whole periods multiply exactly; times subtract with a rounding of
       // their own, relative to the difference.
-      const double factorError = whole_ || factor == 0 ? 0 : 2 * (std::fabs(from.tau) + times_[i]) / std::fabs(factor);
-      next.errorUnits.push_back(from.errorUnits[i] + 1 + factorError);
+      if (!whole_ || !from.errorUnits.empty()) {
+        const double factorError =
+            whole_ || factor == 0 ? 0 : 2 * (std::fabs(from.tau) + timeOf(i)) / std::fabs(factor);
+        next.errorUnits.push_back(from.errorOf(i) + 1 + factorError);
+      }
     }
+    next.errorUnit = from.errorUnit + 1;
     normalise(next);
     next.signChanges = signChangesOf(next.signs);
     return next;
@@ -167,11 +177,11 @@ class RootSearch {
   template <class Float>
   Evaluation<Float> evaluate(int at, double y, bool lowForm) const {
     const Level& level = levels_[static_cast<std::size_t>(at)];
-    const std::size_t n = times_.size();
+    const std::size_t n = count_;
     constexpr Float unit = std::numeric_limits<Float>::epsilon() / 2;
     Evaluation<Float> e;
     Float weightedError = 0;
-    if (whole_ && std::is_same_v<Float, double>) {
+    if (whole_) {
       // Horner's rule in y below 1 (powers T - t) and 1 / y above (powers t).
       const Float x = lowForm ? Float(y) : 1 / Float(y);
       for (std::size_t j = 0; j < n; ++j) {
@@ -179,8 +189,9 @@ class RootSearch {
         const Float c = Float(level.coefficients[i]);
         e.value = e.value * x + c;
         e.absolute = e.absolute * x + std::fabs(c);
-        weightedError = weightedError * x + std::fabs(c) * Float(level.errorUnits[i]);
+        if (!level.errorUnits.empty()) weightedError = weightedError * x + std::fabs(c) * Float(level.errorUnits[i]);
       }
+      if (level.errorUnits.empty()) weightedError = e.absolute * Float(level.errorUnit);
       // Horner's 2n roundings, and the n of 1 / y's own.
       const Float steps = 3 * Float(n) + 4;
       e.bound = (steps * e.absolute + weightedError) * unit * Float(boundSlack) + Float(4 * (n + 1)) * Float(tiniest);
@@ -189,13 +200,13 @@ class RootSearch {
     const Float logY = std::log(Float(y));
     Float exponentError = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const Float power = lowForm ? Float(total_) - Float(times_[i]) : -Float(times_[i]);
+      const Float power = lowForm ? Float(total_) - Float(timeOf(i)) : -Float(timeOf(i));
       const Float term = Float(level.coefficients[i]) * std::exp(power * logY);
       e.value += term;
       e.absolute += std::fabs(term);
-      weightedError += std::fabs(term) * Float(level.errorUnits[i]);
+      weightedError += std::fabs(term) * Float(level.errorOf(i));
       // The power's own rounding, and the times' rounding from days / 365.
-      exponentError += std::fabs(term) * (std::fabs(power) + Float(times_[i]) + Float(total_));
+      exponentError += std::fabs(term) * (std::fabs(power) + Float(timeOf(i)) + Float(total_));
     }
     // The sum's n roundings, each power's and product's, and the
     // exponents' error times log y.
@@ -236,12 +247,16 @@ class RootSearch {
   }
 
   const std::vector<mpz_class>& exactLevel(int at) {
+    if (exactLevels_.empty()) {
+      WholeAmounts whole = wholeAmounts_();
+      wholeLog2Scale_ = -whole.log2Factor;
+      exactLevels_.push_back(std::move(whole.amounts));
+    }
     while (static_cast<int>(exactLevels_.size()) <= at) {
       const std::size_t from = exactLevels_.size() - 1;
       const auto tau = static_cast<long>(levels_[from].tau);
       std::vector<mpz_class> next;
-      for (std::size_t i = 0; i < times_.size(); ++i)
-        next.emplace_back(exactLevels_[from][i] * (tau - static_cast<long>(i)));
+      for (std::size_t i = 0; i < count_; ++i) next.emplace_back(exactLevels_[from][i] * (tau - static_cast<long>(i)));
       exactLevels_.push_back(std::move(next));
     }
     return exactLevels_[static_cast<std::size_t>(at)];
@@ -279,15 +294,16 @@ class RootSearch {
     if (y == 0 || std::isinf(y)) return limitSign(at, y == 0);
     const auto e = evaluate<double>(at, y, lowFormAt(y));
     if (std::fabs(e.value) > e.bound) return signOf(e.value);
-    if (whole_) {
-      mpz_class p;
-      mpz_class q;
-      asFraction(y, p, q);
-      return sgn(exactSum(at, p, q));
+    // More precision next, where the exact sum of many flows would be long.
+    if (!whole_ || count_ > mostCheapExactFlows) {
+      const auto precise = evaluate<long double>(at, y, lowFormAt(y));
+      if (std::fabs(precise.value) > precise.bound) return precise.value > 0 ? 1 : -1;
+      if (!whole_) return unknownSign;
     }
-    const auto precise = evaluate<long double>(at, y, lowFormAt(y));
-    if (std::fabs(precise.value) > precise.bound) return precise.value > 0 ? 1 : -1;
-    return unknownSign;
+    mpz_class p;
+    mpz_class q;
+    asFraction(y, p, q);
+    return sgn(exactSum(at, p, q));
   }
 
   // A proven lower bound on the magnitude of the level's form at y, beside
@@ -295,28 +311,28 @@ class RootSearch {
   std::pair<double, double> magnitudeAt(int at, double y, bool lowForm) {
     const auto e = evaluate<double>(at, y, lowForm);
     if (std::fabs(e.value) > e.bound) return {(std::fabs(e.value) - e.bound) / boundSlack, e.absolute};
-    if (whole_) {
-      // The exact sum S at y = p / 2^k is 2^(kT) times the low form over the
-      // level's scale; the high form is the low one over y^T.
-      mpz_class p;
-      mpz_class q;
-      asFraction(y, p, q);
-      const mpz_class sum = exactSum(at, p, q);
-      if (sum == 0) return {0, e.absolute};
-      long sumExponent = 0;
-      const double sumMantissa = std::fabs(mpz_get_d_2exp(&sumExponent, sum.get_mpz_t()));
-      const auto qBits = static_cast<double>(mpz_sizeinbase(q.get_mpz_t(), 2) - 1);
-      double log2Value = std::log2(sumMantissa) + static_cast<double>(sumExponent) - qBits * total_ +
-                         levels_[static_cast<std::size_t>(at)].log2Scale;
-      if (!lowForm) log2Value -= total_ * std::log2(y);
-      return {std::exp2(log2Value) * (1 - 1e-9), e.absolute};
+    if (!whole_ || count_ > mostCheapExactFlows) {
+      const auto precise = evaluate<long double>(at, y, lowForm);
+      if (std::fabs(precise.value) > precise.bound) {
+        return {static_cast<double>((std::fabs(precise.value) - precise.bound) / static_cast<long double>(boundSlack)),
+                e.absolute};
+      }
+      if (!whole_) return {0, e.absolute};
     }
-    const auto precise = evaluate<long double>(at, y, lowForm);
-    if (std::fabs(precise.value) > precise.bound) {
-      return {static_cast<double>((std::fabs(precise.value) - precise.bound) / static_cast<long double>(boundSlack)),
-              e.absolute};
-    }
-    return {0, e.absolute};
+    // The exact sum S at y = p / 2^k is 2^(kT) times the low form over the
+    // level's scale; the high form is the low one over y^T.
+    mpz_class p;
+    mpz_class q;
+    asFraction(y, p, q);
+    const mpz_class sum = exactSum(at, p, q);
+    if (sum == 0) return {0, e.absolute};
+    long sumExponent = 0;
+    const double sumMantissa = std::fabs(mpz_get_d_2exp(&sumExponent, sum.get_mpz_t()));
+    const auto qBits = static_cast<double>(mpz_sizeinbase(q.get_mpz_t(), 2) - 1);
+    double log2Value = std::log2(sumMantissa) + static_cast<double>(sumExponent) - qBits * total_ +
+                       levels_[static_cast<std::size_t>(at)].log2Scale + wholeLog2Scale_;
+    if (!lowForm) log2Value -= total_ * std::log2(y);
+    return {std::exp2(log2Value) * (1 - 1e-9), e.absolute};
   }
 
   // Whether the level is proven to have no zero on [a, b]. At a critical
@@ -368,31 +384,61 @@ class RootSearch {
     // Only the flows' own roots need their digits; a derived sum's bracket is
     // narrowed only as far as a hump needs it.
     if (at > 0) return {Item::crossing, a, b, signA};
+    // The values at the bracket's ends, where binary64 proved their signs and
+    // both are of one form: the next point is then where the line between
+    // them crosses 0 (false position, the end kept twice running halved, as
+    // Illinois does), else the middle. Every point's sign is proven all the
+    // same, so the bracket stays one.
+    double valueA = std::nan("");
+    double valueB = std::nan("");
+    int kept = 0;  // -1: a was moved last, 1: b
+    bool interpolate = true;
     for (;;) {
-      const double m = split(a, b);
+      double m = split(a, b);
+      bool interpolated = false;
+      if (interpolate && b <= 2 * a && std::isfinite(valueA) && std::isfinite(valueB) && lowFormAt(a) == lowFormAt(b)) {
+        const double line = a + (b - a) * (valueA / (valueA - valueB));
+        if (line > a && line < b) {
+          m = line;
+          interpolated = true;
+        }
+      }
       if (!(m > a && m < b)) break;
       const auto e = evaluate<double>(at, m, lowFormAt(m));
       int s = 0;
+      double value = std::nan("");
       if (std::fabs(e.value) > e.bound) {
         s = signOf(e.value);
+        value = e.value;
+      } else if (interpolated) {
+        // Near the root already: halve the bracket from here on, before any
+        // exact digits are asked for.
+        interpolate = false;
+        continue;
       } else {
         // Within binary64's reach of the root: exact digits to the last bit
         // where they are cheap, else only while the bracket is wider than a
         // ten-billionth.
-        if (times_.size() > mostCheapExactFlows && b - a <= 1e-10 * b) break;
+        if (count_ > mostCheapExactFlows && b - a <= 1e-10 * b) break;
         s = signAt(at, m);
         if (s == unknownSign) break;
       }
       if (s == 0) return {Item::zero, m, m};
       if (s == signA) {
         a = m;
+        valueA = value;
+        if (kept == -1) valueB /= 2;
+        kept = -1;
       } else {
         b = m;
+        valueB = value;
+        if (kept == 1) valueA /= 2;
+        kept = 1;
       }
     }
     // A root at a short fraction (0 %, 10 %) is shown as exactly that, where
     // the exact sum is cheap.
-    if (whole_ && times_.size() <= mostCheapExactFlows && a > 0 && std::isfinite(b)) {
+    if (whole_ && count_ <= mostCheapExactFlows && a > 0 && std::isfinite(b)) {
       if (const auto fraction = simplestBetween(mpq_class(a), mpq_class(b))) {
         if (sgn(exactSum(at, fraction->get_num(), fraction->get_den())) == 0) return zeroAt(*fraction);
       }
@@ -613,15 +659,61 @@ class RootSearch {
     return items;
   }
 
-  std::vector<double> times_;
+  double timeOf(std::size_t i) const { return whole_ ? static_cast<double>(i) : times_[i]; }
+
+  std::vector<double> times_;  // none for whole periods
+  std::size_t count_;
   bool whole_;
   double total_ = 0;
   std::vector<Level> levels_;
-  std::vector<std::vector<mpz_class>> exactLevels_;
+  WholeAmountsOf wholeAmounts_;
+  std::vector<std::vector<mpz_class>> exactLevels_;  // built on the first sign binary64 cannot tell
+  double wholeLog2Scale_ = 0;                        // the exact levels' log2 of their factor, negated
   double low_ = 0;
   double high_ = 0;
   std::optional<mpq_class> touchAt_;  // the fraction of the last touch found, when it is one
 };
+
+int signOfDigits(const Decimal& amount) {
+  if (amount.isZero()) return 0;
+  return amount.negative() ? -1 : 1;
+}
+
+// The sum of a few amounts, exact in whole numbers of their smallest decimal
+// place and rounded once to binary64, where their digits are short enough
+// (money is); none where they are not.
+std::optional<double> sumInWholeNumbers(std::span<const Decimal> amounts, std::span<const std::size_t> which) {
+  constexpr int mostDigits = 15;             // each under 10^15,
+  constexpr std::size_t mostAmounts = 9000;  // and their sum within 64 bits
+  constexpr int mostPlaces = 22;             // 10^22 is the last power of ten binary64 holds exactly
+  int lowest = std::numeric_limits<int>::max();
+  int highest = std::numeric_limits<int>::min();
+  for (const std::size_t i : which) {
+    const Decimal& amount = amounts[i];
+    if (amount.isZero()) continue;
+    lowest = std::min(lowest, amount.exponent());
+    highest = std::max(highest, amount.exponent() + static_cast<int>(amount.digits().size()));
+  }
+  if (lowest == std::numeric_limits<int>::max()) return 0.0;
+  if (highest - lowest > mostDigits || lowest < -mostPlaces || lowest > mostPlaces || which.size() > mostAmounts) {
+    return std::nullopt;
+  }
+  std::int64_t sum = 0;
+  for (const std::size_t i : which) {
+    const Decimal& amount = amounts[i];
+    if (amount.isZero()) continue;
+    std::int64_t whole = 0;
+    for (const char digit : amount.digits()) whole = whole * 10 + (digit - '0');
+    for (int place = lowest; place < amount.exponent(); ++place) whole *= 10;
+    sum += amount.negative() ? -whole : whole;
+  }
+  if (sum > (std::int64_t{1} << 53) || sum < -(std::int64_t{1} << 53)) return std::nullopt;
+  // A whole number below 2^53 and a power of ten to 10^22 are exact: one rounding.
+  double scale = 1;
+  for (int place = 0; place < std::abs(lowest); ++place) scale *= 10;
+  const auto value = static_cast<double>(sum);
+  return lowest < 0 ? value / scale : value * scale;
+}
 
 void checkRange(double lowest, double highest) {
   if (!(lowest >= -1 && lowest < highest)) {
@@ -650,18 +742,59 @@ std::string stretchWords(double low, double high) {
 RateRoots periodicRateRoots(const std::vector<mpq_class>& flows, double lowest, double highest) {
   checkRange(lowest, highest);
   if (flows.empty()) return {};
-  std::vector<double> times(flows.size());
-  std::iota(times.begin(), times.end(), 0.0);
-  RootSearch search(std::move(times), flows, true);
+  Level first;
+  for (const mpq_class& a : flows) {
+    first.coefficients.push_back(a.get_d());
+    first.signs.push_back(sgn(a));
+  }
+  RootSearch search({}, std::move(first), [&flows] {
+    // Times the common denominator.
+    mpz_class common = 1;
+    for (const mpq_class& a : flows) common = lcm(common, mpz_class(a.get_den()));
+    WholeAmounts whole;
+    whole.amounts.reserve(flows.size());
+    for (const mpq_class& a : flows) whole.amounts.emplace_back(a.get_num() * (common / a.get_den()));
+    long exponent = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent, common.get_mpz_t());
+    whole.log2Factor = std::log2(mantissa) + static_cast<double>(exponent);
+    return whole;
+  });
   if (search.signChanges() == 0) return {};
   return search.roots(lowest, highest);
 }
 
 RateRoots periodicRateRoots(std::span<const Decimal> flows, double lowest, double highest) {
-  std::vector<mpq_class> amounts;
-  amounts.reserve(flows.size());
-  for (const Decimal& flow : flows) amounts.push_back(exactOf(flow));
-  return periodicRateRoots(amounts, lowest, highest);
+  checkRange(lowest, highest);
+  if (flows.empty()) return {};
+  // Each amount's binary64 is the nearest to its digits; its exact value is
+  // needed only where that cannot tell a sign.
+  Level first;
+  first.coefficients.reserve(flows.size());
+  first.signs.reserve(flows.size());
+  int lowestExponent = 0;
+  for (const Decimal& flow : flows) {
+    first.coefficients.push_back(flow.value());
+    first.signs.push_back(signOfDigits(flow));
+    if (!flow.isZero()) lowestExponent = std::min(lowestExponent, flow.exponent());
+  }
+  RootSearch search({}, std::move(first), [flows, lowestExponent] {
+    // Times ten to the power of the most decimals.
+    WholeAmounts whole;
+    whole.amounts.reserve(flows.size());
+    mpz_class power;
+    for (const Decimal& flow : flows) {
+      mpz_class& amount = whole.amounts.emplace_back();
+      if (flow.isZero()) continue;
+      amount.set_str(flow.digits(), 10);
+      mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(flow.exponent() - lowestExponent));
+      amount *= power;
+      if (flow.negative()) amount = -amount;
+    }
+    whole.log2Factor = -lowestExponent * std::log2(10.0);
+    return whole;
+  });
+  if (search.signChanges() == 0) return {};
+  return search.roots(lowest, highest);
 }
 
 std::vector<double> provenRates(const RateRoots& found, std::string_view what) {
@@ -733,20 +866,33 @@ RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const doubl
   std::vector<std::size_t> order(years.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return years[i] < years[j]; });
+  // Flows at the same time added exactly; a time with one flow takes its
+  // binary64, the nearest to its digits.
   std::vector<double> times;
-  std::vector<mpq_class> sums;
-  for (const std::size_t i : order) {
-    if (!times.empty() && times.back() == years[i]) {
-      sums.back() += exactOf(amounts[i]);
+  Level sums;
+  for (std::size_t k = 0; k < order.size();) {
+    std::size_t end = k + 1;
+    while (end < order.size() && years[order[end]] == years[order[k]]) ++end;
+    const Decimal& one = amounts[order[k]];
+    times.push_back(years[order[k]]);
+    if (end == k + 1) {
+      sums.coefficients.push_back(one.value());
+      sums.signs.push_back(signOfDigits(one));
+    } else if (const auto sum = sumInWholeNumbers(amounts, std::span(order).subspan(k, end - k))) {
+      sums.coefficients.push_back(*sum);
+      sums.signs.push_back(signOf(*sum));
     } else {
-      times.push_back(years[i]);
-      sums.push_back(exactOf(amounts[i]));
+      mpq_class exact = 0;
+      for (std::size_t j = k; j < end; ++j) exact += exactOf(amounts[order[j]]);
+      sums.coefficients.push_back(exact.get_d());
+      sums.signs.push_back(sgn(exact));
     }
+    k = end;
   }
   // From the first time on: the NPV times (1 + r)^first, of the same sign.
   const double first = times.front();
   for (double& t : times) t -= first;
-  RootSearch search(std::move(times), std::move(sums), false);
+  RootSearch search(std::move(times), std::move(sums), nullptr);
   if (search.signChanges() == 0) return {};
   return search.roots(lowest, highest);
 }

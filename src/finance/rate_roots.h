@@ -63,10 +63,12 @@ struct RateRoots {
 // The rates a period in [lowest, highest] (lowest -1 and highest infinite
 // meaning the open ends of every rate) at which flows a period apart (flow
 // k at the end of period k, flow 0 now) are worth exactly 0, taken as the
-// decimals typed. Exact rational arithmetic settles every sign a bounded
-// binary64 evaluation cannot, so only a root that touches 0 at an irrational
-// rate can be left undecided. Raises NoResult for more than
-// mostRootSignChanges sign changes.
+// decimals typed. A sign a bounded binary64 evaluation cannot tell is settled
+// in extended precision (for a long series) or else exactly, in integers made
+// from the digits only then, so only a root that touches 0 at an irrational
+// rate can be left undecided; a long series' roots are narrowed to a
+// ten-billionth. Raises NoResult for more than mostRootSignChanges sign
+// changes.
 RateRoots periodicRateRoots(std::span<const Decimal> flows, double lowest = lowestRootRate,
                             double highest = highestRootRate);
 

@@ -85,6 +85,40 @@ TEST(PeriodicRateRoots, ARateOfAShortFractionIsProvenExactly) {
   EXPECT_EQ(ten.roots[0].rate, 0.1);
 }
 
+TEST(PeriodicRateRoots, ARateOfAShortFractionIsExactWhateverTheDecimalPlaces) {
+  // The exact amounts are built only where binary64 cannot tell a sign, from
+  // the digits as typed: each of these is 10 % exactly.
+  for (const char* flows : {"-1e3 0.11e4", "-1000.000 1100", "-12e2 1320", "-0.001 0.0022 -0.00121", "-1e-300 1.1e-300",
+                            "-1e300 1.1e300", "-1 2.2 -1.21 0 0 0"}) {
+    SCOPED_TRACE(flows);
+    const RateRoots found = periodicRateRoots(flowsOf(flows));
+    ASSERT_EQ(found.roots.size(), 1u);
+    EXPECT_EQ(found.roots[0].rate, 0.1);
+    EXPECT_EQ(found.roots[0].low, found.roots[0].high);
+  }
+}
+
+TEST(PeriodicRateRoots, OfALongSeriesAreThoseOfItsShortStart) {
+  // Thousands of zeros after the flows widen every binary64 bound, so that
+  // the search leans on its more precise sums; the rates stay the short
+  // series' own.
+  for (const Case& c : {cases[5], cases[8], cases[12]}) {
+    SCOPED_TRACE(c.flows);
+    std::vector<Decimal> flows = flowsOf(c.flows);
+    flows.resize(3000);
+    const RateRoots found = periodicRateRoots(flows);
+    EXPECT_TRUE(found.undecided.empty());
+    ASSERT_EQ(found.roots.size(), c.ratesPercent.size());
+    // Past a ten-billionth of the rate a long series is not narrowed further,
+    // but each bracket holds its rate.
+    for (std::size_t k = 0; k < found.roots.size(); ++k) {
+      EXPECT_NEAR(found.roots[k].rate * 100, c.ratesPercent[k], 2e-8);
+      EXPECT_LE(found.roots[k].low * 100, c.ratesPercent[k] + 1e-11);
+      EXPECT_GE(found.roots[k].high * 100, c.ratesPercent[k] - 1e-11);
+    }
+  }
+}
+
 TEST(PeriodicRateRoots, SaysWhereNoPrecisionDecides) {
   // (1 - 2 x^2)^2 with x = 1 / (1 + r): it touches 0 at r = sqrt(2) - 1,
   // which no fraction reaches.
@@ -163,6 +197,16 @@ TEST(DatedRateRoots, AreThePeriodicOnesAtWholeYearsInAnyOrder) {
   const RateRoots half = datedRateRoots(flowsOf("-100 110.25"), std::vector<double>{0.5, 1.5});
   ASSERT_EQ(half.roots.size(), 1u);
   EXPECT_NEAR(half.roots[0].rate, 0.1025, 1e-12);
+}
+
+TEST(DatedRateRoots, AddFlowsOnOneDateExactly) {
+  // 0.3 - 0.1 - 0.2 is 0, where binary64 makes it -2.8e-17 and two sign
+  // changes; digits beyond 64 bits are added as rationals.
+  EXPECT_EQ(datedRateRoots(flowsOf("100 0.3 -0.1 -0.2 1"), std::vector<double>{0, 1, 1, 1, 2}).signChanges, 0);
+  const RateRoots found =
+      datedRateRoots(flowsOf("-12345678901234567890 12345678901234567889 1.1"), std::vector<double>{0, 0, 1});
+  ASSERT_EQ(found.roots.size(), 1u);
+  EXPECT_NEAR(found.roots[0].rate, 0.1, 1e-12);
 }
 
 TEST(DatedRateRoots, RefusesTimesThatAreNone) {
