@@ -130,13 +130,25 @@ if dated:
     times = [(t - times[0]) / 365 for t in times]
 else:
     times = list(range(len(amounts)))
-r = 0.05
-for _ in range(200):
+def npv(r):
     v = 0.0; dv = 0.0
     for t, a in zip(times, amounts):
         x = a * (1 + r) ** -t
         v += x; dv -= t * x / (1 + r)
+    if not (math.isfinite(v) and math.isfinite(dv)): raise OverflowError
+    return v, dv
+# Newton's step, halved while it lands where a long series overflows.
+r = 0.05
+v, dv = npv(r)
+for _ in range(200):
     step = v / dv
+    while True:
+        try:
+            if r - step <= -1: raise OverflowError
+            v, dv = npv(r - step)
+            break
+        except OverflowError:
+            step /= 2
     r -= step
     if abs(step) < 1e-12: break
 print(f"{r * 100:.4f}")
