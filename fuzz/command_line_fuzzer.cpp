@@ -52,28 +52,6 @@ bool showsBrokenNumber(std::string_view text) {
   return false;
 }
 
-// The first byte of `text` a terminal would act on rather than show, or
-// that is no UTF-8; npos for none. `lineEnds` are the control characters
-// allowed.
-std::size_t rawByteAt(std::string_view text, std::string_view lineEnds) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
-      if ((byte < 0x20 && lineEnds.find(text[at]) == std::string_view::npos) || byte == 0x7f) return at;
-      ++at;
-      continue;
-    }
-    const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc2 ? 2 : 0;
-    if (length == 0 || at + length > text.size()) return at;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return at;
-    // U+0080 to U+009F: the C1 controls, CSI (U+009B) among them.
-    if (byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0) return at;
-    at += length;
-  }
-  return std::string_view::npos;
-}
-
 bool spellsBrokenNumber(std::string_view input) {
   std::string lower(input);
   for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -157,8 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status != cli::exitOk && !batch && !out.empty())
     failWith("output with status " + std::to_string(status), out, err);
   if (out.starts_with('{') && !isJsonOfResults(out, !batch)) failWith("JSON that does not parse", out, err);
-  if (rawByteAt(err, "\n") != std::string_view::npos) failWith("a raw control byte on stderr", out, err);
-  if (rawByteAt(out, "\r\n") != std::string_view::npos) failWith("a raw control byte on stdout", out, err);
+  if (fuzz::rawByteAt(err, "\n") != std::string_view::npos) failWith("a raw control byte on stderr", out, err);
+  if (fuzz::rawByteAt(out, "\r\n") != std::string_view::npos) failWith("a raw control byte on stdout", out, err);
   if (!spellsBrokenNumber(input) && showsBrokenNumber(out)) failWith("a number printed as nan or inf", out, err);
   return 0;
 }

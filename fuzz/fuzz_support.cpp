@@ -100,4 +100,23 @@ void fail(std::string_view what, const Screen* screen) {
   std::abort();
 }
 
+std::size_t rawByteAt(std::string_view text, std::string_view lineEnds) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      if ((byte < 0x20 && lineEnds.find(text[at]) == std::string_view::npos) || byte == 0x7f) return at;
+      ++at;
+      continue;
+    }
+    const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc2 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return at;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return at;
+    // U+0080 to U+009F: the C1 controls, CSI (U+009B) among them.
+    if (byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0) return at;
+    at += length;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace pvns::fuzz

@@ -68,6 +68,11 @@ inline bool sameCells(const Cell* a, const Cell* b, std::ptrdiff_t count) {
   return std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof(Cell)) == 0;
 }
 
+// The first byte of `text` a terminal would act on rather than show, or
+// that is no UTF-8: a control character not among `lineEnds`, DEL, a C1
+// control; npos for none.
+std::size_t rawByteAt(std::string_view text, std::string_view lineEnds);
+
 // The row's 80 cells as CP437 text.
 std::string rowCodes(const Screen& screen, int row);
 

@@ -7,7 +7,7 @@
 #   fuzz/run.sh [--build-dir DIR] [--seconds N] [--build-only | --no-build] [--merge] [--werror] [target...]
 #
 # Targets: parse_number format_using date_value field_editor program
-# command_line (all by default). A crash leaves its input in DIR/artifacts/;
+# command_line records (all by default). A crash leaves its input in DIR/artifacts/;
 # add it to the corpus as a regression case once the fault is fixed. --merge
 # then adds to the committed corpus the inputs found that reach new code (for
 # a developer's longer runs; the test suite never writes there). --werror
@@ -35,7 +35,7 @@ while [[ $# -gt 0 ]]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[[ ${#targets[@]} -gt 0 ]] || targets=(parse_number format_using date_value field_editor program command_line)
+[[ ${#targets[@]} -gt 0 ]] || targets=(parse_number format_using date_value field_editor program command_line records)
 
 compiler="${PVNS_FUZZ_CXX:-clang++-14}"
 if ! command -v "$compiler" >/dev/null; then

@@ -205,6 +205,20 @@ def main() -> None:
     write("program", "escape-on-title-and-result", keys("{Esc}1\r1\r1000\r10\r1\r1\r{Esc}{Esc}"))
 
     # Arguments split at blanks, given apart by NUL bytes; "  " leaves an empty argument.
+    # A file's bytes; the first byte picks the batch's formats (even: CSV in,
+    # odd: JSON Lines; over two, modulo three: CSV, JSON Lines or text out).
+    records = {
+        "capm-csv": b"\x00" + b"1.5,5,10\n\"2\",6,11\r\n,,\n",
+        "capm-csv-quoted-break": b"\x02" + b"\"1\n.5\",5,10\n1,\"5\"x,10\n1,5,\"10\n",
+        "capm-csv-control-bytes": b"\x04" + b"\"\x1b]0;x\x07\",5,10\n\x9b2J,\xc2\x9b,\xff\n",
+        "capm-jsonl": b"\x01" + b'{"beta": 1.5, "risk-free": 5, "market-return": 10}\n{"beta": "\\u001b[2J"}\n',
+        "capm-jsonl-twice-and-beyond": b"\x03" + b'{"beta": 1, "beta": 2}\n{"beta": 1e400}\n[1]\n{"x": {"y": 1}}\n',
+        "flows": b"\x00" + b"date,amount\n2008-01-01,-10000\n3/1/2008, 2750\n\"2008-10-30\",\"4250\"\n",
+        "flows-first-line-refused": b"2008-01-01,-10000,\n2008-03-01,2750\n",
+    }
+    for name, data in records.items():
+        write("records", name, data)
+
     for name, line in COMMAND_LINES.items():
         write("command_line", name, "\0".join(line.split(" ")).encode("utf-8", "surrogateescape"))
 

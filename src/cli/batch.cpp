@@ -243,7 +243,7 @@ class Batch : public BatchRecordSink {
     const auto column = [&](std::string_view name) {
       if (!first) out.push_back(',');
       first = false;
-      appendCsvField(out, name);
+      appendCsvField(out, escapedText(name));
     };
     if (schedule_) column("record");
     for (const std::string& name : echoNames_) column(name);
@@ -285,14 +285,14 @@ class Batch : public BatchRecordSink {
       echo_.clear();
       for (const std::string& field : fields) {
         echo_.push_back(',');
-        appendCsvField(echo_, field);
+        appendCsvField(echo_, escapedText(field));
       }
       compute();
     } catch (const BatchRefusal& refusal) {
       if (echo_.empty())
         for (std::size_t c = 0; c < columns_.size(); ++c) {
           echo_.push_back(',');
-          if (c < fields.size()) appendCsvField(echo_, fields[c]);
+          if (c < fields.size()) appendCsvField(echo_, escapedText(fields[c]));
         }
       refuse(refusal.reason);
     }
@@ -395,7 +395,7 @@ class Batch : public BatchRecordSink {
     echo_.clear();
     for (const std::string& text : echoTexts_) {
       echo_.push_back(',');
-      appendCsvField(echo_, text);
+      appendCsvField(echo_, escapedText(text));
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/batch_csv.h"
 #include "numbers/quoted_text.h"
 
 namespace pvns::cli {
@@ -39,8 +40,9 @@ class JsonLinesReader::Events {
     return true;
   }
   bool key(json::string_t& name) {
-    for (const JsonMember& member : reader_.members())
-      if (member.key == name) return refuse(quotedText(name) + " is given twice");
+    if (reader_.count_ == mostFields)
+      return refuse("the line has more than " + std::to_string(mostFields) + " members");
+    if (!reader_.keys_.insert(name).second) return refuse(quotedText(name) + " is given twice");
     JsonMember& member = reader_.newMember();
     member.key = name;
     return true;
@@ -55,7 +57,11 @@ class JsonLinesReader::Events {
     --depth_;
     return true;
   }
-  bool parse_error(std::size_t position, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) {
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+    // A number beyond binary64 is JSON still, refused as the command line
+    // refuses one (the parser stops at it: it has no value to give).
+    constexpr int numberOverflow = 406;
+    if (error.id == numberOverflow) return refuse(keyed(shownNumber(token) + " is out of range (beyond binary64)"));
     if (reader_.fault_.empty())
       reader_.fault_ = position > reader_.line_.size()
                            ? "not JSON: the line ends inside its object"
@@ -72,6 +78,11 @@ class JsonLinesReader::Events {
     item.kind = kind;
     item.text = text;
     return true;
+  }
+  // At most the first 40 characters of a number as written.
+  static std::string shownNumber(const std::string& token) {
+    constexpr std::size_t shown = 40;
+    return token.size() <= shown ? quotedText(token) : quotedText(token.substr(0, shown) + "...");
   }
   std::string keyed(std::string_view what) const {
     return reader_.count_ == 0 ? std::string(what)
@@ -99,6 +110,7 @@ bool JsonLinesReader::next() {
     line_.clear();
     int c = input_.get();
     if (c == BlockInput::end) return false;
+    ++lineNumber_;
     bool tooLong = false;
     for (; c != '\n' && c != BlockInput::end; c = input_.get()) {
       if (line_.size() == longestRecord) {
@@ -117,6 +129,7 @@ bool JsonLinesReader::next() {
     if (first < line_.size()) break;
   }
   count_ = 0;
+  keys_.clear();
   fault_.clear();
   Events events(*this);
   const bool read = nlohmann::json::sax_parse(line_, &events);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cli/batch_input.h"
@@ -42,7 +43,10 @@ class JsonLinesReader {
   // storage is kept from record to record.
   std::span<const JsonMember> members() const { return {members_.data(), count_}; }
   const std::string& fault() const { return fault_; }
+  // The line the record just read is on, from 1.
+  std::size_t line() const { return lineNumber_; }
   bool failed() const { return input_.failed(); }
+  int error() const { return input_.error(); }
 
   // Parser callbacks (nlohmann's SAX interface).
   class Events;
@@ -55,6 +59,8 @@ class JsonLinesReader {
   std::string line_;
   std::vector<JsonMember> members_;
   std::size_t count_ = 0;
+  std::unordered_set<std::string> keys_;  // the record's, to find one given twice at once
+  std::size_t lineNumber_ = 0;
   std::string fault_;
 };
 

@@ -38,12 +38,10 @@ std::size_t utf8Length(std::string_view text, std::size_t at, std::uint32_t& cod
   return length;
 }
 
-}  // namespace
-
-std::string quotedText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '\'';
+// Writes text with everything a terminal could act on as an escape: for a
+// message, the line ends, the tab, the quote and the backslash too; for a
+// file's field, those kept as they are.
+void appendEscaped(std::string& out, std::string_view text, bool inMessage) {
   for (std::size_t at = 0; at < text.size();) {
     const auto c = static_cast<unsigned char>(text[at]);
     if (c >= 0x80) {
@@ -58,6 +56,11 @@ std::string quotedText(std::string_view text) {
         out.append(text.substr(at, length));
         at += length;
       }
+      continue;
+    }
+    ++at;
+    if (!inMessage && (c == '\n' || c == '\r' || c == '\t' || c == '\'' || c == '\\')) {
+      out += static_cast<char>(c);
       continue;
     }
     switch (c) {
@@ -77,9 +80,34 @@ std::string quotedText(std::string_view text) {
           out += static_cast<char>(c);
         }
     }
-    ++at;
   }
+}
+
+// Whether appendEscaped would write text unchanged for a file's field.
+bool needsNoEscape(std::string_view text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80 || c == 0x7F || (c < 0x20 && c != '\n' && c != '\r' && c != '\t')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string quotedText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
   out += '\'';
+  appendEscaped(out, text, true);
+  out += '\'';
+  return out;
+}
+
+std::string escapedText(std::string_view text) {
+  if (needsNoEscape(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  appendEscaped(out, text, false);
   return out;
 }
 

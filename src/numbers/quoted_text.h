@@ -16,4 +16,10 @@ namespace pvns {
 // kept as it is.
 std::string quotedText(std::string_view text);
 
+// A field of a file as output that echoes it writes it back (a batch's CSV):
+// every control character but the blanks a field may hold (CR, LF, tab), DEL,
+// C1 control and byte of invalid UTF-8 escaped as quotedText escapes them
+// ("\033]0;x\a"); the rest, quotes and backslashes included, as it is.
+std::string escapedText(std::string_view text);
+
 }  // namespace pvns

@@ -179,6 +179,23 @@ TEST(JsonLinesReading, RefusesALineLongerThanAMebibyteAndReadsOn) {
             (std::vector<std::string>{"fault: the line is longer than 1 MiB", "pv=number:1"}));
 }
 
+// A line of a mebibyte of keys is refused in one pass, and a number beyond
+// binary64 is JSON still, refused as out of range.
+TEST(JsonLinesReading, RefusesTooManyMembersAndNumbersBeyondBinary64) {
+  std::string keys = "{";
+  for (int k = 0; keys.size() < 1000 * 1000; ++k) keys += "\"k" + std::to_string(k) + "\": 1, ";
+  keys += "\"last\": 1}\n";
+  EXPECT_EQ(jsonRecords(keys + "{\"pv\": 1e400}\n{\"pv\": 1" + std::string(400, '0') +
+                        "}\n{\"flow\": [1, -1e309]}\n{\"pv\": 1e-400}\n"),
+            (std::vector<std::string>{
+                "fault: the line has more than 4096 members",
+                "fault: 'pv' '1e400' is out of range (beyond binary64)",
+                "fault: 'pv' '1000000000000000000000000000000000000000...' is out of range (beyond binary64)",
+                "fault: 'flow' '-1e309' is out of range (beyond binary64)",
+                "pv=number:1e-400",
+            }));
+}
+
 TEST(JsonLinesReading, RefusesALineThatIsNoObjectOfValuesAndReadsOn) {
   EXPECT_EQ(jsonRecords("{\"pv\": 1\n"
                         "[1, 2]\n"

@@ -112,6 +112,23 @@ TEST(Batch, AFieldReadOnlyInPartIsRefused) {
   EXPECT_EQ(jsonl.err, "pvns: pv-stream: record 1: amount '3e' is not a number (the screen would read 3)\n");
 }
 
+// The fields as read are written back, but nothing a terminal would act on:
+// a title, a clear, NUL, a C1 control or invalid UTF-8 comes out escaped.
+TEST(Batch, EchoesNoByteATerminalWouldActOn) {
+  using namespace std::string_literals;
+  const Printed r = batchRun("capm", {"--batch"},
+                             "beta,risk-free,market-return\n\"\x1b]0;x\a\x1b[2J\",5,10\n\"a\0b\",\xc2\x9b,\xff\n"s);
+  EXPECT_EQ(r.status, exitRefused);
+  const auto records = lines(r.out, "\r\n");
+  ASSERT_EQ(records.size(), 3u) << r.out;
+  EXPECT_TRUE(records[1].starts_with("\\033]0;x\\a\\033[2J,5,10,")) << records[1];
+  EXPECT_TRUE(records[2].starts_with("a\\000b,\\302\\233,\\377,")) << records[2];
+  for (const char c : r.out) {
+    const auto u = static_cast<unsigned char>(c);
+    EXPECT_FALSE((u < 0x20 && c != '\r' && c != '\n') || u == 0x7f || u >= 0x80) << int{u};
+  }
+}
+
 TEST(Batch, ARecordWithNoSolutionOrAMissingInputIsRefusedAlone) {
   const Printed r = batchRun("tvm", {"--batch", "--solve", "rate", "--format", "jsonl"},
                              "pv,pmt,n,fv\n100,0,10,100\n100,0,0,\n100,-10,10,\n");

@@ -53,5 +53,33 @@ TEST(QuotedText, NeverLetsAControlByteThrough) {
   }
 }
 
+// A field written back as read, but for what a terminal would act on: line
+// ends, tabs, quotes and backslashes stay, the rest is escaped as in a message.
+TEST(EscapedText, KeepsAFieldButWhatATerminalWouldActOn) {
+  using namespace std::string_view_literals;
+  const std::vector<QuoteCase> cases = {
+      {"plain", "1000", "1000"},
+      {"empty", "", ""},
+      {"line ends, quotes and backslashes", "two\r\nlines \"it's\" C:\\dir", "two\r\nlines \"it's\" C:\\dir"},
+      {"a title and a clear", "\x1b]0;x\a\x1b[2J", "\\033]0;x\\a\\033[2J"},
+      {"a tab kept, NUL escaped", "a\tb\0c"sv, "a\tb\\000c"},
+      {"DEL", "\x7f", "\\177"},
+      {"C1 CSI, as UTF-8 and alone",
+       "\xc2\x9b"
+       "2J\x9b",
+       "\\302\\2332J\\233"},
+      {"printable UTF-8 kept", "\xc2\xb1 \xe2\x82\xac", "\xc2\xb1 \xe2\x82\xac"},
+      {"invalid UTF-8", "\xff\xe2\x82", "\\377\\342\\202"},
+  };
+  for (const QuoteCase& c : cases) EXPECT_EQ(escapedText(c.text), c.shown) << c.what;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    for (const char c : escapedText(text)) {
+      const auto u = static_cast<unsigned char>(c);
+      EXPECT_FALSE((u < 0x20 && c != '\r' && c != '\n' && c != '\t') || u == 0x7f || u >= 0x80) << "byte " << byte;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pvns::quoted_text_test
