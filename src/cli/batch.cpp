@@ -179,17 +179,86 @@ void appendNumber(std::string& out, std::size_t number) {
   out.append(digits, end);
 }
 
-// A record's JSON on one line: the line breaks and indentation between its
+// A record's JSON on one line as it comes, in parts, after its record number
+// and before its error member: the line breaks and indentation between its
 // members taken out (a JSON string holds no raw line break).
-void appendOneLine(std::string& out, std::string_view json) {
-  for (std::size_t at = 0; at < json.size();) {
-    const std::size_t lineEnd = std::min(json.find('\n', at), json.size());
-    out.append(json.substr(at, lineEnd - at));
-    at = lineEnd;
-    while (at < json.size() && (json[at] == '\n' || json[at] == ' ')) ++at;
-    if (at < json.size() && !out.empty() && out.back() == ',') out.push_back(' ');
+class OneLineJson {
+ public:
+  void begin() {
+    opened_ = false;
+    afterBrace_ = false;
+    breaking_ = false;
+    heldCloses_ = 0;
+    last_ = '\0';
   }
-}
+
+  void add(std::string& out, std::size_t record, std::string_view part) {
+    for (const char c : part) {
+      if (!opened_) {
+        if (c != '{') continue;
+        open(out, record);
+        afterBrace_ = true;
+        continue;
+      }
+      if (c == '\n') {
+        breaking_ = true;
+        continue;
+      }
+      if (c == ' ' && (breaking_ || afterBrace_)) continue;
+      if (afterBrace_) {
+        afterBrace_ = false;
+        if (c != '}') put(out, ", ");
+      } else if (breaking_ && last_ == ',') {
+        put(out, " ");
+      }
+      breaking_ = false;
+      // The last closing brace is the record's own, which its error member
+      // goes before: each is held until something follows it.
+      if (c == '}') {
+        ++heldCloses_;
+        continue;
+      }
+      releaseCloses(out);
+      out.push_back(c);
+      last_ = c;
+    }
+  }
+
+  void end(std::string& out, std::size_t record) {
+    if (!opened_) open(out, record);
+    if (heldCloses_ > 0) --heldCloses_;
+    releaseCloses(out);
+    out += ", \"error\": null}\n";
+  }
+
+ private:
+  void open(std::string& out, std::size_t record) {
+    out += "{\"record\": ";
+    appendNumber(out, record);
+    opened_ = true;
+  }
+  void put(std::string& out, std::string_view text) {
+    releaseCloses(out);
+    out += text;
+    last_ = text.back();
+  }
+  void releaseCloses(std::string& out) {
+    if (heldCloses_ == 0) return;
+    out.append(heldCloses_, '}');
+    heldCloses_ = 0;
+    last_ = '}';
+  }
+
+  bool opened_ = false;
+  bool afterBrace_ = false;
+  bool breaking_ = false;
+  std::size_t heldCloses_ = 0;
+  char last_ = '\0';
+};
+
+// What a record's outcome may gather before it goes out as it comes: a
+// record of a long schedule takes no more memory than a short one.
+constexpr std::size_t mostHeld = 64 * 1024;
 
 // One batch: the records' values handed to the calculator, its outcomes
 // written in the chosen format.
@@ -360,6 +429,7 @@ class Batch : public BatchRecordSink {
       resultsAsRow_ = false;
     }
     rowOf(cells, false);
+    if (rows_.size() > mostHeld) writeRows();
   }
   void totals(std::span<const BatchCell> cells) override {
     if (!cells.empty()) rowOf(cells, true);
@@ -375,7 +445,10 @@ class Batch : public BatchRecordSink {
     err += note;
     err += '\n';
   }
-  void text(std::string_view part) override { text_ += part; }
+  void text(std::string_view part) override {
+    text_ += part;
+    if (text_.size() > mostHeld) writeText();
+  }
 
  private:
   void beginRecord() {
@@ -389,6 +462,9 @@ class Batch : public BatchRecordSink {
     resultsAsRow_ = false;
     notes_.clear();
     text_.clear();
+    oneLine_.begin();
+    streamed_ = false;
+    textEndsLine_ = true;
   }
 
   void echoJson() {
@@ -441,51 +517,64 @@ class Batch : public BatchRecordSink {
     out.erase(lineStart_, 1);
   }
 
-  void writeOutcome() {
+  // The rows held so far, each a line beside the record's fields and results.
+  void writeRows() {
     std::string& out = out_.buffer();
-    switch (request_.format) {
-      case BatchFormat::csv: {
-        if (resultsText_.empty()) resultsText_.assign(resultColumns_.size(), ',');
-        const std::size_t lines = schedule_ ? std::max<std::size_t>(rowEnds_.size(), 1) : 1;
-        std::size_t rowStart = 0;
-        for (std::size_t line = 0; line < lines; ++line) {
-          startLine(out);
-          out += resultsText_;
-          if (schedule_) {
-            if (rowEnds_.empty()) {
-              out.append(calculator_.rowColumns().size(), ',');
-            } else {
-              out.append(rows_, rowStart, rowEnds_[line] - rowStart);
-              rowStart = rowEnds_[line];
-            }
-          }
-          endLine(out, {});
-        }
-        break;
-      }
-      case BatchFormat::jsonl: {
-        const auto brace = text_.find('{');
-        out += "{\"record\": ";
-        appendNumber(out, record_);
-        if (brace != std::string::npos) {
-          const std::string_view rest = std::string_view(text_).substr(brace + 1);
-          if (!trimmed(rest).starts_with('}')) out += ", ";
-          appendOneLine(out, rest);
-        } else {
-          out += '}';
-        }
-        while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-        // Every line has the members of a refused one too.
-        if (out.ends_with('}')) out.pop_back();
-        out += ", \"error\": null}\n";
-        break;
-      }
-      case BatchFormat::text:
+    if (resultsText_.empty()) resultsText_.assign(resultColumns_.size(), ',');
+    std::size_t rowStart = 0;
+    for (const std::size_t rowEnd : rowEnds_) {
+      startLine(out);
+      out += resultsText_;
+      out.append(rows_, rowStart, rowEnd - rowStart);
+      rowStart = rowEnd;
+      endLine(out, {});
+    }
+    rows_.clear();
+    rowEnds_.clear();
+    streamed_ = true;
+    out_.flushSometimes();
+  }
+
+  // The JSON or text held so far.
+  void writeText() {
+    std::string& out = out_.buffer();
+    if (request_.format == BatchFormat::jsonl) {
+      oneLine_.add(out, record_, text_);
+    } else {
+      if (!streamed_) {
         out += "== record ";
         appendNumber(out, record_);
         out += '\n';
-        out += text_;
-        if (!text_.empty() && text_.back() != '\n') out += '\n';
+      }
+      out += text_;
+      if (!text_.empty()) textEndsLine_ = text_.back() == '\n';
+    }
+    text_.clear();
+    streamed_ = true;
+    out_.flushSometimes();
+  }
+
+  void writeOutcome() {
+    std::string& out = out_.buffer();
+    switch (request_.format) {
+      case BatchFormat::csv:
+        if (schedule_ && !rowEnds_.empty()) {
+          writeRows();
+        } else if (!streamed_) {
+          if (resultsText_.empty()) resultsText_.assign(resultColumns_.size(), ',');
+          startLine(out);
+          out += resultsText_;
+          if (schedule_) out.append(calculator_.rowColumns().size(), ',');
+          endLine(out, {});
+        }
+        break;
+      case BatchFormat::jsonl:
+        writeText();
+        oneLine_.end(out_.buffer(), record_);
+        break;
+      case BatchFormat::text:
+        writeText();
+        if (!textEndsLine_) out_.buffer() += '\n';
         break;
     }
   }
@@ -511,6 +600,8 @@ class Batch : public BatchRecordSink {
         endLine(out, reason);
         break;
       case BatchFormat::jsonl:
+        // A long record's JSON already part written ends its line first.
+        if (streamed_) out += '\n';
         out += "{\"record\": ";
         appendNumber(out, record_);
         out += ", \"command\": ";
@@ -520,9 +611,14 @@ class Batch : public BatchRecordSink {
         out += "}\n";
         break;
       case BatchFormat::text:
-        out += "== record ";
-        appendNumber(out, record_);
-        out += "\nerror: ";
+        if (streamed_) {
+          if (!textEndsLine_) out += '\n';
+        } else {
+          out += "== record ";
+          appendNumber(out, record_);
+          out += '\n';
+        }
+        out += "error: ";
         out += reason;
         out += '\n';
         break;
@@ -557,6 +653,9 @@ class Batch : public BatchRecordSink {
   bool resultsAsRow_ = false;  // the only row so far is the results'
   std::string notes_;
   std::string text_;
+  OneLineJson oneLine_;
+  bool streamed_ = false;      // part of the record's outcome has gone out
+  bool textEndsLine_ = true;
   std::size_t lineStart_ = 0;
   bool refusedAny_ = false;
 };

@@ -1,5 +1,9 @@
 #include "cli/batch_catalogue.h"
 
+#include <array>
+#include <ostream>
+#include <streambuf>
+
 #include "catalogue/declaration.h"
 #include "cli/arguments.h"
 #include "cli/flow_file.h"
@@ -31,6 +35,69 @@ class CellWriter : public Writer {
 
   BatchRecordSink& sink_;
   std::vector<BatchCell> cells_;
+};
+
+// The input's name for a field a calculation names by an earlier name, as
+// the runner names it.
+std::string fieldName(const catalogue::Calculator& calculator, const std::string& field) {
+  for (const catalogue::Input& input : calculator.inputs)
+    for (const std::string_view alias : input.aliases)
+      if (alias == field) return std::string(input.name);
+  return field;
+}
+
+// A writer that hands the calculation's notes to the sink as it begins to
+// report, before its first value, so that a schedule's rows can go out as
+// they come, each with the notes beside it.
+class NotesFirst : public Writer {
+ public:
+  NotesFirst(Writer& writer, BatchRecordSink& sink) : writer_(writer), sink_(sink) {}
+
+  std::size_t noted() const { return noted_; }
+
+  bool readsInputs() const override { return writer_.readsInputs(); }
+  void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments& notes) override {
+    for (const Adjustment& note : notes) sink_.note(fieldName(calculator, note.field) + " " + note.note);
+    noted_ = notes.size();
+    writer_.begin(calculator, inputs, notes);
+  }
+  void results(const std::vector<catalogue::Value>& values) override { writer_.results(values); }
+  void row(const std::vector<catalogue::Value>& values) override { writer_.row(values); }
+  void totals(const std::vector<catalogue::Value>& values) override { writer_.totals(values); }
+  void end() override { writer_.end(); }
+
+ private:
+  Writer& writer_;
+  BatchRecordSink& sink_;
+  std::size_t noted_ = 0;
+};
+
+// What a writer writes, handed to the sink in parts as it comes.
+class ToSink : public std::streambuf {
+ public:
+  explicit ToSink(BatchRecordSink& sink) : sink_(sink) { setp(block_.data(), block_.data() + block_.size()); }
+  ToSink(const ToSink&) = delete;
+  ToSink& operator=(const ToSink&) = delete;
+  ~ToSink() override { ToSink::sync(); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    if (pptr() != pbase()) sink_.text(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    setp(block_.data(), block_.data() + block_.size());
+    return 0;
+  }
+
+ private:
+  BatchRecordSink& sink_;
+  std::array<char, 4096> block_{};
 };
 
 }  // namespace
@@ -87,19 +154,28 @@ void DeclaredBatch::run(std::span<const NamedValue> values, BatchFormat format, 
     throw BatchRefusal{error.message};
   }
   RunEnd end;
+  std::size_t noted = 0;
   if (format == BatchFormat::csv) {
-    CellWriter writer(sink);
+    CellWriter cells(sink);
+    NotesFirst writer(cells, sink);
     end = runCalculation(calculator_, given, writer);
+    noted = writer.noted();
   } else {
-    text_.str({});
-    const auto writer = writerFor(format == BatchFormat::jsonl ? Format::json : Format::text, text_);
-    end = runCalculation(calculator_, given, *writer);
-    if (end.status == exitOk) sink.text(text_.view());
+    ToSink parts(sink);
+    std::ostream stream(&parts);
+    const auto inner = writerFor(format == BatchFormat::jsonl ? Format::json : Format::text, stream);
+    NotesFirst writer(*inner, sink);
+    end = runCalculation(calculator_, given, writer);
+    stream.flush();
+    noted = writer.noted();
   }
   if (end.status != exitOk) throw BatchRefusal{end.messages.empty() ? std::string("no result") : end.messages.back()};
+  // Notes made after the first value, if any, follow.
   constexpr std::string_view notePrefix = "note: ";
-  for (const std::string& message : end.messages)
+  for (std::size_t k = noted; k < end.messages.size(); ++k) {
+    const std::string& message = end.messages[k];
     sink.note(message.starts_with(notePrefix) ? std::string_view(message).substr(notePrefix.size()) : message);
+  }
 }
 
 }  // namespace pvns::cli

@@ -4,7 +4,6 @@
 // command line's reader of named inputs and run by its runner, so that a
 // record gives exactly what the single call with the same values gives.
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,6 @@ class DeclaredBatch : public BatchCalculator {
  private:
   const catalogue::Calculator& calculator_;
   std::vector<BatchInput> inputs_;
-  mutable std::ostringstream text_;  // a record's JSON or text
 };
 
 }  // namespace pvns::cli

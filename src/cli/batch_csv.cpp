@@ -28,7 +28,10 @@ void CsvReader::refuse(std::string reason) {
 }
 
 bool CsvReader::keeping() {
-  if (!refused_ && recordBytes_ > longestRecord) refuse("the record is longer than 1 MiB");
+  if (!refused_ && recordBytes_ > longestRecord) {
+    refuse("the record is longer than 1 MiB");
+    cut_ = true;
+  }
   return !refused_;
 }
 
@@ -36,6 +39,7 @@ std::string* CsvReader::newField() {
   if (!keeping()) return nullptr;
   if (count_ == mostFields) {
     refuse("the record has more than " + std::to_string(mostFields) + " fields");
+    cut_ = true;
     return nullptr;
   }
   if (count_ == fields_.size()) fields_.emplace_back();
@@ -48,6 +52,7 @@ bool CsvReader::next() {
   count_ = 0;
   fault_.clear();
   refused_ = false;
+  cut_ = false;
   const std::size_t kept = std::accumulate(fields_.begin(), fields_.end(), std::size_t{0},
                                            [](std::size_t sum, const std::string& f) { return sum + f.capacity(); });
   if (kept > mostKept) fields_ = {};
@@ -100,6 +105,7 @@ bool CsvReader::next() {
                              ", and its " + std::to_string(recordBytes_) + " bytes to the end are skipped"
                        : unclosed;
           refused_ = true;
+          if (cut_) count_ = 0;
           return true;
         }
         if (c == '"') {
@@ -127,6 +133,9 @@ bool CsvReader::next() {
     }
     if (isLineEnd(c)) {
       keeping();
+      // A record cut short has no fields worth keeping: none of them is
+      // known to be whole.
+      if (cut_) count_ = 0;
       return true;
     }
   }

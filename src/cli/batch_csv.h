@@ -60,6 +60,7 @@ class CsvReader {
   std::size_t lineEnds_ = 0;  // line feeds read so far
   std::size_t recordLine_ = 0;
   bool refused_ = false;
+  bool cut_ = false;  // refused for its length or its count of fields
   std::string fault_;
   bool started_ = false;
 };

@@ -295,6 +295,52 @@ TEST(Batch, ASchedulesRowsAreOneLineEachNumberedByTheirRecord) {
   EXPECT_TRUE(batch[6].starts_with("2,1000,0.5,2,1,,,,,,total,")) << batch[6];
 }
 
+// A record whose schedule is longer than a batch holds goes out as it is
+// computed, and reads as the single call with the same values gives it, in
+// every format, with the records around it whole.
+TEST(Batch, ALongSchedulesRowsGoOutAsTheyComeAndReadAsASingleCall) {
+  const std::string input = "principal,years,per-year\n200000,40,52\n1000,0.25,12\n150000,30,52\n";
+  const std::vector<std::vector<std::string_view>> singles = {
+      {"amortize", "--principal", "200000", "--rate", "6", "--years", "40", "--per-year", "52"},
+      {"amortize", "--principal", "1000", "--rate", "6", "--years", "0.25", "--per-year", "12"},
+      {"amortize", "--principal", "150000", "--rate", "6", "--years", "30", "--per-year", "52"},
+  };
+
+  const Printed csv = batchRun("amortize", {"--batch", "--rate", "6"}, input);
+  ASSERT_EQ(csv.status, exitOk) << csv.err;
+  const auto batchLines = lines(csv.out, "\r\n");
+  std::size_t at = 1;
+  for (std::size_t record = 0; record < singles.size(); ++record) {
+    const auto single = lines(run(with(singles[record], "csv")).out, "\r\n");
+    ASSERT_GT(single.size(), 2u);
+    for (std::size_t k = 1; k < single.size(); ++k, ++at) {
+      ASSERT_LT(at, batchLines.size());
+      EXPECT_TRUE(batchLines[at].starts_with(std::to_string(record + 1) + ",")) << batchLines[at];
+      EXPECT_NE(batchLines[at].find("," + single[k] + ",,"), std::string::npos) << batchLines[at];
+    }
+  }
+  EXPECT_EQ(at, batchLines.size());
+  ASSERT_GT(batchLines.size(), 3000u);
+
+  const Printed jsonl = batchRun("amortize", {"--batch", "--rate", "6", "--format", "jsonl"}, input);
+  ASSERT_EQ(jsonl.status, exitOk) << jsonl.err;
+  const auto records = lines(jsonl.out);
+  ASSERT_EQ(records.size(), singles.size());
+  for (std::size_t record = 0; record < singles.size(); ++record) {
+    nlohmann::json expected = nlohmann::json::parse(run(with(singles[record], "json")).out);
+    expected["record"] = record + 1;
+    expected["error"] = nullptr;
+    EXPECT_EQ(nlohmann::json::parse(records[record]), expected) << record + 1;
+  }
+
+  const Printed text = batchRun("amortize", {"--batch", "--rate", "6", "--format", "text"}, input);
+  ASSERT_EQ(text.status, exitOk) << text.err;
+  std::string expected;
+  for (std::size_t record = 0; record < singles.size(); ++record)
+    expected += "== record " + std::to_string(record + 1) + "\n" + run(singles[record]).out;
+  EXPECT_EQ(text.out, expected);
+}
+
 TEST(Batch, NotesGoBesideTheResultsAndToStandardError) {
   const Printed r = batchRun("loan", {"--batch"}, "per-year,principal,years,rate\n1,10000,55,0\n");
   EXPECT_EQ(r.status, exitOk);
