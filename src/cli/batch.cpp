@@ -654,7 +654,7 @@ class Batch : public BatchRecordSink {
   std::string notes_;
   std::string text_;
   OneLineJson oneLine_;
-  bool streamed_ = false;      // part of the record's outcome has gone out
+  bool streamed_ = false;  // part of the record's outcome has gone out
   bool textEndsLine_ = true;
   std::size_t lineStart_ = 0;
   bool refusedAny_ = false;
