@@ -5,12 +5,15 @@
 // record names no key twice; the flow file gives date and amount texts that
 // read, or a refusal that names its line or what the file holds; and the
 // batch, in each output format, writes no byte a terminal would act on (no
-// control character but line ends (and a CSV field's tabs), no DEL, no C1 control, no invalid UTF-8),
-// however raw the records' fields.
+// control character but line ends and a CSV field's tabs, no DEL, no C1
+// control, no invalid UTF-8), however raw the records' fields, and each line
+// of its JSON Lines is one record.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -110,6 +113,14 @@ void checkBatch(std::string bytes, bool jsonLines, std::string_view format) {
     fuzz::fail("a raw byte in a batch's output:\n" + written.substr(0, 2000));
   if (fuzz::rawByteAt(err, "\n") != std::string_view::npos)
     fuzz::fail("a raw byte in a batch's messages:\n" + err.substr(0, 2000));
+  if (format != "jsonl") return;
+  for (std::size_t start = 0; start < written.size();) {
+    const std::size_t end = std::min(written.find('\n', start), written.size());
+    const auto line = nlohmann::json::parse(written.substr(start, end - start), nullptr, false);
+    if (line.is_discarded() || !line.is_object() || !line.contains("record") || !line.contains("error"))
+      fuzz::fail("a batch's JSON Lines record that is not one:\n" + written.substr(start, 2000));
+    start = end + 1;
+  }
 }
 
 }  // namespace
