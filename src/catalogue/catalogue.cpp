@@ -67,6 +67,7 @@ const auto bondsAndDates = std::to_array<const Calculator*>({
 const auto schedules = std::to_array<const Calculator*>({
     &decliningBalance::calculator,
     &fixedDeclining::calculator,
+    &frenchDepreciation::calculator,
     &amortize::calculator,
 });
 const auto papers = std::to_array<const Calculator*>({

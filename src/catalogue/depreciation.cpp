@@ -1,6 +1,8 @@
 #include "catalogue/depreciation.h"
 
+#include "catalogue/date_inputs.h"
 #include "catalogue/values.h"
+#include "finance/french_depreciation.h"
 
 namespace pvns::catalogue {
 
@@ -116,6 +118,49 @@ const Calculator fixedDeclining::calculator{Declaration<fixedDeclining::In>{
              "and a last row after the life the remaining (12 - M) / 12 of that year's: 1,000,000 with 100,000 "
              "left after 6 years at 0.319 a year, 7 months in the first, depreciates 1,000,000 x 0.319 x 7 / 12 "
              "= 186,083.33 in year 1. Nothing is rounded but the rate; the text shows cents, JSON every digit.",
+}};
+
+const Calculator frenchDepreciation::calculator{Declaration<frenchDepreciation::In>{
+    .name = "depreciation-french",
+    .description = "French depreciation, linear or degressive, a spreadsheet's AMORLINC and AMORDEGRC",
+    .precision = Precision::binary64,
+    .inputs = {frenchDepreciation::method, frenchDepreciation::cost, frenchDepreciation::purchased,
+               frenchDepreciation::firstPeriod, frenchDepreciation::salvage, frenchDepreciation::rate,
+               frenchDepreciation::basis},
+    .results = {"coefficient"},
+    .columns = {"period", "depreciation", "accumulated", "book_value"},
+    .totals = {"depreciation"},
+    .compute =
+        [](const frenchDepreciation::In& in, Adjustments&, Report& report) {
+          const FrenchSchedule schedule =
+              frenchSchedule({.cost = in.cost,
+                              .salvage = in.salvage,
+                              .ratePercent = in.rate,
+                              .purchased = dayNumberTyped("purchased", in.purchased),
+                              .firstPeriodEnd = dayNumberTyped("first-period", in.firstPeriod),
+                              .basis = basisOf(in.basis),
+                              .method = in.method == "degressive" ? FrenchMethod::degressive : FrenchMethod::linear});
+          report.results({decimals("coefficient", schedule.coefficient, 1)});
+          double charged = 0;
+          for (const FrenchRow& row : schedule.rows) {
+            report.row({count("period", row.period), money("depreciation", row.depreciation),
+                        money("accumulated", row.accumulated), money("book_value", row.bookValue)});
+            charged = row.accumulated;
+          }
+          report.totals({money("depreciation", charged)});
+        },
+    .examples = {"--method linear --cost 2400 --purchased 2008-08-19 --first-period 2008-12-31 --salvage 300 "
+                 "--rate 15 --basis actual-actual",
+                 "--method degressive --cost 2400 --purchased 2008-08-19 --first-period 2008-12-31 --salvage 300 "
+                 "--rate 15 --basis actual-actual"},
+    .about = "Period 0 runs from the purchase to the end of the first accounting period, its year fraction "
+             "counted on --basis; each later period is a year. linear: cost x rate a year, period 0 its "
+             "fraction of it, the last period what is left above salvage (2,400 at 15 % bought 2008-08-19, "
+             "the first period ending 2008-12-31, actual-actual: 131.80, then 360 a year, then 168.20). "
+             "degressive: the rate times a coefficient of the life 1 / rate (1 below 3 years, 1.5 from 3 to "
+             "5, 2 from 5 to 6, 2.5 above 6) on the book value, each charge in whole units; in the period "
+             "where a charge would take the book value below salvage, half the book value, and nothing after "
+             "(the same asset: 330, 776, 485, 303, 190, 158). The coefficient is 1 for linear.",
 }};
 
 }  // namespace pvns::catalogue

@@ -4,8 +4,11 @@
 // sum-of-the-years'-digits, one row a year; and declining balance switching to
 // straight line, in binary64 and cents.
 
+#include <array>
 #include <optional>
+#include <string>
 
+#include "catalogue/dated.h"
 #include "catalogue/declaration.h"
 #include "catalogue/names.h"
 #include "finance/declining_balance.h"
@@ -151,5 +154,56 @@ inline constexpr Field<In> months{{.name = "months",
                                   &In::months};
 extern const Calculator calculator;
 }  // namespace fixedDeclining
+
+namespace frenchDepreciation {
+struct In {
+  std::string method;
+  double cost = 0;
+  std::string purchased;
+  std::string firstPeriod;
+  double salvage = 0;
+  double rate = 0;
+  std::string basis;
+};
+inline constexpr std::array<std::string_view, 2> methods{"linear", "degressive"};
+inline constexpr Field<In> method{{.name = "method",
+                                   .meaning = "linear (AMORLINC) or degressive (AMORDEGRC)",
+                                   .kind = Kind::word,
+                                   .initialText = "linear",
+                                   .leftOut = "linear",
+                                   .inOrder = false,
+                                   .words = methods},
+                                  &In::method};
+inline constexpr Field<In> cost{
+    {.name = "cost", .meaning = "what the asset cost", .kind = Kind::number, .inOrder = false}, &In::cost};
+inline constexpr Field<In> purchased{{.name = "purchased",
+                                      .meaning = "the date it was bought",
+                                      .limits = datedRangeWords,
+                                      .kind = Kind::date,
+                                      .inOrder = false},
+                                     &In::purchased};
+inline constexpr Field<In> firstPeriod{{.name = "first-period",
+                                        .meaning = "the date the first accounting period ends",
+                                        .limits = datedRangeWords,
+                                        .kind = Kind::date,
+                                        .inOrder = false},
+                                       &In::firstPeriod};
+inline constexpr Field<In> salvage{
+    {.name = "salvage", .meaning = "its value at the end of its life", .kind = Kind::number, .inOrder = false},
+    &In::salvage};
+inline constexpr Field<In> rate{
+    {.name = "rate", .meaning = "the depreciation rate in percent a year", .kind = Kind::number, .inOrder = false},
+    &In::rate};
+inline constexpr Field<In> basis{{.name = "basis",
+                                  .meaning = basisMeaning,
+                                  .kind = Kind::word,
+                                  .initialText = "us-30-360",
+                                  .leftOut = basisLeftOut,
+                                  .inOrder = false,
+                                  .words = basisWords,
+                                  .otherWordsRefused = true},
+                                 &In::basis};
+extern const Calculator calculator;
+}  // namespace frenchDepreciation
 
 }  // namespace pvns::catalogue

@@ -24,7 +24,9 @@ bool withinAYear(int fromDayNumber, int toDayNumber) {
   return fromMonth > toMonth || (fromMonth == toMonth && dayOf(fromDayNumber) >= dayOf(toDayNumber));
 }
 
-double actualActualYears(int fromDayNumber, int toDayNumber) {
+// Days over a year of 365 or 366 days, or for dates more than a year apart,
+// days times the years spanned over the days of those years.
+YearRatio actualActualRatio(int fromDayNumber, int toDayNumber) {
   const int days = toDayNumber - fromDayNumber;
   const int fromYear = yearOf(fromDayNumber);
   const int toYear = yearOf(toDayNumber);
@@ -33,14 +35,23 @@ double actualActualYears(int fromDayNumber, int toDayNumber) {
         (isLeapYear(fromYear) && monthOf(fromDayNumber) <= 2) ||
         (isLeapYear(toYear) && (monthOf(toDayNumber) > 2 || (monthOf(toDayNumber) == 2 && dayOf(toDayNumber) == 29)));
     const bool leapYearOnly = fromYear == toYear && isLeapYear(fromYear);
-    return days / (leapYearOnly || leapDayBetween ? 366.0 : 365.0);
+    return {days, leapYearOnly || leapDayBetween ? 366 : 365};
   }
   // The year after 9999 has no day number, so the years' days are counted
   // rather than taken from 1 January after.
-  int yearDays = 0;
+  long long yearDays = 0;
   for (int year = fromYear; year <= toYear; ++year) yearDays += isLeapYear(year) ? 366 : 365;
-  const double averageYear = static_cast<double>(yearDays) / (toYear - fromYear + 1);
-  return days / averageYear;
+  return {static_cast<long long>(days) * (toYear - fromYear + 1), yearDays};
+}
+
+double actualActualYears(int fromDayNumber, int toDayNumber) {
+  const YearRatio ratio = actualActualRatio(fromDayNumber, toDayNumber);
+  if (withinAYear(fromDayNumber, toDayNumber))
+    return static_cast<double>(ratio.days) / static_cast<double>(ratio.yearDays);
+  const int fromYear = yearOf(fromDayNumber);
+  const int toYear = yearOf(toDayNumber);
+  const double averageYear = static_cast<double>(ratio.yearDays) / (toYear - fromYear + 1);
+  return (toDayNumber - fromDayNumber) / averageYear;
 }
 
 }  // namespace
@@ -66,6 +77,22 @@ int basisDays(int fromDayNumber, int toDayNumber, DayBasis basis) {
   (void)dayOf(fromDayNumber);  // refuses a day number outside the known dates
   (void)dayOf(toDayNumber);
   return toDayNumber - fromDayNumber;
+}
+
+YearRatio yearRatio(int fromDayNumber, int toDayNumber, DayBasis basis) {
+  if (toDayNumber < fromDayNumber) {
+    const YearRatio back = yearRatio(toDayNumber, fromDayNumber, basis);
+    return {-back.days, back.yearDays};
+  }
+  const long long days = basisDays(fromDayNumber, toDayNumber, basis);
+  switch (basis) {
+    case DayBasis::us30360:
+    case DayBasis::european30360:
+    case DayBasis::actual360: return {days, 360};
+    case DayBasis::actual365: return {days, 365};
+    case DayBasis::actualActual: break;
+  }
+  return actualActualRatio(fromDayNumber, toDayNumber);
 }
 
 double yearFraction(int fromDayNumber, int toDayNumber, DayBasis basis) {

@@ -39,4 +39,13 @@ int basisDays(int fromDayNumber, int toDayNumber, DayBasis basis);
 // they span. Negative when the second date comes first.
 double yearFraction(int fromDayNumber, int toDayNumber, DayBasis basis);
 
+// The same year fraction as a ratio of whole numbers, days over the year's
+// days (times the years spanned for actual-actual's average), for exact
+// arithmetic.
+struct YearRatio {
+  long long days;
+  long long yearDays;
+};
+YearRatio yearRatio(int fromDayNumber, int toDayNumber, DayBasis basis);
+
 }  // namespace pvns
