@@ -122,7 +122,7 @@ const Calculator fixedDeclining::calculator{Declaration<fixedDeclining::In>{
 
 const Calculator frenchDepreciation::calculator{Declaration<frenchDepreciation::In>{
     .name = "depreciation-french",
-    .description = "French depreciation, linear or degressive (AMORLINC, AMORDEGRC)",
+    .description = "French depreciation: AMORLINC or AMORDEGRC",
     .precision = Precision::binary64,
     .inputs = {frenchDepreciation::method, frenchDepreciation::cost, frenchDepreciation::purchased,
                frenchDepreciation::firstPeriod, frenchDepreciation::salvage, frenchDepreciation::rate,
