@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,30 @@ TEST(FlowFile, IsReadByTheCommandLine) {
   EXPECT_EQ(nothingToRead.status, exitUsage);
   EXPECT_EQ(nothingToRead.err.substr(0, nothingToRead.err.find('\n')),
             "pvns: xirr: flows '-': there is no standard input to read");
+}
+
+// In a batch each record may name its own flow file; standard input is the
+// batch's own, so "-" is refused, and a file's fault refuses its record alone.
+TEST(FlowFile, IsReadForEachRecordOfABatch) {
+  const std::string good = testing::TempDir() + "pvns-flows-good.csv";
+  const std::string bad = testing::TempDir() + "pvns-flows-bad.csv";
+  std::ofstream(good) << "date,amount\n2008-01-01,-10000\n2008-03-01,2750\n2008-10-30,4250\n2009-02-15,3250\n"
+                         "2009-04-01,2750\n";
+  std::ofstream(bad) << "2008-01-01,-10000,\n2008-03-01,2750\n";
+  TextFile batch("flows\n" + good + "\n-\n" + bad + "\n");
+  std::ostringstream out;
+  std::string err;
+  const std::vector<std::string_view> arguments{"xirr", "--batch", "--format", "jsonl"};
+  EXPECT_EQ(runCommandLine(arguments, out, err, batch.get()), exitRefused);
+  const auto records = lines(out.str());
+  ASSERT_EQ(records.size(), 3u) << out.str();
+  EXPECT_EQ(nlohmann::json::parse(records[0]).at("results").at("xirr").at(0).at("text"), "37.3363 %");
+  EXPECT_EQ(lines(err), (std::vector<std::string>{
+                            "pvns: xirr: record 2: flows '-': standard input holds the batch; name a file",
+                            "pvns: xirr: record 3: flows line 1: '2008-01-01,-10000,' is not date,amount",
+                        }));
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
 }
 
 }  // namespace
