@@ -213,6 +213,9 @@ class Calculator {
 
   // Whether the screen asks for input k, given the inputs before it.
   bool asks(std::size_t k, const Givens& given) const { return typed_->asks(k, given); }
+  // Whether every run needs input k given: asked whatever the others are,
+  // with no default, not one that may be left out, not a flag.
+  bool required(std::size_t k) const { return required_.at(k); }
   // How many values repeated input k takes, given the inputs before it; none
   // when it takes any number from fewest to most.
   std::optional<int> countOf(std::size_t k, const Givens& given) const { return typed_->countOf(k, given); }
@@ -227,6 +230,15 @@ class Calculator {
   void compute(const Givens& given, Adjustments& notes, Report& report) const { typed_->compute(given, notes, report); }
 
  private:
+  template <class In>
+  static std::vector<bool> requiredOf(const std::vector<Field<In>>& fields) {
+    std::vector<bool> required;
+    for (const Field<In>& f : fields)
+      required.push_back(f.asked == nullptr && f.count == nullptr && !f.optional && f.initialText.empty() &&
+                         f.kind != Kind::flag && (!f.repeated || f.fewest > 0));
+    return required;
+  }
+  std::vector<bool> required_;
   // The fields with their inputs struct's type, kept once: every calculator is
   // built before main, so its building is one allocation and no copies.
   struct Typed {
@@ -420,6 +432,7 @@ Calculator::Calculator(Declaration<In> d)
       examples(std::move(d.examples)),
       about(d.about),
       screen(d.screen),
+      required_(requiredOf(d.inputs)),
       typed_(std::make_unique<const TypedAs<In>>(std::move(d.inputs), d.compute)) {}
 
 }  // namespace pvns::catalogue

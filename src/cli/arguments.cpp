@@ -67,8 +67,9 @@ std::size_t resolve(const Calculator& calculator, std::string_view name) {
 Format formatNamed(std::string_view name) {
   if (name == "text") return Format::text;
   if (name == "csv") return Format::csv;
+  if (name == "csv-results") return Format::csvResults;
   if (name == "json") return Format::json;
-  throw UsageError{"unknown format " + quotedText(name) + " (text, csv or json)"};
+  throw UsageError{"unknown format " + quotedText(name) + " (text, csv, csv-results or json)"};
 }
 
 // The text the screen's field would be given for `value`, or a usage error

@@ -38,9 +38,11 @@ struct BatchRequest {
   // The calculator's own options from the command line: the input each names
   // and its value ("true" for a flag).
   std::vector<std::pair<std::size_t, std::string_view>> options;
+  // The columns (CSV) or keys (JSON Lines) carried through unchanged.
+  std::vector<std::string_view> keep;
 };
 
-constexpr std::string_view batchOptions[] = {"batch", "input", "format", "help"};
+constexpr std::string_view batchOptions[] = {"batch", "input", "format", "keep", "help"};
 
 // The option a (possibly abbreviated) name stands for: a batch option's name,
 // or an input's index.
@@ -114,6 +116,13 @@ BatchRequest parseRequest(const BatchCalculator& calculator, std::span<const std
       } else {
         throw UsageError{"unknown input format " + quotedText(*value) + " (csv or jsonl)"};
       }
+    } else if (option.batch == "keep") {
+      if (calculator.inputNamed(*value))
+        throw UsageError{"--keep " + quotedText(*value) + ": that is an input of " + std::string(calculator.name()) +
+                         ", and its column is echoed as read already"};
+      if (std::find(request.keep.begin(), request.keep.end(), *value) != request.keep.end())
+        throw UsageError{"--keep " + quotedText(*value) + " is given more than once"};
+      request.keep.push_back(*value);
     } else if (option.batch == "format") {
       if (*value == "csv") {
         request.format = BatchFormat::csv;
@@ -184,7 +193,10 @@ void appendNumber(std::string& out, std::size_t number) {
 // members taken out (a JSON string holds no raw line break).
 class OneLineJson {
  public:
-  void begin() {
+  // `afterRecord`: members that go right after the record number, as they
+  // stand when the line opens.
+  void begin(const std::string& afterRecord) {
+    afterRecord_ = &afterRecord;
     opened_ = false;
     afterBrace_ = false;
     breaking_ = false;
@@ -235,6 +247,7 @@ class OneLineJson {
   void open(std::string& out, std::size_t record) {
     out += "{\"record\": ";
     appendNumber(out, record);
+    if (afterRecord_ != nullptr) out += *afterRecord_;
     opened_ = true;
   }
   void put(std::string& out, std::string_view text) {
@@ -249,6 +262,7 @@ class OneLineJson {
     last_ = '}';
   }
 
+  const std::string* afterRecord_ = nullptr;
   bool opened_ = false;
   bool afterBrace_ = false;
   bool breaking_ = false;
@@ -259,6 +273,12 @@ class OneLineJson {
 // What a record's outcome may gather before it goes out as it comes: a
 // record of a long schedule takes no more memory than a short one.
 constexpr std::size_t mostHeld = 64 * 1024;
+
+// The prefixes that keep a batch's CSV header names unique: the inputs as
+// read and the rows' columns may share names with the results (tvm's pv, rate
+// and n; amortize's payment and interest).
+constexpr std::string_view inputPrefix = "input.";
+constexpr std::string_view rowPrefix = "row.";
 
 // One batch: the records' values handed to the calculator, its outcomes
 // written in the chosen format.
@@ -271,32 +291,51 @@ class Batch : public BatchRecordSink {
         err_(err),
         prefix_("pvns: " + std::string(calculator.name()) + ": "),
         schedule_(!calculator.rowColumns().empty()),
-        given_(calculator.inputs().size()) {
-    // A result that is also a column of the rows (irr's one rate, where
-    // several are rows) goes under that column.
-    const auto rows = calculator.rowColumns();
-    for (const std::string_view column : calculator.resultColumns())
-      if (std::find(rows.begin(), rows.end(), column) == rows.end()) resultColumns_.push_back(column);
-  }
+        given_(calculator.inputs().size()),
+        keptTexts_(request.keep.size()),
+        keptJson_(request.keep.size()) {}
 
-  // The columns of the input, each naming an input.
+  // The columns of the input, each naming an input or a column to keep.
   void setColumns(std::span<const std::string> header) {
     columns_.clear();
     echoNames_.clear();
+    std::vector<bool> kept(request_.keep.size(), false);
     for (const std::string& field : header) {
       // Blanks around a name are no part of it ("pv, rate" as typed by hand).
       const std::string_view name = trimmed(field);
+      const auto keep = std::find(request_.keep.begin(), request_.keep.end(), name);
+      if (keep != request_.keep.end()) {
+        const auto slot = static_cast<std::size_t>(keep - request_.keep.begin());
+        if (kept[slot]) throw UsageError{"the header names " + quotedText(name) + " twice"};
+        kept[slot] = true;
+        columns_.push_back(keptColumn + slot);
+        continue;
+      }
       const auto input = calculator_.inputNamed(name);
       if (!input) {
         std::string known;
         for (const BatchInput& i : calculator_.inputs()) known += (known.empty() ? "" : ", ") + std::string(i.name);
         throw UsageError{"the header's " + quotedText(name) + " names no input of " + std::string(calculator_.name()) +
-                         " (" + known + ")"};
+                         " (" + known + "); --keep " + quotedText(name) + " carries it through unchanged"};
       }
       if (std::find(columns_.begin(), columns_.end(), *input) != columns_.end())
         throw UsageError{"the header names " + std::string(calculator_.inputs()[*input].name) + " twice"};
       columns_.push_back(*input);
       echoNames_.emplace_back(name);
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      if (!kept[k]) throw UsageError{"--keep " + quotedText(request_.keep[k]) + ": the header has no such column"};
+    // An input every record needs, in no column and given by no option: every
+    // record would be refused for the same reason, so none is run.
+    const auto inputs = calculator_.inputs();
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+      const bool inHeader = std::find(columns_.begin(), columns_.end(), k) != columns_.end();
+      const bool byOption = std::any_of(request_.options.begin(), request_.options.end(),
+                                        [&](const auto& option) { return option.first == k; });
+      if (inputs[k].required && !inHeader && !byOption)
+        throw UsageError{"the header has no " + std::string(inputs[k].name) +
+                         " column, and every record needs one (or --" + std::string(inputs[k].name) +
+                         " on the command line, for all)"};
     }
   }
   // For JSON Lines: every input, in the declaration's order.
@@ -305,33 +344,42 @@ class Batch : public BatchRecordSink {
     for (const BatchInput& input : calculator_.inputs()) echoNames_.emplace_back(input.name);
   }
 
+  // The CSV header: its names unique, so that a reader that keys fields by
+  // name (Python's csv.DictReader) loses none. Raises UsageError for a kept
+  // column whose name the output has already.
   void writeHeader() {
+    std::vector<std::string> names;
+    if (schedule_) names.emplace_back("record");
+    for (const std::string_view kept : request_.keep) names.emplace_back(kept);
+    for (const std::string& name : echoNames_) names.push_back(std::string(inputPrefix) + name);
+    for (const std::string_view name : calculator_.resultColumns()) names.emplace_back(name);
+    for (const std::string_view name : calculator_.rowColumns()) names.push_back(std::string(rowPrefix) += name);
+    names.emplace_back("notes");
+    names.emplace_back("error");
+    for (std::size_t k = 0; k < names.size(); ++k)
+      for (std::size_t j = 0; j < k; ++j)
+        if (names[j] == names[k])
+          throw UsageError{"--keep " + quotedText(names[k]) + ": the output has a column of that name already"};
     if (request_.format != BatchFormat::csv) return;
     std::string& out = out_.buffer();
-    bool first = true;
-    const auto column = [&](std::string_view name) {
-      if (!first) out.push_back(',');
-      first = false;
-      appendCsvField(out, escapedText(name));
-    };
-    if (schedule_) column("record");
-    for (const std::string& name : echoNames_) column(name);
-    for (const std::string_view name : resultColumns_) column(name);
-    for (const std::string_view name : calculator_.rowColumns()) column(name);
-    column("notes");
-    column("error");
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (k > 0) out.push_back(',');
+      appendCsvField(out, escapedText(names[k]));
+    }
     out += "\r\n";
   }
 
   // One CSV record: its fields in the header's columns.
   void runCsvRecord(std::span<const std::string> fields, const std::string& fault) {
     beginRecord();
+    echoCsvFields(fields);
     try {
       if (!fault.empty()) throw BatchRefusal{fault};
       if (fields.size() != columns_.size())
         throw BatchRefusal{std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
                            " where the header has " + std::to_string(columns_.size())};
       for (std::size_t c = 0; c < fields.size(); ++c) {
+        if (columns_[c] >= keptColumn) continue;
         const std::size_t input = columns_[c];
         const BatchInput& declared = calculator_.inputs()[input];
         const std::string_view text = fields[c];
@@ -351,31 +399,26 @@ class Batch : public BatchRecordSink {
           values_.emplace_back(declared.name, text);
         }
       }
-      echo_.clear();
-      for (const std::string& field : fields) {
-        echo_.push_back(',');
-        appendCsvField(echo_, escapedText(field));
-      }
       compute();
     } catch (const BatchRefusal& refusal) {
-      if (echo_.empty())
-        for (std::size_t c = 0; c < columns_.size(); ++c) {
-          echo_.push_back(',');
-          if (c < fields.size()) appendCsvField(echo_, escapedText(fields[c]));
-        }
       refuse(refusal.reason);
     }
     endRecord();
   }
 
-  // One JSON Lines record: its members named as the inputs.
+  // One JSON Lines record: its members named as the inputs, or kept.
   void runJsonRecord(std::span<const JsonMember> members, const std::string& fault) {
     beginRecord();
     echoTexts_.resize(calculator_.inputs().size());
     for (std::string& text : echoTexts_) text.clear();
+    for (const JsonMember& member : members) {
+      const auto keep = std::find(request_.keep.begin(), request_.keep.end(), member.key);
+      if (keep != request_.keep.end()) keepJson(static_cast<std::size_t>(keep - request_.keep.begin()), member);
+    }
     try {
       if (!fault.empty()) throw BatchRefusal{fault};
       for (const JsonMember& member : members) {
+        if (std::find(request_.keep.begin(), request_.keep.end(), member.key) != request_.keep.end()) continue;
         const auto input = calculator_.inputNamed(member.key);
         if (!input)
           throw BatchRefusal{quotedText(member.key) + " names no input of " + std::string(calculator_.name())};
@@ -408,7 +451,7 @@ class Batch : public BatchRecordSink {
     resultsText_.clear();
     // A result found more than once (every rate of irr) is one field of its
     // values separated by blanks, as a repeated input is read.
-    for (const std::string_view column : resultColumns_) {
+    for (const std::string_view column : calculator_.resultColumns()) {
       resultsText_.push_back(',');
       joined_.clear();
       for (const BatchCell& cell : cells)
@@ -418,16 +461,8 @@ class Batch : public BatchRecordSink {
         }
       appendCsvField(resultsText_, joined_);
     }
-    if (!schedule_ || cells.empty()) return;
-    rowOf(cells, false);
-    resultsAsRow_ = true;
   }
   void row(std::span<const BatchCell> cells) override {
-    if (resultsAsRow_) {
-      rows_.clear();
-      rowEnds_.clear();
-      resultsAsRow_ = false;
-    }
     rowOf(cells, false);
     if (rows_.size() > mostHeld) writeRows();
   }
@@ -451,20 +486,66 @@ class Batch : public BatchRecordSink {
   }
 
  private:
+  // A CSV column that is kept rather than read: keptColumn + its place in --keep.
+  static constexpr std::size_t keptColumn = std::size_t{1} << 31;
+
   void beginRecord() {
     ++record_;
     values_.clear();
     std::fill(given_.begin(), given_.end(), false);
     echo_.clear();
+    for (std::string& text : keptTexts_) text.clear();
+    for (std::string& json : keptJson_) json = "null";
+    keptMembers_.clear();
     resultsText_.clear();
     rows_.clear();
     rowEnds_.clear();
-    resultsAsRow_ = false;
     notes_.clear();
     text_.clear();
-    oneLine_.begin();
+    oneLine_.begin(keptMembers_);
     streamed_ = false;
     textEndsLine_ = true;
+  }
+
+  // A CSV record's fields as read, those of the inputs and those kept apart;
+  // a field the header has no column for is left out, one it lacks is empty.
+  void echoCsvFields(std::span<const std::string> fields) {
+    echo_.clear();
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      const std::string_view field = c < fields.size() ? std::string_view(fields[c]) : std::string_view{};
+      if (columns_[c] >= keptColumn) {
+        const std::size_t slot = columns_[c] - keptColumn;
+        keptTexts_[slot] = field;
+        keptJson_[slot].clear();
+        appendJsonString(keptJson_[slot], field);
+      } else {
+        echo_.push_back(',');
+        appendCsvField(echo_, escapedText(field));
+      }
+    }
+  }
+
+  // A kept JSON member as written (a number's digits as they are), and as
+  // text for CSV (a list's items separated by blanks).
+  void keepJson(std::size_t slot, const JsonMember& member) {
+    std::string& json = keptJson_[slot];
+    std::string& text = keptTexts_[slot];
+    json.clear();
+    text.clear();
+    if (member.array) json.push_back('[');
+    for (const JsonItem& item : member.items()) {
+      if (json.size() > 1 || (!member.array && !json.empty())) json += ", ";
+      if (!text.empty()) text.push_back(' ');
+      text += item.text;
+      switch (item.kind) {
+        case JsonScalar::text: appendJsonString(json, item.text); break;
+        case JsonScalar::null: json += "null"; break;
+        case JsonScalar::number:
+        case JsonScalar::boolean: json += item.text; break;
+      }
+    }
+    if (member.array) json.push_back(']');
+    if (json.empty()) json = "null";
   }
 
   void echoJson() {
@@ -479,6 +560,7 @@ class Batch : public BatchRecordSink {
     // What the command line gives holds for every record that leaves it out.
     for (const auto& [input, value] : request_.options)
       if (!given_[input]) values_.emplace_back(calculator_.inputs()[input].name, value);
+    appendKeptJson(keptMembers_);
     calculator_.run(values_, request_.format, *this);
     writeOutcome();
   }
@@ -505,6 +587,10 @@ class Batch : public BatchRecordSink {
       out.push_back(',');
       appendNumber(out, record_);
     }
+    for (const std::string& kept : keptTexts_) {
+      out.push_back(',');
+      appendCsvField(out, escapedText(kept));
+    }
     out += echo_;
   }
 
@@ -517,10 +603,36 @@ class Batch : public BatchRecordSink {
     out.erase(lineStart_, 1);
   }
 
+  // `, "kept": {"id": ...}` for JSON Lines, when columns are kept.
+  void appendKeptJson(std::string& out) const {
+    if (request_.keep.empty()) return;
+    out += ", \"kept\": {";
+    for (std::size_t k = 0; k < request_.keep.size(); ++k) {
+      if (k > 0) out += ", ";
+      appendJsonString(out, request_.keep[k]);
+      out += ": ";
+      out += keptJson_[k];
+    }
+    out += '}';
+  }
+
+  void appendTextHeading(std::string& out) const {
+    out += "== record ";
+    appendNumber(out, record_);
+    for (std::size_t k = 0; k < request_.keep.size(); ++k) {
+      out += k == 0 ? " (" : ", ";
+      out += escapedText(request_.keep[k]);
+      out += ' ';
+      out += escapedText(keptTexts_[k]);
+    }
+    if (!request_.keep.empty()) out += ')';
+    out += '\n';
+  }
+
   // The rows held so far, each a line beside the record's fields and results.
   void writeRows() {
     std::string& out = out_.buffer();
-    if (resultsText_.empty()) resultsText_.assign(resultColumns_.size(), ',');
+    if (resultsText_.empty()) resultsText_.assign(calculator_.resultColumns().size(), ',');
     std::size_t rowStart = 0;
     for (const std::size_t rowEnd : rowEnds_) {
       startLine(out);
@@ -541,11 +653,7 @@ class Batch : public BatchRecordSink {
     if (request_.format == BatchFormat::jsonl) {
       oneLine_.add(out, record_, text_);
     } else {
-      if (!streamed_) {
-        out += "== record ";
-        appendNumber(out, record_);
-        out += '\n';
-      }
+      if (!streamed_) appendTextHeading(out);
       out += text_;
       if (!text_.empty()) textEndsLine_ = text_.back() == '\n';
     }
@@ -561,7 +669,7 @@ class Batch : public BatchRecordSink {
         if (schedule_ && !rowEnds_.empty()) {
           writeRows();
         } else if (!streamed_) {
-          if (resultsText_.empty()) resultsText_.assign(resultColumns_.size(), ',');
+          if (resultsText_.empty()) resultsText_.assign(calculator_.resultColumns().size(), ',');
           startLine(out);
           out += resultsText_;
           if (schedule_) out.append(calculator_.rowColumns().size(), ',');
@@ -592,8 +700,8 @@ class Batch : public BatchRecordSink {
     std::string& out = out_.buffer();
     switch (request_.format) {
       case BatchFormat::csv:
-        if (echo_.empty()) echoJson();
-        resultsText_.assign(resultColumns_.size(), ',');
+        if (echo_.empty() && !echoTexts_.empty()) echoJson();
+        resultsText_.assign(calculator_.resultColumns().size(), ',');
         startLine(out);
         out += resultsText_;
         out.append(calculator_.rowColumns().size(), ',');
@@ -604,6 +712,7 @@ class Batch : public BatchRecordSink {
         if (streamed_) out += '\n';
         out += "{\"record\": ";
         appendNumber(out, record_);
+        appendKeptJson(out);
         out += ", \"command\": ";
         appendJsonString(out, calculator_.name());
         out += ", \"inputs\": {}, \"notes\": [], \"results\": {}, \"rows\": [], \"totals\": {}, \"error\": ";
@@ -614,9 +723,7 @@ class Batch : public BatchRecordSink {
         if (streamed_) {
           if (!textEndsLine_) out += '\n';
         } else {
-          out += "== record ";
-          appendNumber(out, record_);
-          out += '\n';
+          appendTextHeading(out);
         }
         out += "error: ";
         out += reason;
@@ -636,21 +743,22 @@ class Batch : public BatchRecordSink {
   BatchOutput& err_;
   std::string prefix_;
   bool schedule_;
-  std::vector<std::string_view> resultColumns_;  // those not among the rows' columns
-  std::vector<std::size_t> columns_;             // the input each CSV column names
+  std::vector<std::size_t> columns_;  // the input each CSV column names, or keptColumn + its place
   std::vector<std::string> echoNames_;
 
   // The record being run; their storage is kept from record to record.
   std::size_t record_ = 0;
   std::vector<NamedValue> values_;
   std::vector<bool> given_;  // by input
-  std::string echo_;         // its fields as read, each after a comma
+  std::string echo_;         // its inputs' fields as read, each after a comma
   std::vector<std::string> echoTexts_;
+  std::vector<std::string> keptTexts_;  // by place in --keep
+  std::vector<std::string> keptJson_;
+  std::string keptMembers_;  // `, "kept": {...}` after a JSON Lines record's number
   std::string resultsText_;
   std::string joined_;
   std::string rows_;
   std::vector<std::size_t> rowEnds_;
-  bool resultsAsRow_ = false;  // the only row so far is the results'
   std::string notes_;
   std::string text_;
   OneLineJson oneLine_;
@@ -715,17 +823,21 @@ int runBatch(const BatchCalculator& calculator, std::span<const std::string_view
       try {
         if (!reader.fault().empty()) throw UsageError{"the header: " + reader.fault()};
         batch.setColumns(reader.fields());
+        batch.writeHeader();
       } catch (const UsageError& error) {
         return usage(error.message);
       }
-      batch.writeHeader();
       while (reader.next() && !out.failed()) batch.runCsvRecord(reader.fields(), reader.fault());
     }
     unreadable = reader.failed();
   } else {
     JsonLinesReader reader(in);
-    batch.setAllInputsAsColumns();
-    batch.writeHeader();
+    try {
+      batch.setAllInputsAsColumns();
+      batch.writeHeader();
+    } catch (const UsageError& error) {
+      return usage(error.message);
+    }
     while (reader.next() && !out.failed()) batch.runJsonRecord(reader.members(), reader.fault());
     unreadable = reader.failed();
   }

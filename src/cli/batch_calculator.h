@@ -20,6 +20,7 @@ struct BatchInput {
   std::string_view name;  // the long option without its dashes
   bool repeated = false;  // given once per value: a CSV field of values separated by blanks, a JSON array
   bool flag = false;      // takes no value: given or not
+  bool required = false;  // every record needs it: a header without it, and no option for it, is refused
 };
 
 // One value of an outcome, as CSV writes it.

@@ -118,21 +118,27 @@ std::string batchHelpOf(const catalogue::Calculator& calculator) {
                      names +
                      "; with --input jsonl each line is a JSON object with the same names as keys. A column or key "
                      "may be left out, and a field left empty, where the input may be left out; an option on the "
-                     "command line holds for every record that leaves its input out.";
+                     "command line holds for every record that leaves its input out. A header without a column that "
+                     "every record needs is refused before any record is run. A column that names no input is "
+                     "refused, unless --keep NAME carries it through unchanged (an id to join the results back by).";
   if (!repeated.empty()) text += " Each " + repeated + " is one field of values separated by blanks, or a JSON array.";
   if (!flags.empty()) text += " " + flags + " is set by any value but 0, false and no (in JSON, true or false).";
   return text +
-         " Each record's result comes out as a single call gives it: --format csv (the default) writes a header, "
-         "then the record's fields as read and its results, notes and error" +
+         " Each record's result comes out as a single call gives it: --format csv (the default) writes a header "
+         "of unique names, then the columns kept, the record's fields as read (input.NAME), its results, " +
+         (calculator.columns.empty() ? "" : "each row's columns (row.NAME), ") + "notes and error" +
          (calculator.columns.empty() ? "" : ", one line a row under a record column") +
-         "; jsonl one JSON object a line with its \"record\" number; text each record's text after a line == "
-         "record N. A refused record does not stop the batch: its reason goes beside it and to standard error, and "
+         "; jsonl one JSON object a line with its \"record\" number, the columns kept in \"kept\" and its "
+         "\"error\" (null for none); text each record's text after a line == record N. A refused record does not stop "
+         "the batch: its reason goes beside it and to standard error, and "
          "the exit status is 1.";
 }
 
 DeclaredBatch::DeclaredBatch(const catalogue::Calculator& calculator) : calculator_(calculator) {
-  for (const catalogue::Input& input : calculator.inputs)
-    inputs_.push_back({input.name, input.repeated, input.kind == catalogue::Kind::flag});
+  for (std::size_t k = 0; k < calculator.inputs.size(); ++k) {
+    const catalogue::Input& input = calculator.inputs[k];
+    inputs_.push_back({input.name, input.repeated, input.kind == catalogue::Kind::flag, calculator.required(k)});
+  }
 }
 
 std::optional<std::size_t> DeclaredBatch::inputNamed(std::string_view name) const {

@@ -20,9 +20,10 @@ using catalogue::Calculator;
 
 constexpr std::string_view usageLines =
     "       pvns list                       the calculators, one line each\n"
-    "       pvns NAME [VALUE...] [--format text|csv|json]\n"
-    "       pvns NAME --OPTION VALUE... [--format text|csv|json]\n"
+    "       pvns NAME [VALUE...] [--format text|csv|csv-results|json]\n"
+    "       pvns NAME --OPTION VALUE... [--format text|csv|csv-results|json]\n"
     "       pvns NAME --batch [FILE] [--input csv|jsonl] [--format csv|jsonl|text]\n"
+    "                 [--keep COLUMN...]\n"
     "       pvns NAME --help                a calculator's inputs and an example\n";
 
 std::string listOfCalculators() {

@@ -54,7 +54,7 @@ std::vector<CommandOutline> commandOutlines() {
   return outlines;
 }
 
-std::vector<std::string> formatNames() { return {"text", "csv", "json"}; }
+std::vector<std::string> formatNames() { return {"text", "csv", "csv-results", "json"}; }
 std::vector<std::string> batchInputNames() { return {"csv", "jsonl"}; }
 std::vector<std::string> batchFormatNames() { return {"csv", "jsonl", "text"}; }
 

@@ -39,9 +39,11 @@ std::vector<Offered> offeredOptions(const CommandOutline& command) {
   if (command.batches) {
     options.push_back({"batch", "run once for each record of FILE, or of standard input", false, "", {}, false, true});
     options.push_back({"input", "what a batch reads: csv (the default) or jsonl", true, "FORMAT", batchInputNames()});
+    options.push_back({"keep", "a batch's column carried through unchanged", true, "COLUMN", {}});
   }
   if (command.formats)
-    options.push_back({"format", "the output: text (the default), csv or json; in a batch csv, jsonl or text", true,
+    options.push_back({"format",
+                       "the output: text (the default), csv, csv-results or json; in a batch csv, jsonl or text", true,
                        "FORMAT", formatNames()});
   options.push_back({"help", "how to use it", false, "", {}, false});
   return options;

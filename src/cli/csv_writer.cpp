@@ -1,6 +1,7 @@
 // The CSV format (RFC 4180, records ended by CR LF): a header and one record
 // of the results; or, for a schedule, a header, one record a row as it is
-// computed, and a `total` record with each total under its column.
+// computed, and a `total` record with each total under its column. Its
+// results alone, for a schedule too, are the csv-results format.
 
 #include <algorithm>
 #include <ostream>
@@ -15,7 +16,7 @@ using catalogue::Value;
 
 class CsvWriter : public Writer {
  public:
-  explicit CsvWriter(std::ostream& out) : out_(out) {}
+  CsvWriter(std::ostream& out, bool resultsOnly) : out_(out), resultsOnly_(resultsOnly) {}
 
   bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
@@ -23,6 +24,7 @@ class CsvWriter : public Writer {
   void results(const std::vector<Value>& values) override { results_ = values; }
 
   void row(const std::vector<Value>& values) override {
+    if (resultsOnly_) return;
     if (columns_.empty()) {
       for (const Value& value : values) columns_.push_back(value.key);
       record(columns_);
@@ -35,7 +37,7 @@ class CsvWriter : public Writer {
   }
 
   void totals(const std::vector<Value>& values) override {
-    if (columns_.empty() || values.empty()) return;
+    if (resultsOnly_ || columns_.empty() || values.empty()) return;
     std::vector<std::string> fields(columns_.size());
     fields[0] = "total";
     for (const Value& value : values)
@@ -79,13 +81,15 @@ class CsvWriter : public Writer {
   }
 
   std::ostream& out_;
+  bool resultsOnly_;
   std::vector<Value> results_;
   std::vector<std::string> columns_;
 };
 
 }  // namespace
 
-std::unique_ptr<Writer> csvWriter(std::ostream& out) { return std::make_unique<CsvWriter>(out); }
+std::unique_ptr<Writer> csvWriter(std::ostream& out) { return std::make_unique<CsvWriter>(out, false); }
+std::unique_ptr<Writer> csvResultsWriter(std::ostream& out) { return std::make_unique<CsvWriter>(out, true); }
 
 std::string csvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);

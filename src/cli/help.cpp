@@ -161,9 +161,10 @@ std::string helpOf(const Calculator& calculator) {
   const std::string format = std::string(" [--format") + hardBlank + "FORMAT]";
   std::string out = wrapped("Usage: pvns " + name + usage + format, 12);
   if (anyInOrder) out += wrapped("  or:  pvns " + name + alternative + format, 12);
-  out += wrapped("  or:  pvns " + name + " --batch" + hardBlank + "[FILE] [--input" + hardBlank +
-                     "csv|jsonl] [--format" + hardBlank + "csv|jsonl|text] [--OPTION" + hardBlank + "VALUE...]",
-                 12);
+  out +=
+      wrapped("  or:  pvns " + name + " --batch" + hardBlank + "[FILE] [--input" + hardBlank + "csv|jsonl] [--format" +
+                  hardBlank + "csv|jsonl|text] [--keep" + hardBlank + "COLUMN...] [--OPTION" + hardBlank + "VALUE...]",
+              12);
   out += wrapped(sentence(calculator.description), 0);
   if (!calculator.about.empty()) {
     // One paragraph, wrapped here.
@@ -175,13 +176,19 @@ std::string helpOf(const Calculator& calculator) {
   out += screen ? "\nInputs, in the order the screen asks for them:\n" : "\nInputs:\n";
   for (const Input& input : calculator.inputs) out += describe(input);
   out += wrapped(std::string("  --format FORMAT       text (") +
-                     (screen ? "the screen's rows" : "labelled lines and columns") + ", the default), csv or json.",
+                     (screen ? "the screen's rows" : "labelled lines and columns") +
+                     ", the default), csv, csv-results or json." +
+                     (calculator.columns.empty() ? "" : " csv-results: a header and one record of every result."),
                  24);
   out += wrapped(
       "  --batch [FILE]        One calculation a record of FILE, or of standard input when FILE is - or "
       "left out; see below.",
       24);
   out += wrapped("  --input FORMAT        In a batch: csv (the default) or jsonl.", 24);
+  out += wrapped(
+      "  --keep COLUMN         In a batch: a column (or JSON key) that names no input, carried through "
+      "unchanged to each record's output; may be given more than once.",
+      24);
   if (screen) {
     const bool someOpenWithText = std::any_of(calculator.inputs.begin(), calculator.inputs.end(),
                                               [](const Input& input) { return !input.initialText.empty(); });

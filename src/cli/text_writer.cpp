@@ -158,6 +158,7 @@ std::unique_ptr<Writer> textWriter(std::ostream& out) { return std::make_unique<
 std::unique_ptr<Writer> writerFor(Format format, std::ostream& out) {
   switch (format) {
     case Format::csv: return csvWriter(out);
+    case Format::csvResults: return csvResultsWriter(out);
     case Format::json: return jsonWriter(out);
     case Format::text: break;
   }

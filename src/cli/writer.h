@@ -16,7 +16,7 @@
 
 namespace pvns::cli {
 
-enum class Format { text, csv, json };
+enum class Format { text, csv, csvResults, json };
 
 // One input as the run read it.
 struct InputRead {
@@ -57,6 +57,9 @@ class Writer {
 //   totals as {"value": ..., "text": ...}, a listed result's as a list of them.
 std::unique_ptr<Writer> textWriter(std::ostream& out);
 std::unique_ptr<Writer> csvWriter(std::ostream& out);
+// csv-results: the header and one record of the results alone, for a
+// schedule too (its rows and totals left out).
+std::unique_ptr<Writer> csvResultsWriter(std::ostream& out);
 std::unique_ptr<Writer> jsonWriter(std::ostream& out);
 std::unique_ptr<Writer> writerFor(Format format, std::ostream& out);
 

@@ -39,6 +39,23 @@ Printed batchRun(std::string_view name, std::vector<std::string_view> arguments,
   return printed;
 }
 
+// The fields of one CSV line, or of one line split at `separator`.
+std::vector<std::string> fieldsOf(const std::string& line, char separator = ',') {
+  if (separator != ',') {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+      const std::size_t end = line.find(separator, at);
+      fields.push_back(line.substr(at, end - at));
+      if (end == std::string::npos) return fields;
+      at = end + 1;
+    }
+  }
+  TextFile file(line + "\n");
+  CsvReader reader(file.get());
+  if (!reader.next()) return {};
+  return {reader.fields().begin(), reader.fields().end()};
+}
+
 const std::string twoLoans = "pv,rate,n,per-year\n200000,6,360,12\n150000,6.5,180,12\n";
 
 // The program gives a batch a stream for its messages, so that a million
@@ -63,7 +80,7 @@ TEST(Batch, GivesAHeaderAndEachRecordsInputsAndResults) {
   EXPECT_EQ(r.status, exitOk) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(lines(r.out, "\r\n"), (std::vector<std::string>{
-                                      "pv,rate,n,per-year,n,rate,pv,pmt,fv,solved,notes,error",
+                                      "input.pv,input.rate,input.n,input.per-year,n,rate,pv,pmt,fv,solved,notes,error",
                                       "200000,6,360,12,360,6.0000,200000.00,-1199.10,0.00,pmt,,",
                                       "150000,6.5,180,12,180,6.5000,150000.00,-1306.66,0.00,pmt,,",
                                   }));
@@ -71,12 +88,14 @@ TEST(Batch, GivesAHeaderAndEachRecordsInputsAndResults) {
 
 TEST(Batch, ReadsAHeaderTypedWithBlanksAndTheEarlierNames) {
   const Printed spaced = batchRun("tvm", {"--batch", "--solve", "pmt"}, "pv, rate ,n,\tper-year\n200000,6,360,12\n");
-  EXPECT_EQ(lines(spaced.out, "\r\n")[0], "pv,rate,n,per-year,n,rate,pv,pmt,fv,solved,notes,error");
+  EXPECT_EQ(lines(spaced.out, "\r\n")[0],
+            "input.pv,input.rate,input.n,input.per-year,n,rate,pv,pmt,fv,solved,notes,error");
   EXPECT_EQ(lines(spaced.out, "\r\n")[1], "200000,6,360,12,360,6.0000,200000.00,-1199.10,0.00,pmt,,");
   const Printed earlier =
       batchRun("tvm", {"--batch", "--solve", "pmt"}, "pv,rate,n,per-year,compound-per-year\n200000,6,360,12,1\n");
   EXPECT_EQ(earlier.status, exitOk) << earlier.err;
-  EXPECT_EQ(lines(earlier.out, "\r\n")[0], "pv,rate,n,per-year,compound-per-year,n,rate,pv,pmt,fv,solved,notes,error");
+  EXPECT_EQ(lines(earlier.out, "\r\n")[0],
+            "input.pv,input.rate,input.n,input.per-year,input.compound-per-year,n,rate,pv,pmt,fv,solved,notes,error");
 }
 
 TEST(Batch, ARefusedRecordCarriesItsReasonAndTheOthersStillComeOut) {
@@ -84,7 +103,7 @@ TEST(Batch, ARefusedRecordCarriesItsReasonAndTheOthersStillComeOut) {
                              "pv,rate,n,per-year\n200000,abc,360,12\n150000,6.5,180,12\n1,2\n\"5\"x,1,1,1\n");
   EXPECT_EQ(r.status, exitRefused);
   EXPECT_EQ(lines(r.out, "\r\n"), (std::vector<std::string>{
-                                      "pv,rate,n,per-year,n,rate,pv,pmt,fv,solved,notes,error",
+                                      "input.pv,input.rate,input.n,input.per-year,n,rate,pv,pmt,fv,solved,notes,error",
                                       "200000,abc,360,12,,,,,,,,rate 'abc' is not a number",
                                       "150000,6.5,180,12,180,6.5000,150000.00,-1306.66,0.00,pmt,,",
                                       "1,2,,,,,,,,,,2 fields where the header has 4",
@@ -170,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--batch"},
                  "pv,rate,\x1b[2Jx\n1,2,3\n",
                  "pvns: tvm: the header's '\\033[2Jx' names no input of tvm (solve, n, rate, pv, pmt, fv, per-year, "
-                 "compounds-per-year, begin)"},
+                 "compounds-per-year, begin); --keep '\\033[2Jx' carries it through unchanged"},
         Mistake2{"a_column_named_twice", {"--batch"}, "pv,rate,pv\n", "pvns: tvm: the header names pv twice"},
         Mistake2{"the_same_input_by_an_earlier_name",
                  {"--batch"},
@@ -204,7 +223,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "pv\n",
                  "pvns: tvm: --rate is given more than once"},
         Mistake2{
-            "a_flag_with_a_value", {"--batch", "--begin=yes"}, "pv\n", "pvns: tvm: option '--begin' takes no value"}),
+            "a_flag_with_a_value", {"--batch", "--begin=yes"}, "pv\n", "pvns: tvm: option '--begin' takes no value"},
+        Mistake2{"a_column_to_keep_the_header_lacks",
+                 {"--batch", "--keep", "id"},
+                 "pv,rate\n1,2\n",
+                 "pvns: tvm: --keep 'id': the header has no such column"},
+        Mistake2{"an_input_to_keep",
+                 {"--batch", "--keep", "pv"},
+                 "pv,rate\n1,2\n",
+                 "pvns: tvm: --keep 'pv': that is an input of tvm, and its column is echoed as read already"},
+        Mistake2{"a_column_kept_twice",
+                 {"--batch", "--keep", "id"},
+                 "id,pv,id\n1,2,3\n",
+                 "pvns: tvm: the header names 'id' twice"},
+        Mistake2{"a_column_to_keep_named_as_an_output_column",
+                 {"--batch", "--keep", "notes"},
+                 "notes,pv\n1,2\n",
+                 "pvns: tvm: --keep 'notes': the output has a column of that name already"},
+        Mistake2{"a_column_to_keep_named_as_a_result_in_json_lines",
+                 {"--batch", "--input", "jsonl", "--keep", "solved"},
+                 "{}\n",
+                 "pvns: tvm: --keep 'solved': the output has a column of that name already"}),
     [](const testing::TestParamInfo<Mistake2>& param) { return param.param.name; });
 
 TEST(Batch, AnOptionOnTheCommandLineHoldsWhereARecordLeavesItsInputOut) {
@@ -238,7 +277,7 @@ TEST(Batch, AnOptionOnTheCommandLineHoldsWhereARecordLeavesItsInputOut) {
 
 TEST(Batch, RepeatedInputsAreValuesSeparatedByBlanksOrAJsonArray) {
   const std::string expected =
-      "flow,per-year,irr,annual_rate,notes,error\r\n"
+      "input.flow,input.per-year,irr,annual_rate,notes,error\r\n"
       "-100 230 -132,,10.0000 20.0000,,,\r\n"
       "-10000 3000 4200 6800,12,16.3406,196.0867,,\r\n";
   const Printed csv = batchRun("irr", {"--batch"}, "flow,per-year\n-100 230 -132,\n\"-10000 3000 4200 6800\",12\n");
@@ -247,7 +286,7 @@ TEST(Batch, RepeatedInputsAreValuesSeparatedByBlanksOrAJsonArray) {
   // The field as read, its blanks and all, beside the same rates.
   const Printed blanks = batchRun("irr", {"--batch"}, "flow\n -100\t 230  -132 \n");
   EXPECT_EQ(blanks.out,
-            "flow,irr,annual_rate,notes,error\r\n"
+            "input.flow,irr,annual_rate,notes,error\r\n"
             " -100\t 230  -132 ,10.0000 20.0000,,,\r\n");
   const Printed jsonl = batchRun("irr", {"--batch", "--input", "jsonl"},
                                  "{\"flow\": [-100, 230, -132]}\n{\"flow\": [\"-10000\", 3000, 4200, 6800], "
@@ -264,15 +303,16 @@ TEST(Batch, JsonLinesInputKeepsNumbersAsWrittenAndRefusesALineAlone) {
                              "not json\n"
                              "{\"pv\": 150000, \"rate\": \"6.5\", \"n\": 180, \"per-year\": 12, \"fv\": null}\n");
   EXPECT_EQ(r.status, exitRefused);
-  EXPECT_EQ(lines(r.out, "\r\n"),
-            (std::vector<std::string>{
-                "solve,n,rate,pv,pmt,fv,per-year,compounds-per-year,begin,n,rate,pv,pmt,fv,solved,notes,error",
-                ",360,6.0,200000,,,12,,,360,6.0000,200000.00,-1199.10,0.00,pmt,,",
-                ",,,200000,,,,,,,,,,,,,\"rate takes one value, not a list\"",
-                ",360,6,200000,,,12,,,,,,,,,,'colour' names no input of tvm",
-                ",,,,,,,,,,,,,,,,not JSON from character 2 of the line",
-                ",180,6.5,150000,,,12,,,180,6.5000,150000.00,-1306.66,0.00,pmt,,",
-            }));
+  EXPECT_EQ(lines(r.out, "\r\n"), (std::vector<std::string>{
+                                      "input.solve,input.n,input.rate,input.pv,input.pmt,input.fv,input.per-year,input."
+                                      "compounds-per-year,input.begin,n,"
+                                      "rate,pv,pmt,fv,solved,notes,error",
+                                      ",360,6.0,200000,,,12,,,360,6.0000,200000.00,-1199.10,0.00,pmt,,",
+                                      ",,,200000,,,,,,,,,,,,,\"rate takes one value, not a list\"",
+                                      ",360,6,200000,,,12,,,,,,,,,,'colour' names no input of tvm",
+                                      ",,,,,,,,,,,,,,,,not JSON from character 2 of the line",
+                                      ",180,6.5,150000,,,12,,,180,6.5000,150000.00,-1306.66,0.00,pmt,,",
+                                  }));
 }
 
 TEST(Batch, ASchedulesRowsAreOneLineEachNumberedByTheirRecord) {
@@ -286,13 +326,18 @@ TEST(Batch, ASchedulesRowsAreOneLineEachNumberedByTheirRecord) {
   const auto batch = lines(r.out, "\r\n");
   ASSERT_EQ(single.size(), 5u);  // a header, three payments and the total
   ASSERT_EQ(batch.size(), 1u + 4u + 2u);
-  // The record, its fields as read and its results (the count of payments,
-  // and blanks for what paying early would save) on each row.
-  const std::string results = "payments,last_payment,payments_without,interest_without,payments_saved,interest_saved,";
-  EXPECT_EQ(batch[0], "record,principal,years,per-year," + results + single[0] + ",notes,error");
-  for (std::size_t k = 1; k < single.size(); ++k) EXPECT_EQ(batch[k], "1,1000,0.25,12,3,,,,,," + single[k] + ",,") << k;
-  EXPECT_TRUE(batch[5].starts_with("2,1000,0.5,2,1,,,,,,1,")) << batch[5];
-  EXPECT_TRUE(batch[6].starts_with("2,1000,0.5,2,1,,,,,,total,")) << batch[6];
+  // The record, its fields as read and its results (the payment and the
+  // count of payments, and blanks for what paying early would save) on each
+  // row; the rows' columns named apart from the results they share names with.
+  const std::string results =
+      "payment,payments,last_payment,interest,payments_without,interest_without,payments_saved,interest_saved,";
+  std::string rowColumns;
+  for (const std::string& column : fieldsOf(single[0])) rowColumns += (rowColumns.empty() ? "row." : ",row.") + column;
+  EXPECT_EQ(batch[0], "record,input.principal,input.years,input.per-year," + results + rowColumns + ",notes,error");
+  for (std::size_t k = 1; k < single.size(); ++k)
+    EXPECT_EQ(batch[k], "1,1000,0.25,12,336.67,3,,,,,,," + single[k] + ",,") << k;
+  EXPECT_TRUE(batch[5].starts_with("2,1000,0.5,2,1030.00,1,,,,,,,1,")) << batch[5];
+  EXPECT_TRUE(batch[6].starts_with("2,1000,0.5,2,1030.00,1,,,,,,,total,")) << batch[6];
 }
 
 // A record whose schedule is longer than a batch holds goes out as it is
@@ -351,6 +396,122 @@ TEST(Batch, NotesGoBesideTheResultsAndToStandardError) {
   EXPECT_EQ(r.err,
             "pvns: loan: record 1: note: years 55 taken as 40\n"
             "pvns: loan: record 1: note: rate 0 taken as 1\n");
+}
+
+// An input every record needs, in no column of the header and given by no
+// option: the header is refused, before any record is run or written.
+TEST(Batch, RefusesAHeaderWithoutAColumnEveryRecordNeeds) {
+  struct Case {
+    std::string_view calculator;
+    std::vector<std::string_view> arguments;
+    std::string input;
+    std::string err;  // "" where the batch runs
+  };
+  const std::vector<Case> cases = {
+      {"fv-sum",
+       {"--batch"},
+       "principal,years,compounds-per-year\n1000,1,1\n",
+       "pvns: fv-sum: the header has no rate column, and every record needs one (or --rate on the command line, for "
+       "all)"},
+      {"fv-sum", {"--batch", "--rate", "10"}, "principal,years,compounds-per-year\n1000,1,1\n", ""},
+      {"irr",
+       {"--batch"},
+       "per-year\n12\n",
+       "pvns: irr: the header has no flow column, and every record needs one (or "
+       "--flow on the command line, for all)"},
+      {"loan",
+       {"--batch"},
+       "per-year,principal,rate\n1,10000,10\n",
+       "pvns: loan: the header has no years column, and every record needs one (or --years on the command line, for "
+       "all)"},
+      // An earlier name is the input's column; what may be left out may be missing.
+      {"fv-annuity", {"--batch"}, "payment,rate,years,payments-per-year\n100,10,10,1\n", ""},
+      {"tvm", {"--batch", "--solve", "pmt"}, "pv,rate,n\n1000,6,12\n", ""},
+      {"apt", {"--batch"}, "sensitivity-1,sensitivity-2,sensitivity-3,sensitivity-4\n1,1,1,1\n", ""},
+      {"amortize",
+       {"--batch"},
+       "principal,years\n1000,1\n",
+       "pvns: amortize: the header has no rate column, and every record needs one (or --rate on the command line, for "
+       "all)"},
+  };
+  for (const Case& c : cases) {
+    const Printed r = batchRun(c.calculator, c.arguments, c.input);
+    if (c.err.empty()) {
+      EXPECT_EQ(r.status, exitOk) << c.calculator << ": " << r.err;
+      EXPECT_EQ(lines(r.out, "\r\n").size(), 2u) << r.out;
+      continue;
+    }
+    EXPECT_EQ(r.status, exitUsage) << c.calculator;
+    EXPECT_EQ(r.out, "") << c.calculator;
+    EXPECT_EQ(lines(r.err).front(), c.err);
+  }
+}
+
+// A column kept is carried through as it is written, beside every line of its
+// record, computed or refused, in each format.
+TEST(Batch, CarriesAColumnToKeepThroughUnchanged) {
+  const std::string loans = "id,pv,rate,n,branch\nA-1,200000,6,360,\"North, 2\"\n007,150000,abc,180,\n";
+  const Printed csv =
+      batchRun("tvm", {"--batch", "--keep", "id", "--keep=branch", "--solve", "pmt", "--per-year", "12"}, loans);
+  EXPECT_EQ(csv.status, exitRefused);
+  EXPECT_EQ(lines(csv.out, "\r\n"), (std::vector<std::string>{
+                                        "id,branch,input.pv,input.rate,input.n,n,rate,pv,pmt,fv,solved,notes,error",
+                                        "A-1,\"North, 2\",200000,6,360,360,6.0000,200000.00,-1199.10,0.00,pmt,,",
+                                        "007,,150000,abc,180,,,,,,,,rate 'abc' is not a number",
+                                    }));
+  const Printed jsonl =
+      batchRun("tvm", {"--batch", "--keep", "id", "--keep", "branch", "--solve", "pmt", "--format", "jsonl"}, loans);
+  const auto records = lines(jsonl.out);
+  ASSERT_EQ(records.size(), 2u) << jsonl.err;
+  EXPECT_EQ(nlohmann::json::parse(records[0]).at("kept"),
+            nlohmann::json::parse(R"({"id": "A-1", "branch": "North, 2"})"));
+  EXPECT_EQ(nlohmann::json::parse(records[1]).at("kept"), nlohmann::json::parse(R"({"id": "007", "branch": ""})"));
+  const Printed text =
+      batchRun("tvm", {"--batch", "--keep", "id", "--keep", "branch", "--solve", "pmt", "--format", "text"}, loans);
+  EXPECT_TRUE(text.out.starts_with("== record 1 (id A-1, branch North, 2)\n")) << text.out;
+  EXPECT_NE(text.out.find("\n== record 2 (id 007, branch )\nerror: rate 'abc' is not a number\n"), std::string::npos)
+      << text.out;
+
+  // From JSON Lines, a kept key as written: a number's digits, a string, a
+  // list, and null where a record has none.
+  const Printed fromJson =
+      batchRun("tvm", {"--batch", "--input", "jsonl", "--keep", "id", "--solve", "pmt", "--format", "jsonl"},
+               "{\"id\": 1.50, \"pv\": 1000, \"rate\": 6, \"n\": 12}\n"
+               "{\"pv\": 1000, \"rate\": 6, \"n\": 12, \"id\": [\"x\", 2]}\n{\"pv\": 1000, \"rate\": 6, \"n\": 12}\n");
+  ASSERT_EQ(fromJson.status, exitOk) << fromJson.err;
+  const auto kept = lines(fromJson.out);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_TRUE(kept[0].starts_with(R"({"record": 1, "kept": {"id": 1.50}, "command": "tvm")")) << kept[0];
+  EXPECT_TRUE(kept[1].starts_with(R"({"record": 2, "kept": {"id": ["x", 2]}, )")) << kept[1];
+  EXPECT_TRUE(kept[2].starts_with(R"({"record": 3, "kept": {"id": null}, )")) << kept[2];
+  const Printed jsonToCsv = batchRun("tvm", {"--batch", "--input", "jsonl", "--keep", "id", "--solve", "pmt"},
+                                     "{\"id\": \"a,b\", \"pv\": 1000, \"rate\": 6, \"n\": 12}\n");
+  EXPECT_TRUE(lines(jsonToCsv.out, "\r\n").at(1).starts_with("\"a,b\",,12,6,1000,")) << jsonToCsv.out;
+}
+
+// Every calculator's batch CSV header names each column once, so that a
+// reader keying fields by name keeps them all: the inputs as read, every
+// result and every column of the rows.
+TEST(Batch, NamesEveryColumnOnceForEveryCalculator) {
+  for (const catalogue::Calculator* calculator : catalogue::calculators()) {
+    std::string header = "id";
+    for (const catalogue::Input& input : calculator->inputs) header += "," + std::string(input.name);
+    const Printed r = batchRun(calculator->name, {"--batch", "--keep", "id"}, header + "\n");
+    ASSERT_EQ(r.status, exitOk) << calculator->name << ": " << r.err;
+    const std::vector<std::string> names = fieldsOf(lines(r.out, "\r\n").front());
+    std::vector<std::string> expected;
+    if (!calculator->columns.empty()) expected.emplace_back("record");
+    expected.emplace_back("id");
+    for (const catalogue::Input& input : calculator->inputs) expected.push_back("input." + std::string(input.name));
+    for (const std::string_view result : calculator->results) expected.emplace_back(result);
+    for (const std::string_view column : calculator->columns) expected.push_back("row." + std::string(column));
+    expected.emplace_back("notes");
+    expected.emplace_back("error");
+    EXPECT_EQ(names, expected) << calculator->name;
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << calculator->name;
+  }
 }
 
 TEST(Batch, TextIsEachRecordsTextAfterItsNumber) {
@@ -463,23 +624,6 @@ std::string csvOf(std::string_view text) {
 }
 
 std::vector<std::string> csvLinesOf(const std::string& text) { return lines(text); }
-
-// The fields of one CSV line, or of one line split at `separator`.
-std::vector<std::string> fieldsOf(const std::string& line, char separator = ',') {
-  if (separator != ',') {
-    std::vector<std::string> fields;
-    for (std::size_t at = 0;;) {
-      const std::size_t end = line.find(separator, at);
-      fields.push_back(line.substr(at, end - at));
-      if (end == std::string::npos) return fields;
-      at = end + 1;
-    }
-  }
-  TextFile file(line + "\n");
-  CsvReader reader(file.get());
-  if (!reader.next()) return {};
-  return {reader.fields().begin(), reader.fields().end()};
-}
 
 std::string joinedBy(const std::vector<std::string>& values, std::string_view separator) {
   std::string text;

@@ -328,6 +328,33 @@ TEST(BeyondCommands, TheRatesAreThoseOfTheDigitsTyped) {
             "irr\r\n9.9999 20.0027 29.9754 39.9931\r\n");
 }
 
+// A schedule's CSV is its rows; its results, what paying early saves
+// included, are csv-results, as text and JSON give them.
+TEST(BeyondCommands, ASchedulesResultsAreOneCsvRecordApart) {
+  const std::vector<std::string_view> amortize{"amortize", "--principal", "200000",  "--rate", "6",
+                                               "--years",  "30",          "--extra", "200"};
+  const Printed csv = run(with(amortize, "csv-results"));
+  ASSERT_EQ(csv.status, exitOk) << csv.err;
+  const auto records = lines(csv.out, "\r\n");
+  ASSERT_EQ(records.size(), 2u) << csv.out;
+  EXPECT_EQ(records[0],
+            "payment,payments,last_payment,interest,payments_without,interest_without,payments_saved,interest_saved");
+  const Printed text = run(amortize);
+  const auto header = lines(records[0] + ",", ",");
+  const auto fields = lines(records[1] + ",", ",");
+  ASSERT_EQ(fields.size(), header.size());
+  for (std::size_t k = 0; k < header.size(); ++k) {
+    std::string shown = fields[k];
+    if (shown.size() > 6) shown.insert(shown.size() - 6, ",");  // the text's thousands separator
+    std::string label = header[k];
+    std::replace(label.begin(), label.end(), '_', ' ');
+    EXPECT_NE(text.out.find(label), std::string::npos) << label;
+    EXPECT_NE(text.out.find(" : " + shown + "\n"), std::string::npos) << label << " " << shown << "\n" << text.out;
+  }
+  const Printed loan = run({"loan", "1", "10000", "2", "10", "--format", "csv-results"});
+  EXPECT_EQ(loan.out, "apr,payment,total_payments,principal,rate,years\r\n10.471,5761.91,11523.81,10000,10.000,2\r\n");
+}
+
 TEST(BeyondCommands, PayingEarlyAddsAnExtraColumnAndTheTotalRecordSumsIt) {
   const Printed r = run({"amortize", "--principal", "200000", "--rate", "6", "--years", "30", "--lump", "12:10000",
                          "--from", "11", "--to", "12", "--format", "csv"});

@@ -223,7 +223,7 @@ const std::vector<Mistake> mistakes = {
     {"UnknownFormat",
      {"fv-sum", "--format", "xml"},
      exitUsage,
-     "pvns: fv-sum: unknown format 'xml' (text, csv or json)"},
+     "pvns: fv-sum: unknown format 'xml' (text, csv, csv-results or json)"},
     {"OptionWithoutValue", {"fv-sum", "--rate"}, exitUsage, "pvns: fv-sum: option '--rate' requires a value"},
     {"TooManyValues",
      {"fv-sum", "1", "2", "3", "4", "5"},

@@ -243,6 +243,24 @@ TEST(JsonShape, IsTheReadmesWordForWord) {
                                                 "pvns irr --format json -- -100 230 -132"}));
 }
 
+// csv-results: every result the JSON has, under the same names, in one
+// record, for a schedule too.
+TEST_P(EveryExample, GivesEveryResultAsOneCsvRecord) {
+  const Printed json = runAs("json");
+  const Printed csv = runAs("csv-results");
+  ASSERT_EQ(csv.status, exitOk) << csv.err;
+  const ordered_json results = ordered_json::parse(json.out)["results"];
+  const auto records = lines(csv.out, "\r\n");
+  // A calculator whose figures are all rows and totals has no record to give.
+  ASSERT_EQ(records.size(), results.empty() ? 0u : 2u) << csv.out;
+  if (results.empty()) return;
+  std::string keys;
+  for (const auto& [key, value] : results.items()) keys += (keys.empty() ? "" : ",") + key;
+  EXPECT_EQ(records[0], keys);
+  EXPECT_EQ(std::count(records[1].begin(), records[1].end(), ','), std::count(keys.begin(), keys.end(), ','))
+      << records[1];
+}
+
 INSTANTIATE_TEST_SUITE_P(Calculators, EveryExample, testing::ValuesIn(everyExample()),
                          [](const testing::TestParamInfo<Run>& param) {
                            std::string name;

@@ -67,7 +67,9 @@ case $shell in
     expect "fv n pmt pv rate" pvns tvm --solve =
     expect "rate" pvns tvm --solve = r
     expect "--solve=rate" pvns tvm --solve=r
-    expect "csv" pvns fv-sum --format c
+    expect "csv csv-results" pvns fv-sum --format c
+    expect "csv-results" pvns loan --format csv-
+    expect "--keep" pvns tvm --batch --ke
     expect "text" pvns irr -100 230 --format = t
     expect "1 12 2 4 6" pvns loan --per-year ""
     expect "--begin" pvns tvm --rate 6 --be
@@ -98,7 +100,7 @@ case $shell in
     expect "days-360 days-between" "pvns days-"
     expect "--solve" "pvns tvm --so"
     expect "fv n pmt pv rate" "pvns tvm --solve "
-    expect "csv" "pvns fv-sum --format c"
+    expect "csv csv-results" "pvns fv-sum --format c"
     expect "1 12 2 4 6" "pvns loan --per-year "
     expect "--begin" "pvns tvm --rate 6 --be"
     expect "csv jsonl" "pvns tvm --input "
