@@ -303,10 +303,11 @@ TEST(Batch, JsonLinesInputKeepsNumbersAsWrittenAndRefusesALineAlone) {
                              "not json\n"
                              "{\"pv\": 150000, \"rate\": \"6.5\", \"n\": 180, \"per-year\": 12, \"fv\": null}\n");
   EXPECT_EQ(r.status, exitRefused);
+  const std::string header =
+      "input.solve,input.n,input.rate,input.pv,input.pmt,input.fv,input.per-year,input.compounds-per-year,"
+      "input.begin,n,rate,pv,pmt,fv,solved,notes,error";
   EXPECT_EQ(lines(r.out, "\r\n"), (std::vector<std::string>{
-                                      "input.solve,input.n,input.rate,input.pv,input.pmt,input.fv,input.per-year,input."
-                                      "compounds-per-year,input.begin,n,"
-                                      "rate,pv,pmt,fv,solved,notes,error",
+                                      header,
                                       ",360,6.0,200000,,,12,,,360,6.0000,200000.00,-1199.10,0.00,pmt,,",
                                       ",,,200000,,,,,,,,,,,,,\"rate takes one value, not a list\"",
                                       ",360,6,200000,,,12,,,,,,,,,,'colour' names no input of tvm",
