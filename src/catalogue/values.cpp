@@ -17,18 +17,6 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-// The picture's own rounding, without its thousands separators, fill or
-// literals: as many integer positions as any binary32 value needs.
-std::string plainDigits(std::string_view picture, Real value) {
-  const auto point = picture.find('.');
-  std::size_t places = 0;
-  if (point != std::string_view::npos)
-    while (point + 1 + places < picture.size() && picture[point + 1 + places] == '#') ++places;
-  std::string plain(40, '#');
-  if (point != std::string_view::npos) plain += "." + std::string(places, '#');
-  return trimmed(formatUsing(plain, value));
-}
-
 // The digits of a value rounded to `places` decimals, ties away from zero,
 // and never "-0": for 0 to 6 places, from the whole number of its last
 // places, judged on the exact product in the extended format (a 53-bit
@@ -71,7 +59,8 @@ Value fixed(std::string_view key, double exact, int places, std::string_view uni
 }  // namespace
 
 Value pictured(std::string_view key, Real value, std::string_view picture) {
-  return {std::string(key), value.value(), trimmed(formatUsing(picture, value)), plainDigits(picture, value)};
+  PicturedText texts = formatUsingAndPlain(picture, value);
+  return {std::string(key), value.value(), trimmed(std::move(texts.shown)), std::move(texts.plain)};
 }
 
 Value consoleNumber(std::string_view key, Real value) {

@@ -146,9 +146,7 @@ std::string exponentNumber(const Digits& exact, bool negative, const Picture& pi
   return text + exponentText(digits.exponent - before);
 }
 
-std::string formatField(const Picture& picture, Real value) {
-  const bool negative = value.value() < 0;
-  const Digits exact = exactDigits(value);
+std::string formatField(const Picture& picture, bool negative, const Digits& exact) {
   const Digits digits = roundedTo(exact, exact.exponent + picture.decimals);
   const int integerDigits = digits.exponent > 0 ? digits.exponent : 0;
   const int commas = picture.commas && digits.exponent > 0 ? (digits.exponent - 1) / 3 : 0;
@@ -209,9 +207,33 @@ std::string numberText(int value) {
 std::string formatUsing(std::string_view pictureText, Real value) {
   const Picture picture = parsePicture(pictureText);
   std::string text(picture.before);
-  if (picture.hasField) text += formatField(picture, value);
+  if (picture.hasField) text += formatField(picture, value.value() < 0, exactDigits(value));
   text += picture.after;
   return text;
+}
+
+PicturedText formatUsingAndPlain(std::string_view pictureText, Real value) {
+  const Picture picture = parsePicture(pictureText);
+  const bool negative = value.value() < 0;
+  const Digits exact = exactDigits(value);
+  PicturedText texts;
+  texts.shown = picture.before;
+  if (picture.hasField) texts.shown += formatField(picture, negative, exact);
+  texts.shown += picture.after;
+  // Forty positions hold every binary32 value's integer digits and its sign.
+  Picture plain;
+  plain.hasField = true;
+  plain.positions = 40;
+  const auto point = pictureText.find('.');
+  if (point != std::string_view::npos) {
+    plain.point = true;
+    while (point + 1 + static_cast<std::size_t>(plain.decimals) < pictureText.size() &&
+           pictureText[point + 1 + static_cast<std::size_t>(plain.decimals)] == '#')
+      ++plain.decimals;
+  }
+  texts.plain = formatField(plain, negative, exact);
+  texts.plain.erase(0, texts.plain.find_first_not_of(' '));
+  return texts;
 }
 
 Extended powUnrounded(Extended base, Extended exponent) {

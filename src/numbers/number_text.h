@@ -19,6 +19,16 @@ std::string numberText(int value);
 // gives "  12.500%"; a value that does not fit is marked with a leading "%".
 std::string formatUsing(std::string_view picture, Real value);
 
+// formatUsing's text, and beside it the same rounding in plain digits: no
+// separators, fill or literals, and as many integer digits as the value has
+// (a "0" before the point below 1), as a CSV field writes it. The value's
+// digits are found once for both.
+struct PicturedText {
+  std::string shown;
+  std::string plain;
+};
+PicturedText formatUsingAndPlain(std::string_view picture, Real value);
+
 // base ^ exponent with the program's error cases; the base may be an
 // unrounded chain.
 Real powReal(Extended base, Extended exponent);

@@ -110,6 +110,36 @@ TEST(FormatUsing, ReadsAnyPicture) {
     EXPECT_EQ(formatUsing(c.picture, c.value), c.expected) << "picture [" << c.picture << "] value " << c.value.value();
 }
 
+// The text a picture shows, and beside it the same rounding as a CSV field
+// gives it: no separators, fill or literals, a "0" before a point that has no
+// position for one, and every digit of a value too wide for the picture.
+TEST(FormatUsing, GivesThePlainDigitsOfTheSameRounding) {
+  struct Case {
+    std::string_view picture;
+    Real value;
+    std::string_view plain;
+  };
+  const std::vector<Case> cases = {
+      {" #,###,###.###", 1234567_r, "1234567.000"},
+      {" ###.###%", 12.5_r, "12.500"},
+      {" ###.###%", 123456_r, "123456.000"},  // "%123456.000%" on the screen
+      {"$###,###", 1234567_r, "1234567"},
+      {"#,###,###.##", -0.004_r, "-0.00"},
+      {".##", 0.5_r, "0.50"},
+      {".##", -0.5_r, "-0.50"},
+      {"#.#", 0.25_r, "0.3"},
+      {"###.", 7_r, "7."},
+      // "% 300000E+33" on the screen; sixteen digits of the binary32 value.
+      {"#######", 3e38_r, "300000000549775600000000000000000000000"},
+      {"no field", 1_r, "1"},
+  };
+  for (const auto& c : cases) {
+    const PicturedText texts = formatUsingAndPlain(c.picture, c.value);
+    EXPECT_EQ(texts.shown, formatUsing(c.picture, c.value)) << "picture [" << c.picture << "]";
+    EXPECT_EQ(texts.plain, c.plain) << "picture [" << c.picture << "] value " << c.value.value();
+  }
+}
+
 struct TextCase {
   Real value;
   std::string_view expected;
