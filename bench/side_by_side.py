@@ -104,11 +104,12 @@ out.write("record,number,payment,interest,principal,balance\r\n")
 rows = csv.reader(open(sys.argv[1], newline=""))
 next(rows)
 for record, (principal, rate, years) in enumerate(rows, 1):
-    p = Decimal(principal); r = Decimal(rate) / 1200; n = int(years) * 12
+    p = Decimal(principal); yearly = Decimal(rate); r = yearly / 1200; n = int(years) * 12
     pay = (p * r / (1 - (1 + r) ** -n)).quantize(CENT, ROUND_HALF_UP)
     balance = p
     for k in range(1, n + 1):
-        interest = (balance * r).quantize(CENT, ROUND_HALF_UP)
+        # balance * rate is exact, and a tie over 1200 is a short decimal: exact too
+        interest = (balance * yearly / 1200).quantize(CENT, ROUND_HALF_UP)
         due = balance + interest if k == n else pay
         balance -= due - interest
         out.write(f"{record},{k},{due},{interest},{due - interest},{balance}\r\n")
