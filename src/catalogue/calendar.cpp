@@ -13,7 +13,8 @@ namespace {
 int dayNumberOf(const Input& input, const std::string& text) {
   const auto day = readDateIsoOrScreen(text);
   if (const auto* fault = std::get_if<DateFault>(&day))
-    throw InputRefused({std::string(input.name), quotedText(text) + " " + std::string(dateFaultWords(*fault))});
+    throw InputRefused({std::string(input.name), quotedText(text) + " " + std::string(dateFaultWords(*fault)),
+                        *fault != DateFault::outOfRange});
   return std::get<int>(day);
 }
 

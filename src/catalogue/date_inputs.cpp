@@ -11,7 +11,8 @@ namespace pvns::catalogue {
 int dayNumberTyped(std::string_view field, const std::string& text) {
   const auto date = readDateIsoOrScreen(text);
   if (const auto* fault = std::get_if<DateFault>(&date))
-    throw InputRefused({std::string(field), quotedText(text) + " " + std::string(dateFaultWords(*fault))});
+    throw InputRefused({std::string(field), quotedText(text) + " " + std::string(dateFaultWords(*fault)),
+                        *fault != DateFault::outOfRange});
   return std::get<int>(date);
 }
 

@@ -37,8 +37,7 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .initialText = "us-30-360",
                                   .leftOut = basisLeftOut,
                                   .inOrder = false,
-                                  .words = basisWords,
-                                  .otherWordsRefused = true},
+                                  .words = basisWords},
                                  &In::basis};
 extern const Calculator calculator;
 }  // namespace dayCount
@@ -173,8 +172,7 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .initialText = "us-30-360",
                                   .leftOut = basisLeftOut,
                                   .inOrder = false,
-                                  .words = basisWords,
-                                  .otherWordsRefused = true},
+                                  .words = basisWords},
                                  &In::basis};
 inline constexpr Field<In> issue = issueField<In>;
 inline constexpr Field<In> firstCoupon = firstCouponField<In>;
@@ -260,8 +258,7 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .optional = true,
                                   .leftOut = basisLeftOut,
                                   .inOrder = false,
-                                  .words = basisWords,
-                                  .otherWordsRefused = true},
+                                  .words = basisWords},
                                  &In::basis};
 inline constexpr Field<In> issue = issueField<In>;
 inline constexpr Field<In> firstCoupon = firstCouponField<In>;
@@ -296,7 +293,7 @@ inline constexpr Field<In> compoundsPerYear{
      .kind = Kind::word,
      .inOrder = false,
      .words = continuously,
-     .otherWordsRefused = true},
+     .numbersToo = true},
     &In::compoundsPerYear};
 extern const Calculator calculator;
 }  // namespace rateConvert

@@ -73,10 +73,11 @@ struct Input {
   std::size_t fewest = 0;
   std::size_t most = 0;
   std::span<const Choice> choices = {};
+  // Besides its choices, any value its field takes (99 as well as continuous).
+  bool otherValues = false;
   std::span<const std::string_view> words = {};
-  // A word not among the words is the calculation's to refuse, in words
-  // (exit status 1), rather than a mistake in the arguments.
-  bool otherWordsRefused = false;
+  // A number is taken as well as the words; the calculation checks it.
+  bool numbersToo = false;
   // Earlier names, still read but left out of --help.
   std::span<const std::string_view> aliases = {};
   // Its line on the classic screen.
@@ -359,7 +360,7 @@ In inputsOf(const std::vector<Field<In>>& fields, const Givens& given, std::size
 template <class In>
 InputDatum datumOf(const In& in, const Field<In>& field, const Given& given) {
   if (!given.present) return field.kind == Kind::flag ? InputDatum{false} : InputDatum{};
-  for (const Choice& choice : field.choices)
+  for (const Choice& choice : field.otherValues ? std::span<const Choice>{} : field.choices)
     if (!given.texts.empty() && given.texts.front() == choice.typed)
       return binary32Of(field, std::string(choice.named)).value();
   return field.into.datum(in, field.into, field);

@@ -14,7 +14,10 @@ inline constexpr std::array<std::string_view, 1> residualAlias{"residual"};
 inline constexpr std::array<std::string_view, 1> couponRateAlias{"coupon-rate"};
 inline constexpr std::array<std::string_view, 1> principalAlias{"principal"};
 inline constexpr std::array<std::string_view, 1> compoundPerYearAlias{"compound-per-year"};
+inline constexpr std::array<std::string_view, 1> marketRateAlias{"market-rate"};
+inline constexpr std::array<std::string_view, 1> amountAlias{"amount"};
 
 inline constexpr std::string_view zeroCountsAsOne = "0 counts as 1";
+inline constexpr std::string_view yearlyFlowMeaning = "the cash flow of one year, year 1 first; a sign may be typed";
 
 }  // namespace pvns::catalogue

@@ -3,6 +3,8 @@
 // The time-value calculators: future and present values, savings, bonds and
 // stocks. Each input as its screen field and command-line option.
 
+#include <array>
+
 #include "catalogue/declaration.h"
 #include "catalogue/names.h"
 #include "finance/bond.h"
@@ -14,6 +16,8 @@
 namespace pvns::catalogue {
 
 inline constexpr std::string_view continuousHint = "(99 = Continuous Compounding)";
+// The classic compounding fields' code for continuous compounding, by name.
+inline constexpr std::array<Choice, 1> continuousAs99{{{"continuous", "99"}}};
 
 namespace fvSum {
 using In = FvSumInputs;
@@ -38,6 +42,8 @@ inline constexpr Field<In> compoundsPerYear{
      .meaning = "compounding periods a year; 99 compounds continuously",
      .limits = "below 1: taken as 1",
      .width = 2,
+     .choices = continuousAs99,
+     .otherValues = true,
      .screen = {.row = 8, .prompt = "Compounds per year : ", .hint = continuousHint}},
     &In::compoundsPerYear};
 extern const Calculator calculator;
@@ -88,6 +94,8 @@ inline constexpr Field<In> compoundsPerYear{
      .meaning = "compounding periods a year of the balance; 99 is continuous",
      .limits = zeroCountsAsOne,
      .width = 2,
+     .choices = continuousAs99,
+     .otherValues = true,
      .screen =
          {.row = 6, .prompt = "Compounds per year : ", .hint = "(on retirement account)", .hintColour = lightBlue}},
     &In::compoundsPerYear};
@@ -141,6 +149,8 @@ inline constexpr Field<In> compoundsPerYear{
      .meaning = "compounding periods a year; 99 or more discounts continuously",
      .limits = zeroCountsAsOne,
      .width = 2,
+     .choices = continuousAs99,
+     .otherValues = true,
      .screen = {.row = 8, .prompt = "Compounds per year : ", .hint = continuousHint}},
     &In::compoundsPerYear};
 extern const Calculator calculator;
@@ -217,11 +227,12 @@ inline constexpr Field<In> rate{{.name = "rate",
                                  .width = 5,
                                  .screen = {.row = 6, .prompt = "Discount Rate (%) : "}},
                                 &In::ratePercent};
-inline constexpr Field<In> amount{{.name = "amount",
-                                   .meaning = "the amount of one year, year 1 first; a sign may be typed",
+inline constexpr Field<In> amount{{.name = "flow",
+                                   .meaning = yearlyFlowMeaning,
                                    .kind = Kind::text,
                                    .width = 6,
                                    .repeated = true,
+                                   .aliases = amountAlias,
                                    .screen = {.row = 12}},
                                   &In::cashFlows,
                                   nullptr,
@@ -288,9 +299,10 @@ inline constexpr Field<In> coupon{{.name = "coupon",
                                    .aliases = couponRateAlias,
                                    .screen = {.row = 6, .prompt = "Coupon Interest Rate (%): "}},
                                   &In::couponRatePercent};
-inline constexpr Field<In> marketRate{{.name = "market-rate",
-                                       .meaning = "the market rate in percent",
+inline constexpr Field<In> marketRate{{.name = "yield",
+                                       .meaning = "the market yield in percent",
                                        .width = 6,
+                                       .aliases = marketRateAlias,
                                        .screen = {.row = 7, .prompt = "Market Rate (%)         : "}},
                                       &In::marketRatePercent};
 inline constexpr Field<In> years{{.name = "years",

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/built_in_options.h"
 #include "finance/input_rules.h"
 #include "numbers/decimal.h"
 #include "numbers/number_input.h"
@@ -19,57 +20,45 @@ using catalogue::Givens;
 using catalogue::Input;
 using catalogue::Kind;
 
-constexpr std::size_t formatOption = std::size_t(-1);
-constexpr std::size_t helpOption = std::size_t(-2);
-
 std::string option(std::string_view name) { return quotedText("--" + std::string(name)); }
 
 std::string subject(const Input& input, std::string_view value) {
   return std::string(input.name) + " " + quotedText(value);
 }
 
-// The input (or --format, --help) a long option's name stands for: its name,
-// an earlier name, or the start of only one of them.
-std::size_t resolve(const Calculator& calculator, std::string_view name) {
-  // A name in full, as a batch gives every one, needs no list of spellings.
-  for (std::size_t k = 0; k < calculator.inputs.size(); ++k)
-    if (calculator.inputs[k].name == name) return k;
-  struct Spelling {
-    std::string_view text;
-    std::size_t target;
-  };
-  std::vector<Spelling> spellings{{"format", formatOption}, {"help", helpOption}};
-  for (std::size_t k = 0; k < calculator.inputs.size(); ++k) {
-    spellings.push_back({calculator.inputs[k].name, k});
-    for (const std::string_view alias : calculator.inputs[k].aliases) spellings.push_back({alias, k});
-  }
-  for (const Spelling& spelling : spellings)
-    if (spelling.text == name) return spelling.target;
-  std::vector<std::size_t> targets;
-  for (const Spelling& spelling : spellings)
-    if (!name.empty() && spelling.text.starts_with(name) &&
-        std::find(targets.begin(), targets.end(), spelling.target) == targets.end())
-      targets.push_back(spelling.target);
-  if (targets.empty()) throw UsageError{"unrecognized option " + option(name)};
-  if (targets.size() > 1) {
-    std::string names;
-    for (const std::size_t target : targets) {
-      const std::string_view canonical = target == formatOption ? "format"
-                                         : target == helpOption ? "help"
-                                                                : calculator.inputs[target].name;
-      names += " '--" + std::string(canonical) + "'";
-    }
-    throw UsageError{"option " + option(name) + " is ambiguous; possibilities:" + names};
-  }
-  return targets.front();
+// What a long option's name stands for: a built-in option or an input.
+struct Target {
+  const BuiltInOption* builtIn = nullptr;
+  std::size_t input = 0;
+};
+
+std::string_view nameOf(const Calculator& calculator, const Target& target) {
+  return target.builtIn != nullptr ? target.builtIn->name : calculator.inputs[target.input].name;
 }
 
-Format formatNamed(std::string_view name) {
-  if (name == "text") return Format::text;
-  if (name == "csv") return Format::csv;
-  if (name == "csv-results") return Format::csvResults;
-  if (name == "json") return Format::json;
-  throw UsageError{"unknown format " + quotedText(name) + " (text, csv, csv-results or json)"};
+// A name in full, an earlier name in full, or the start of only one of the
+// names --help shows: an earlier name is no name to abbreviate, so that it
+// never makes a shown name's start ambiguous.
+Target resolve(const Calculator& calculator, std::string_view name) {
+  std::vector<Target> shown;
+  for (const BuiltInOption& builtIn : builtInOptions)
+    if (builtIn.place == BuiltInPlace::calculator) shown.push_back({&builtIn, 0});
+  for (std::size_t k = 0; k < calculator.inputs.size(); ++k) shown.push_back({nullptr, k});
+  for (const Target& target : shown)
+    if (nameOf(calculator, target) == name) return target;
+  for (std::size_t k = 0; k < calculator.inputs.size(); ++k)
+    for (const std::string_view alias : calculator.inputs[k].aliases)
+      if (alias == name) return {nullptr, k};
+  std::vector<Target> starting;
+  for (const Target& target : shown)
+    if (!name.empty() && nameOf(calculator, target).starts_with(name)) starting.push_back(target);
+  if (starting.empty()) throw UsageError{"unrecognized option " + option(name)};
+  if (starting.size() > 1) {
+    std::string names;
+    for (const Target& target : starting) names += " " + option(nameOf(calculator, target));
+    throw UsageError{"option " + option(name) + " is ambiguous; possibilities:" + names};
+  }
+  return starting.front();
 }
 
 // The text the screen's field would be given for `value`, or a usage error
@@ -114,14 +103,24 @@ bool isNumber(std::string_view text) {
 
 // The value's text as the calculation reads it; a usage error for what the
 // input cannot take.
+std::string joinedWords(std::span<const std::string_view> words) {
+  std::string known;
+  for (const std::string_view word : words) known += (known.empty() ? "" : ", ") + std::string(word);
+  return known;
+}
+
 std::string checked(const Input& input, std::string_view value, bool byName) {
-  if (byName && !input.choices.empty()) {
-    for (const catalogue::Choice& choice : input.choices)
-      if (choice.named == value) return std::string(choice.typed);
-    std::string known;
-    for (const catalogue::Choice& choice : input.choices)
-      known += (known.empty() ? "" : ", ") + std::string(choice.named);
-    throw UsageError{subject(input, value) + ": one of " + known};
+  if (!input.choices.empty()) {
+    // By name a choice is called by its name; in order it is typed as the
+    // screen's field takes it; a name that no typed value is (continuous)
+    // reads either way.
+    std::vector<std::string_view> names;
+    for (const catalogue::Choice& choice : input.choices) {
+      if (choice.named == value && (byName || input.otherValues)) return std::string(choice.typed);
+      if (!byName && choice.typed == value) return fieldText(input, value);
+      names.push_back(byName ? choice.named : choice.typed);
+    }
+    if (!input.otherValues) throw UsageError{subject(input, value) + " is not one of " + joinedWords(names)};
   }
   if (input.width > 0) return fieldText(input, value);
   switch (input.kind) {
@@ -129,11 +128,12 @@ std::string checked(const Input& input, std::string_view value, bool byName) {
       if (!isNumber(value)) throw UsageError{subject(input, value) + " is not a number"};
       break;
     case Kind::word:
-      if (!input.otherWordsRefused && std::find(input.words.begin(), input.words.end(), value) == input.words.end()) {
-        std::string known;
-        for (const std::string_view word : input.words) known += (known.empty() ? "" : ", ") + std::string(word);
-        throw UsageError{subject(input, value) + " is not one of " + known};
-      }
+      if (std::find(input.words.begin(), input.words.end(), value) == input.words.end() &&
+          !(input.numbersToo && isNumber(value)))
+        throw UsageError{subject(input, value) + (!input.numbersToo ? " is not one of " + joinedWords(input.words)
+                                                  : input.words.size() == 1
+                                                      ? " is neither a number nor " + std::string(input.words.front())
+                                                      : " is neither a number nor one of " + joinedWords(input.words))};
       break;
     case Kind::date:
     case Kind::digits:
@@ -231,10 +231,39 @@ Givens assign(const Calculator& calculator, const std::vector<std::string_view>&
 
 bool flagSet(std::string_view value) { return !(value.empty() || value == "0" || value == "false" || value == "no"); }
 
+// The built-in options as given, before it is known whether they ask for a
+// batch.
+struct BuiltInsGiven {
+  std::optional<std::string_view> format;
+  std::optional<std::string_view> input;
+  std::vector<std::string_view> keep;
+  bool batch = false;
+  std::optional<std::string_view> file;
+};
+
+void setOnce(std::optional<std::string_view>& slot, std::string_view name, std::string_view value) {
+  if (slot) throw UsageError{"--" + std::string(name) + " is given more than once"};
+  slot = value;
+}
+
+// `value` as its place among the built-in's values.
+std::size_t valueOf(const BuiltInOption& builtIn, std::string_view value, bool batch) {
+  const auto values = batch ? builtIn.batchValues : builtIn.values;
+  std::string known;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (values[k] == value) return k;
+    known += std::string(k == 0 ? "" : k + 1 == values.size() ? " or " : ", ") + std::string(values[k]);
+  }
+  const bool format = builtIn.what == BuiltIn::format;
+  throw UsageError{std::string(format ? "unknown format " : "unknown input format ") + quotedText(value) + " (" +
+                   (format && batch ? "a batch writes " : "") + known + ")"};
+}
+
 }  // namespace
 
-Request parseArguments(const Calculator& calculator, std::span<const std::string_view> arguments) {
-  Request request;
+CommandRequest parseCommand(const Calculator& calculator, std::span<const std::string_view> arguments) {
+  CommandRequest request;
+  BuiltInsGiven builtIns;
   std::vector<std::string_view> values;
   std::vector<Named> named;
   bool optionsEnded = false;
@@ -254,39 +283,95 @@ Request parseArguments(const Calculator& calculator, std::span<const std::string
       continue;
     }
     const LongOption longOption = longOptionOf(argument);
-    std::string_view name = longOption.name;
     std::optional<std::string_view> value = longOption.value;
-    const std::size_t target = resolve(calculator, name);
-    const bool takesNoValue = target == helpOption || (target != formatOption && isFlag(calculator.inputs[target]));
-    const std::string canonical = target == helpOption     ? "help"
-                                  : target == formatOption ? "format"
-                                                           : std::string(calculator.inputs[target].name);
+    const Target target = resolve(calculator, longOption.name);
+    const std::string_view canonical = nameOf(calculator, target);
+    if (target.builtIn != nullptr && target.builtIn->what == BuiltIn::batch) {
+      if (builtIns.batch) throw UsageError{"--batch is given more than once"};
+      builtIns.batch = true;
+      if (value) setOnce(builtIns.file, "batch", *value);
+      continue;
+    }
+    const bool takesNoValue =
+        target.builtIn != nullptr ? target.builtIn->placeholder.empty() : isFlag(calculator.inputs[target.input]);
     if (takesNoValue && value) throw UsageError{"option " + option(canonical) + " takes no value"};
     if (!takesNoValue && !value) {
       if (i + 1 == arguments.size()) throw UsageError{"option " + option(canonical) + " requires a value"};
       value = arguments[++i];
     }
-    if (target == helpOption) {
+    if (target.builtIn == nullptr) {
+      named.push_back({target.input, value.value_or(std::string_view{})});
+    } else if (target.builtIn->what == BuiltIn::help) {
       request.help = true;
-    } else if (target == formatOption) {
-      request.format = formatNamed(*value);
+    } else if (target.builtIn->what == BuiltIn::keep) {
+      if (std::find(builtIns.keep.begin(), builtIns.keep.end(), *value) != builtIns.keep.end())
+        throw UsageError{"--keep " + quotedText(*value) + " is given more than once"};
+      builtIns.keep.push_back(*value);
     } else {
-      named.push_back({target, value.value_or(std::string_view{})});
+      setOnce(target.builtIn->what == BuiltIn::format ? builtIns.format : builtIns.input, canonical, *value);
     }
   }
   if (request.help) return request;
-  request.given = assign(calculator, values, named, false);
+  request.batch = builtIns.batch;
+  if (!request.batch) {
+    if (builtIns.input) throw UsageError{"--input works only with --batch"};
+    if (!builtIns.keep.empty()) throw UsageError{"--keep works only with --batch"};
+    const BuiltInOption& format = builtIn(BuiltIn::format);
+    if (builtIns.format) request.single.format = static_cast<Format>(valueOf(format, *builtIns.format, false));
+    request.single.given = assign(calculator, values, named, false);
+    return request;
+  }
+  BatchRequest& batch = request.records;
+  // The values without a name are the file, as --batch=FILE is.
+  for (const std::string_view file : values) {
+    if (builtIns.file) throw UsageError{"a batch reads one file; " + quotedText(file) + " is a second"};
+    builtIns.file = file;
+  }
+  if (builtIns.file && *builtIns.file != "-") batch.file = builtIns.file;
+  if (builtIns.input)
+    batch.input = static_cast<BatchInputFormat>(valueOf(builtIn(BuiltIn::input), *builtIns.input, true));
+  if (builtIns.format)
+    batch.format = static_cast<BatchFormat>(valueOf(builtIn(BuiltIn::format), *builtIns.format, true));
+  for (const std::string_view column : builtIns.keep) {
+    const auto names = [&](const Input& input) {
+      return input.name == column ||
+             std::find(input.aliases.begin(), input.aliases.end(), column) != input.aliases.end();
+    };
+    if (std::any_of(calculator.inputs.begin(), calculator.inputs.end(), names))
+      throw UsageError{"--keep " + quotedText(column) + ": that is an input of " + std::string(calculator.name) +
+                       ", and its column is echoed as read already"};
+  }
+  batch.keep = builtIns.keep;
+  for (std::size_t k = 0; k < calculator.inputs.size(); ++k)
+    if (!calculator.inputs[k].repeated && countNamed(named, k) > 1)
+      throw UsageError{"--" + std::string(calculator.inputs[k].name) + " is given more than once"};
+  for (const Named& n : named) {
+    const Input& input = calculator.inputs[n.input];
+    if (isFlag(input)) {
+      batch.options.emplace_back(n.input, "true");
+    } else {
+      checked(input, n.value, true);
+      batch.options.emplace_back(n.input, n.value);
+    }
+  }
   return request;
+}
+
+Request parseArguments(const Calculator& calculator, std::span<const std::string_view> arguments) {
+  CommandRequest request = parseCommand(calculator, arguments);
+  if (request.batch) throw UsageError{"--batch is read by the batch, not here"};
+  request.single.help = request.help;
+  return std::move(request.single);
 }
 
 Givens readNamedInputs(const Calculator& calculator,
                        std::span<const std::pair<std::string_view, std::string_view>> pairs) {
   std::vector<Named> named;
   for (const auto& [name, value] : pairs) {
-    const std::size_t target = resolve(calculator, name);
-    if (target == helpOption || target == formatOption) throw UsageError{"unrecognized input " + option(name)};
-    if (isFlag(calculator.inputs[target]) && !flagSet(value)) continue;
-    named.push_back({target, value});
+    const Target target = resolve(calculator, name);
+    if (target.builtIn != nullptr) throw UsageError{"unrecognized input " + option(name)};
+    if (isFlag(calculator.inputs[target.input]) && !flagSet(value)) continue;
+    named.push_back({target.input, value});
   }
   return assign(calculator, {}, named, true);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-// The one parser of a calculator's arguments: values in order, options by
-// name (`--rate 6`, `--rate=6`, an unambiguous abbreviation such as `--comp`,
-// or an earlier name), flags, `--format` and `--help`. Each value is checked
-// as its input's field would take it and read whole, or refused.
+// The one parser of a calculator's arguments, for a single call and a batch:
+// values in order, options by name (`--rate 6`, `--rate=6`, an unambiguous
+// start of a name shown by --help such as `--comp`, or an earlier name in
+// full), flags and the built-in options. Each value is checked as its input's
+// field would take it and read whole, or refused.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/declaration.h"
+#include "cli/batch_calculator.h"
 #include "cli/usage.h"
 #include "cli/writer.h"
 
@@ -23,7 +26,35 @@ struct Request {
   catalogue::Givens given;
 };
 
-// The arguments after the calculator's name. Raises UsageError.
+enum class BatchInputFormat { csv, jsonl };
+
+// A batch as its command line asks for it: the file (none: standard input),
+// how it is read and written, and the calculator's own options, each value
+// checked as a single call checks it, for every record that leaves its input
+// out: the input each names and its value ("true" for a flag).
+struct BatchRequest {
+  std::optional<std::string_view> file;
+  BatchInputFormat input = BatchInputFormat::csv;
+  BatchFormat format = BatchFormat::csv;
+  std::vector<std::pair<std::size_t, std::string_view>> options;
+  // The columns (CSV) or keys (JSON Lines) carried through unchanged.
+  std::vector<std::string_view> keep;
+};
+
+// What the arguments after a calculator's name ask for: its --help, one
+// calculation, or a batch.
+struct CommandRequest {
+  bool help = false;
+  bool batch = false;
+  Request single;        // without --batch
+  BatchRequest records;  // with --batch
+};
+
+// Reads the arguments after the calculator's name, single call and batch
+// alike: the same names, the same messages. Raises UsageError.
+CommandRequest parseCommand(const catalogue::Calculator& calculator, std::span<const std::string_view> arguments);
+
+// The arguments of a single call (--batch is a usage error here). Raises UsageError.
 Request parseArguments(const catalogue::Calculator& calculator, std::span<const std::string_view> arguments);
 
 // The inputs given as (name, value text) pairs, read exactly as the command

@@ -1,5 +1,7 @@
 #include "cli/batch.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/batch_csv.h"
 #include "cli/batch_jsonl.h"
 #include "cli/usage.h"
@@ -28,122 +31,6 @@ void BatchOutput::flush() {
 bool BatchOutput::failed() const { return stream_ != nullptr && !*stream_; }
 
 namespace {
-
-enum class InputFormat { csv, jsonl };
-
-struct BatchRequest {
-  std::optional<std::string_view> file;
-  InputFormat input = InputFormat::csv;
-  BatchFormat format = BatchFormat::csv;
-  // The calculator's own options from the command line: the input each names
-  // and its value ("true" for a flag).
-  std::vector<std::pair<std::size_t, std::string_view>> options;
-  // The columns (CSV) or keys (JSON Lines) carried through unchanged.
-  std::vector<std::string_view> keep;
-};
-
-constexpr std::string_view batchOptions[] = {"batch", "input", "format", "keep", "help"};
-
-// The option a (possibly abbreviated) name stands for: a batch option's name,
-// or an input's index.
-struct OptionName {
-  std::string_view batch;
-  std::optional<std::size_t> input;
-};
-
-OptionName optionNamed(const BatchCalculator& calculator, std::string_view name) {
-  for (const std::string_view option : batchOptions)
-    if (option == name) return {option, std::nullopt};
-  if (const auto input = calculator.inputNamed(name)) return {{}, input};
-  std::vector<OptionName> candidates;
-  std::string names;
-  const auto consider = [&](std::string_view option, OptionName meant) {
-    if (!option.starts_with(name)) return;
-    candidates.push_back(meant);
-    names += (names.empty() ? "'--" : ", '--") + std::string(option) + "'";
-  };
-  for (const std::string_view option : batchOptions) consider(option, {option, std::nullopt});
-  const auto inputs = calculator.inputs();
-  for (std::size_t k = 0; k < inputs.size(); ++k) consider(inputs[k].name, {{}, k});
-  if (candidates.size() == 1 && !name.empty()) return candidates.front();
-  if (candidates.size() > 1 && !name.empty())
-    throw UsageError{"option " + quotedText("--" + std::string(name)) + " is ambiguous; possibilities: " + names};
-  throw UsageError{"unrecognized option " + quotedText("--" + std::string(name))};
-}
-
-BatchRequest parseRequest(const BatchCalculator& calculator, std::span<const std::string_view> arguments) {
-  BatchRequest request;
-  const auto inputs = calculator.inputs();
-  const auto setFile = [&](std::string_view file) {
-    if (request.file) throw UsageError{"a batch reads one file; " + quotedText(file) + " is a second"};
-    request.file = file;
-  };
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (optionsEnded || !argument.starts_with("--")) {
-      setFile(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const LongOption longOption = longOptionOf(argument);
-    std::string_view name = longOption.name;
-    std::optional<std::string_view> value = longOption.value;
-    const OptionName option = optionNamed(calculator, name);
-    const std::string shown = "--" + std::string(option.input ? inputs[*option.input].name : option.batch);
-    if (option.batch == "batch") {
-      if (value) setFile(*value);
-      continue;
-    }
-    const bool flag = option.input && inputs[*option.input].flag;
-    if (flag || option.batch == "help") {
-      if (value) throw UsageError{"option '" + shown + "' takes no value"};
-      if (flag) request.options.emplace_back(*option.input, "true");
-      continue;
-    }
-    if (!value) {
-      if (i + 1 == arguments.size()) throw UsageError{"option '" + shown + "' requires a value"};
-      value = arguments[++i];
-    }
-    if (option.batch == "input") {
-      if (*value == "csv") {
-        request.input = InputFormat::csv;
-      } else if (*value == "jsonl") {
-        request.input = InputFormat::jsonl;
-      } else {
-        throw UsageError{"unknown input format " + quotedText(*value) + " (csv or jsonl)"};
-      }
-    } else if (option.batch == "keep") {
-      if (calculator.inputNamed(*value))
-        throw UsageError{"--keep " + quotedText(*value) + ": that is an input of " + std::string(calculator.name()) +
-                         ", and its column is echoed as read already"};
-      if (std::find(request.keep.begin(), request.keep.end(), *value) != request.keep.end())
-        throw UsageError{"--keep " + quotedText(*value) + " is given more than once"};
-      request.keep.push_back(*value);
-    } else if (option.batch == "format") {
-      if (*value == "csv") {
-        request.format = BatchFormat::csv;
-      } else if (*value == "jsonl") {
-        request.format = BatchFormat::jsonl;
-      } else if (*value == "text") {
-        request.format = BatchFormat::text;
-      } else {
-        throw UsageError{"unknown format " + quotedText(*value) + " (a batch writes csv, jsonl or text)"};
-      }
-    } else {
-      const std::size_t input = *option.input;
-      if (!inputs[input].repeated && std::any_of(request.options.begin(), request.options.end(),
-                                                 [&](const auto& given) { return given.first == input; }))
-        throw UsageError{shown + " is given more than once"};
-      request.options.emplace_back(input, *value);
-    }
-  }
-  if (request.file == "-") request.file.reset();
-  return request;
-}
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -374,10 +261,11 @@ class Batch : public BatchRecordSink {
     beginRecord();
     echoCsvFields(fields);
     try {
-      if (!fault.empty()) throw BatchRefusal{fault};
+      if (!fault.empty()) throw BatchRefusal{fault, exitUsage};
       if (fields.size() != columns_.size())
         throw BatchRefusal{std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-                           " where the header has " + std::to_string(columns_.size())};
+                               " where the header has " + std::to_string(columns_.size()),
+                           exitUsage};
       for (std::size_t c = 0; c < fields.size(); ++c) {
         if (columns_[c] >= keptColumn) continue;
         const std::size_t input = columns_[c];
@@ -401,7 +289,7 @@ class Batch : public BatchRecordSink {
       }
       compute();
     } catch (const BatchRefusal& refusal) {
-      refuse(refusal.reason);
+      refuse(refusal);
     }
     endRecord();
   }
@@ -416,15 +304,16 @@ class Batch : public BatchRecordSink {
       if (keep != request_.keep.end()) keepJson(static_cast<std::size_t>(keep - request_.keep.begin()), member);
     }
     try {
-      if (!fault.empty()) throw BatchRefusal{fault};
+      if (!fault.empty()) throw BatchRefusal{fault, exitUsage};
       for (const JsonMember& member : members) {
         if (std::find(request_.keep.begin(), request_.keep.end(), member.key) != request_.keep.end()) continue;
         const auto input = calculator_.inputNamed(member.key);
         if (!input)
-          throw BatchRefusal{quotedText(member.key) + " names no input of " + std::string(calculator_.name())};
+          throw BatchRefusal{quotedText(member.key) + " names no input of " + std::string(calculator_.name()),
+                             exitUsage};
         const BatchInput& declared = calculator_.inputs()[*input];
         if (member.array && !declared.repeated)
-          throw BatchRefusal{std::string(declared.name) + " takes one value, not a list"};
+          throw BatchRefusal{std::string(declared.name) + " takes one value, not a list", exitUsage};
         std::string& echo = echoTexts_[*input];
         for (const JsonItem& item : member.items()) {
           if (item.kind == JsonScalar::null) continue;
@@ -438,12 +327,14 @@ class Batch : public BatchRecordSink {
       echoJson();
       compute();
     } catch (const BatchRefusal& refusal) {
-      refuse(refusal.reason);
+      refuse(refusal);
     }
     endRecord();
   }
 
-  bool refusedAny() const { return refusedAny_; }
+  // The highest status a record's single call would have: 2 where a value
+  // was none, 1 where one was refused, 0.
+  int status() const { return status_; }
 
   // --- the calculator's outcome
 
@@ -687,8 +578,9 @@ class Batch : public BatchRecordSink {
     }
   }
 
-  void refuse(const std::string& reason) {
-    refusedAny_ = true;
+  void refuse(const BatchRefusal& refusal) {
+    status_ = std::max(status_, refusal.status);
+    const std::string& reason = refusal.reason;
     notes_.clear();
     std::string& err = err_.buffer();
     err += prefix_;
@@ -765,7 +657,7 @@ class Batch : public BatchRecordSink {
   bool streamed_ = false;  // part of the record's outcome has gone out
   bool textEndsLine_ = true;
   std::size_t lineStart_ = 0;
-  bool refusedAny_ = false;
+  int status_ = exitOk;
 };
 
 struct FileCloser {
@@ -774,42 +666,24 @@ struct FileCloser {
 
 }  // namespace
 
-bool asksForBatch(const BatchCalculator& calculator, std::span<const std::string_view> arguments) {
-  bool batch = false;
-  for (const std::string_view argument : arguments) {
-    if (argument == "--") break;
-    if (argument == "-h") return false;
-    if (!argument.starts_with("--")) continue;
-    try {
-      const OptionName option = optionNamed(calculator, longOptionOf(argument).name);
-      if (option.batch == "help") return false;
-      if (option.batch == "batch") batch = true;
-    } catch (const UsageError&) {
-      // The parser that runs names it.
-    }
-  }
-  return batch;
-}
-
-int runBatch(const BatchCalculator& calculator, std::span<const std::string_view> arguments, std::FILE* in,
-             BatchOutput& out, BatchOutput& err) {
+int runBatch(const BatchCalculator& calculator, const BatchRequest& request, std::FILE* in, BatchOutput& out,
+             BatchOutput& err) {
   const std::string prefix = "pvns: " + std::string(calculator.name()) + ": ";
   const auto usage = [&](const std::string& message) {
     err.buffer() +=
         prefix + message + "\nTry 'pvns " + std::string(calculator.name()) + " --help' for more information.\n";
     return exitUsage;
   };
-  BatchRequest request;
-  try {
-    request = parseRequest(calculator, arguments);
-  } catch (const UsageError& error) {
-    return usage(error.message);
-  }
   std::unique_ptr<std::FILE, FileCloser> opened;
   if (request.file) {
     opened.reset(std::fopen(std::string(*request.file).c_str(), "rb"));
-    if (!opened) {
-      err.buffer() += prefix + "cannot read " + quotedText(*request.file) + ": " + std::strerror(errno) + "\n";
+    // A directory opens, and fails only at its first read.
+    struct stat status {};
+    const int error = !opened                                                                ? errno
+                      : fstat(fileno(opened.get()), &status) == 0 && S_ISDIR(status.st_mode) ? EISDIR
+                                                                                             : 0;
+    if (error != 0) {
+      err.buffer() += prefix + "cannot read " + quotedText(*request.file) + ": " + std::strerror(error) + "\n";
       return exitUsage;
     }
     in = opened.get();
@@ -817,7 +691,7 @@ int runBatch(const BatchCalculator& calculator, std::span<const std::string_view
 
   Batch batch(calculator, request, out, err);
   bool unreadable = false;
-  if (request.input == InputFormat::csv) {
+  if (request.input == BatchInputFormat::csv) {
     CsvReader reader(in);
     if (reader.next()) {
       try {
@@ -844,9 +718,9 @@ int runBatch(const BatchCalculator& calculator, std::span<const std::string_view
   if (unreadable) {
     err.buffer() +=
         prefix + "cannot read " + (request.file ? quotedText(*request.file) : "standard input") + " to its end\n";
-    return exitRefused;
+    return exitUsage;
   }
-  return batch.refusedAny() ? exitRefused : exitOk;
+  return batch.status();
 }
 
 }  // namespace pvns::cli

@@ -38,14 +38,13 @@ class BatchOutput {
   std::string buffer_;
 };
 
-// Whether the arguments after the calculator's name ask for a batch (and not
-// for --help).
-bool asksForBatch(const BatchCalculator& calculator, std::span<const std::string_view> arguments);
+struct BatchRequest;
 
-// Runs the batch the arguments describe, reading `in` (standard input) when
-// they name no file. Yields the exit status: 0, 1 when any record was refused
-// or the input could not be read to its end, 2 for a usage error.
-int runBatch(const BatchCalculator& calculator, std::span<const std::string_view> arguments, std::FILE* in,
-             BatchOutput& out, BatchOutput& err);
+// Runs the batch the command line asked for, reading `in` (standard input)
+// when it names no file. Yields the exit status: 0, 1 when any record was
+// refused, 2 when the file cannot be opened or read to its end, or its header
+// is not one of the calculator's.
+int runBatch(const BatchCalculator& calculator, const BatchRequest& request, std::FILE* in, BatchOutput& out,
+             BatchOutput& err);
 
 }  // namespace pvns::cli

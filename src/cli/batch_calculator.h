@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/usage.h"
+
 namespace pvns::cli {
 
 enum class BatchFormat { csv, jsonl, text };
@@ -46,6 +48,7 @@ class BatchRecordSink {
 // standard error, without the program's and the calculator's names.
 struct BatchRefusal {
   std::string reason;
+  int status = exitRefused;  // as the single call's: exitUsage for a value that is none
 };
 
 using NamedValue = std::pair<std::string_view, std::string_view>;

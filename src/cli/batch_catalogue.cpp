@@ -157,7 +157,7 @@ void DeclaredBatch::run(std::span<const NamedValue> values, BatchFormat format, 
     given = readNamedInputs(calculator_, values);
     readFlowFiles(calculator_, given, nullptr, "standard input holds the batch; name a file");
   } catch (const UsageError& error) {
-    throw BatchRefusal{error.message};
+    throw BatchRefusal{error.message, exitUsage};
   }
   RunEnd end;
   std::size_t noted = 0;
@@ -175,7 +175,8 @@ void DeclaredBatch::run(std::span<const NamedValue> values, BatchFormat format, 
     stream.flush();
     noted = writer.noted();
   }
-  if (end.status != exitOk) throw BatchRefusal{end.messages.empty() ? std::string("no result") : end.messages.back()};
+  if (end.status != exitOk)
+    throw BatchRefusal{end.messages.empty() ? std::string("no result") : end.messages.back(), end.status};
   // Notes made after the first value, if any, follow.
   constexpr std::string_view notePrefix = "note: ";
   for (std::size_t k = noted; k < end.messages.size(); ++k) {

@@ -40,27 +40,28 @@ int runCalculator(const Calculator& calculator, std::span<const std::string_view
                   std::string& err, std::FILE* in, std::ostream* batchErrStream) {
   const std::string prefix = "pvns: " + std::string(calculator.name) + ": ";
   const std::string tryHelp = "Try 'pvns " + std::string(calculator.name) + " --help' for more information.\n";
-  const DeclaredBatch batch(calculator);
-  if (asksForBatch(batch, arguments)) {
-    BatchOutput batchOut(out);
-    if (batchErrStream != nullptr) {
-      BatchOutput batchErr(*batchErrStream);
-      return runBatch(batch, arguments, in, batchOut, batchErr);
-    }
-    BatchOutput batchErr(err);
-    return runBatch(batch, arguments, in, batchOut, batchErr);
-  }
-  Request request;
+  CommandRequest command;
   try {
-    request = parseArguments(calculator, arguments);
+    command = parseCommand(calculator, arguments);
   } catch (const UsageError& error) {
     err += prefix + error.message + "\n" + tryHelp;
     return exitUsage;
   }
-  if (request.help) {
+  if (command.help) {
     out << helpOf(calculator);
     return exitOk;
   }
+  if (command.batch) {
+    const DeclaredBatch batch(calculator);
+    BatchOutput batchOut(out);
+    if (batchErrStream != nullptr) {
+      BatchOutput batchErr(*batchErrStream);
+      return runBatch(batch, command.records, in, batchOut, batchErr);
+    }
+    BatchOutput batchErr(err);
+    return runBatch(batch, command.records, in, batchOut, batchErr);
+  }
+  Request& request = command.single;
   try {
     // A file named "-" is read from the same input.
     readFlowFiles(calculator, request.given, in, "there is no standard input to read");

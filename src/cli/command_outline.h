@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/declaration.h"
+
 namespace pvns::cli {
 
 struct InputOutline {
@@ -33,6 +35,10 @@ struct CommandOutline {
   bool batches = true;
   std::vector<InputOutline> inputs;
 };
+
+// What --help and the manual page call an input's value ("N", "DATE",
+// "N|continuous"); "" for a flag.
+std::string placeholderOf(const catalogue::Input& input);
 
 // `list`, then every calculator in the order `pvns list` shows them. Every
 // command also takes --help.

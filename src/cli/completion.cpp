@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/built_in_options.h"
+
 namespace pvns::cli {
 
 namespace {
@@ -36,16 +38,16 @@ std::vector<Offered> offeredOptions(const CommandOutline& command) {
     options.push_back({plainWord(input.name), input.meaning, !input.placeholder.empty(), input.placeholder,
                        input.values, input.repeated, input.file});
   }
-  if (command.batches) {
-    options.push_back({"batch", "run once for each record of FILE, or of standard input", false, "", {}, false, true});
-    options.push_back({"input", "what a batch reads: csv (the default) or jsonl", true, "FORMAT", batchInputNames()});
-    options.push_back({"keep", "a batch's column carried through unchanged", true, "COLUMN", {}});
+  for (const BuiltInOption& builtIn : builtInOptions) {
+    if (builtIn.place != BuiltInPlace::calculator) continue;
+    const bool batchOnly = builtIn.what == BuiltIn::batch || builtIn.onlyInBatch;
+    if ((batchOnly && !command.batches) || (builtIn.what == BuiltIn::format && !command.formats)) continue;
+    // --batch's file is a word of its own as often as after "=".
+    const bool file = builtIn.what == BuiltIn::batch;
+    options.push_back({std::string(builtIn.name), std::string(builtIn.meaning), !builtIn.placeholder.empty() && !file,
+                       std::string(builtIn.placeholder),
+                       std::vector<std::string>(builtIn.values.begin(), builtIn.values.end()), builtIn.repeated, file});
   }
-  if (command.formats)
-    options.push_back({"format",
-                       "the output: text (the default), csv, csv-results or json; in a batch csv, jsonl or text", true,
-                       "FORMAT", formatNames()});
-  options.push_back({"help", "how to use it", false, "", {}, false});
   return options;
 }
 
@@ -68,11 +70,21 @@ std::string singleQuoted(std::string_view text) {
   return out + "'";
 }
 
+// The program's own options, before any calculator's name.
+std::vector<const BuiltInOption*> programOptions() {
+  std::vector<const BuiltInOption*> options;
+  for (const BuiltInOption& builtIn : builtInOptions)
+    if (builtIn.place == BuiltInPlace::program) options.push_back(&builtIn);
+  return options;
+}
+
 constexpr std::string_view generatedNote = "generated from the calculators' declarations; do not edit.";
 
 }  // namespace
 
 std::string bashCompletion(const std::vector<CommandOutline>& commands) {
+  std::vector<std::string> ownOptions;
+  for (const BuiltInOption* option : programOptions()) ownOptions.push_back("--" + std::string(option->name));
   std::vector<std::string> names;
   std::string options;
   // One case arm per value list, for all the options that take it.
@@ -141,10 +153,12 @@ std::string bashCompletion(const std::vector<CommandOutline>& commands) {
          "  local cur=${COMP_WORDS[COMP_CWORD]} at=1 option= prefix= i valued flags repeated files batch=\n"
          "  COMPREPLY=()\n"
          "  # The calculator's name comes first, or after a \"--\" that ends the program's options.\n"
-         "  [[ ${COMP_WORDS[1]-} == -- ]] && at=2\n"
+         "  [[ ${COMP_WORDS[1]-} == -- ]] && ((COMP_CWORD > 1)) && at=2\n"
          "  if ((COMP_CWORD == at)); then\n"
          "    if [[ $at == 1 && $cur == -* ]]; then\n"
-         "      COMPREPLY=($(compgen -W '--help --version' -- \"$cur\"))\n"
+         "      COMPREPLY=($(compgen -W '" +
+         joined(ownOptions) +
+         "' -- \"$cur\"))\n"
          "    else\n"
          "      COMPREPLY=($(compgen -W '" +
          joined(names) +
@@ -225,6 +239,10 @@ std::string zshCompletion(const std::vector<CommandOutline>& commands) {
     }
     return out;
   };
+  std::string zshOwnOptions;
+  for (const BuiltInOption* option : programOptions())
+    zshOwnOptions += "    '(- *)'{-" + std::string(1, option->shortName) + ",--" + std::string(option->name) + "}'[" +
+                     described(option->meaning) + "]' \\\n";
   std::string list;
   std::string perCommand;
   for (const CommandOutline& command : commands) {
@@ -277,9 +295,8 @@ std::string zshCompletion(const std::vector<CommandOutline>& commands) {
          "  commands=(\n" +
          list +
          "  )\n"
-         "  _arguments -C \\\n"
-         "    '(- *)'{-h,--help}'[display this help and exit]' \\\n"
-         "    '(- *)'{-V,--version}'[output version information and exit]' \\\n"
+         "  _arguments -C \\\n" +
+         zshOwnOptions +
          "    '1:calculator:->command' \\\n"
          "    '*::argument:->argument' && ret=0\n"
          "  case $state in\n"
@@ -331,10 +348,10 @@ std::string fishCompletion(const std::vector<CommandOutline>& commands) {
                     "\n"
                     "    end\n"
                     "end\n"
-                    "\n"
-                    "complete -c pvns -n __fish_use_subcommand -s h -l help -d 'display this help and exit'\n"
-                    "complete -c pvns -n __fish_use_subcommand -s V -l version -d 'output version information and "
-                    "exit'\n";
+                    "\n";
+  for (const BuiltInOption* option : programOptions())
+    out += "complete -c pvns -n __fish_use_subcommand -s " + std::string(1, option->shortName) + " -l " +
+           std::string(option->name) + " -d " + quoted(option->meaning) + "\n";
   for (const CommandOutline& command : commands)
     out += "complete -c pvns -n __fish_use_subcommand -a " + plainWord(command.name) + " -d " +
            quoted(command.description) + "\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/batch_catalogue.h"
+#include "cli/command_outline.h"
 #include "screens/classic_menus.h"
 
 namespace pvns::cli {
@@ -53,31 +54,44 @@ std::string wrapped(std::string_view text, std::size_t indent) {
   return out + "\n";
 }
 
+// A command line broken as `wrapped` breaks text, each line but the last
+// ended by " \\" so that the lines paste into a shell as one command.
+std::string wrappedCommand(std::string_view text, std::size_t indent) {
+  constexpr std::size_t room = 78;  // 80 columns, less the " \\"
+  std::string out;
+  const std::size_t lead = std::min(text.find_first_not_of(' '), text.size());
+  std::string line(lead, ' ');
+  std::string_view rest = text.substr(lead);
+  while (!rest.empty()) {
+    std::size_t end = std::min(rest.find(' '), rest.size());
+    // An option stays beside its value.
+    if (rest.starts_with("--") && end < rest.size() && !rest.substr(end + 1).starts_with("--"))
+      end = std::min(rest.find(' ', end + 1), rest.size());
+    std::string word(rest.substr(0, end));
+    std::replace(word.begin(), word.end(), hardBlank, ' ');
+    rest = end < rest.size() ? rest.substr(end + 1) : std::string_view{};
+    if (!line.empty() && line.size() + 1 + word.size() > room && line.size() > indent) {
+      out += line + " \\\n";
+      line = std::string(indent, ' ');
+    } else if (line.size() > lead && !line.ends_with(' ')) {
+      line += ' ';
+    }
+    line += word;
+  }
+  return out + line + "\n";
+}
+
 std::string upperCase(std::string_view name) {
   std::string text(name);
   std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
   return text;
 }
 
-std::string placeholder(const Input& input) {
-  switch (input.kind) {
-    case Kind::date: return "DATE";
-    case Kind::text: return "TEXT";
-    case Kind::word: return "WORD";
-    case Kind::file: return "FILE";
-    case Kind::datedFlow: return "DATE|AMOUNT";
-    case Kind::flag: return "";
-    case Kind::digits:
-    case Kind::number: break;
-  }
-  return "N";
-}
-
 bool mayBeLeftOut(const Input& input) { return input.optional || !input.initialText.empty() || input.width > 0; }
 
 std::string byName(const Input& input) {
   std::string text = "--" + std::string(input.name);
-  if (input.kind != Kind::flag) text += hardBlank + placeholder(input);
+  if (input.kind != Kind::flag) text += hardBlank + placeholderOf(input);
   if (input.repeated) text += "...";
   return mayBeLeftOut(input) && !input.repeated ? "[" + text + "]" : text;
 }
@@ -98,12 +112,15 @@ std::string describe(const Input& input) {
   } else if (!input.initialText.empty()) {
     line += " Left out: " + std::string(input.initialText) + ".";
   }
-  // Words that are not the only ones read are for completion, and the meaning names them.
-  if (!input.words.empty() && !input.otherWordsRefused) {
+  // Words beside numbers the meaning names.
+  if (!input.words.empty() && !input.numbersToo) {
     std::string words;
     for (const std::string_view word : input.words) words += (words.empty() ? "" : ", ") + std::string(word);
     line += " One of " + words + ".";
   }
+  if (input.otherValues)
+    for (const catalogue::Choice& choice : input.choices)
+      line += " " + sentence(std::string(choice.named) + " stands for " + std::string(choice.typed));
   if (input.repeated) line += input.inOrder ? " One value each, in order or each by name." : " Given once a value.";
   if (input.width > 0) {
     const std::string takes = input.kind == Kind::digits ? "digits and a point"
@@ -203,8 +220,8 @@ std::string helpOf(const Calculator& calculator) {
   if (!calculator.examples.empty()) {
     out += calculator.examples.size() > 1 || screen ? "\nExamples:\n" : "\nExample:\n";
     for (const std::string_view example : calculator.examples) {
-      out += wrapped("  pvns " + name + " " + std::string(example), 4);
-      if (screen) out += wrapped("  pvns " + name + namedExample(calculator, example), 4);
+      out += wrappedCommand("  pvns " + name + " " + std::string(example), 4);
+      if (screen) out += wrappedCommand("  pvns " + name + namedExample(calculator, example), 4);
     }
   }
   return out;

@@ -45,7 +45,8 @@ std::string synopsis(const CommandOutline& command) {
     std::string option = bold("--" + input.name);
     if (!input.values.empty()) {
       std::string values;
-      for (const std::string& value : input.values) values += (values.empty() ? "" : "|") + bold(value);
+      // troff's "\:" lets it break a long list after a bar.
+      for (const std::string& value : input.values) values += (values.empty() ? "" : "|\\:") + bold(value);
       option += " " + values;
     } else if (!input.placeholder.empty()) {
       option += " " + italic(input.placeholder);
@@ -66,7 +67,8 @@ std::string manualCommands(const std::vector<CommandOutline>& commands) {
   std::vector<const CommandOutline*> ordered;
   for (const CommandOutline& command : commands) ordered.push_back(&command);
   std::stable_partition(ordered.begin(), ordered.end(), [](const CommandOutline* c) { return !c->binary64; });
-  std::string out;
+  // Left-aligned: a synopsis holds lists too long to adjust to the margins.
+  std::string out = ".na\n";
   bool binary64 = false;
   for (const CommandOutline* command : ordered) {
     if (command->binary64 && !binary64) {
@@ -79,7 +81,7 @@ std::string manualCommands(const std::vector<CommandOutline>& commands) {
     }
     out += entry(*command);
   }
-  return out;
+  return out + ".ad\n";
 }
 
 std::string withManualCommands(std::string_view page, std::string_view commands) {

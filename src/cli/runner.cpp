@@ -111,7 +111,8 @@ RunEnd runCalculation(const Calculator& calculator, const catalogue::Givens& giv
     calculator.compute(given, notes, relay);
     relay.end();
   } catch (const InputRefused& refused) {
-    return refuse(exitRefused, fieldName(calculator, refused.refusal.field) + " " + refused.refusal.reason);
+    return refuse(refused.refusal.unreadable ? exitUsage : exitRefused,
+                  fieldName(calculator, refused.refusal.field) + " " + refused.refusal.reason);
   } catch (const catalogue::InputsConflict& conflict) {
     return refuse(exitUsage, conflict.what());
   } catch (const NoSolution& unsolved) {

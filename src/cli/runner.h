@@ -31,7 +31,8 @@ struct RunEnd {
 // is finite: a calculation that gives one that is not ends with status 1
 // before that value is written (before anything is, where the calculation
 // finds it before its first row). A status of 2 is a combination of inputs
-// that asks for no calculation.
+// that asks for no calculation, or a value that is none at all (empty where
+// one is needed, no date, a file that cannot be read).
 RunEnd runCalculation(const catalogue::Calculator& calculator, const catalogue::Givens& given, Writer& writer);
 
 }  // namespace pvns::cli

@@ -7,6 +7,7 @@
 #include "finance/date_value.h"
 #include "finance/input_rules.h"
 #include "numbers/number_text.h"
+#include "numbers/quoted_text.h"
 
 namespace pvns {
 
@@ -23,13 +24,13 @@ std::string withoutBlanks(std::string text) {
 }  // namespace
 
 std::optional<Refusal> refuseDate(std::string_view field, std::string_view text) {
-  const std::string quoted(text);
-  if (text.empty()) return Refusal{std::string(field), "is empty"};
+  const std::string quoted = quotedText(text);
+  if (text.empty()) return Refusal{std::string(field), "is empty", true};
   const auto date = readDate(text);
   if (std::holds_alternative<int>(date)) return std::nullopt;
   switch (std::get<DateFault>(date)) {
-    case DateFault::unreadable: return Refusal{std::string(field), quoted + " is no month/day/year date"};
-    case DateFault::noSuchDay: return Refusal{std::string(field), quoted + " does not exist"};
+    case DateFault::unreadable: return Refusal{std::string(field), quoted + " is no month/day/year date", true};
+    case DateFault::noSuchDay: return Refusal{std::string(field), quoted + " does not exist", true};
     case DateFault::outOfRange: break;
   }
   return Refusal{std::string(field), quoted + " lies outside " + std::string(firstDate) + "-" + std::string(lastDate)};

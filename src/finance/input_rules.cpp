@@ -30,7 +30,7 @@ std::optional<Refusal> refuseAbove(std::string_view field, Real value, Real most
 
 std::optional<Refusal> refuseEmpty(std::string_view field, const std::optional<Real>& value) {
   if (value) return std::nullopt;
-  return Refusal{std::string(field), "is empty"};
+  return Refusal{std::string(field), "is empty", true};
 }
 
 std::optional<Real> numberUnlessEmpty(std::string_view text) {

@@ -16,6 +16,9 @@ namespace pvns {
 struct Refusal {
   std::string field;
   std::string reason;
+  // The value is none at all (empty, no date, a file that cannot be read):
+  // a mistake in how it was given rather than a value the calculation refuses.
+  bool unreadable = false;
 };
 
 // Raised by a calculation given inputs that one of its own checks refuses, for

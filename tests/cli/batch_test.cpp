@@ -30,10 +30,19 @@ Printed batchRun(std::string_view name, std::vector<std::string_view> arguments,
   TextFile file(input);
   std::ostringstream out;
   Printed printed;
+  CommandRequest request;
+  try {
+    request = parseCommand(*calculator, arguments);
+  } catch (const UsageError& error) {
+    printed.err = "pvns: " + std::string(name) + ": " + error.message + "\n";
+    printed.status = exitUsage;
+    return printed;
+  }
+  EXPECT_TRUE(request.batch);
   {
     BatchOutput batchOut(out);
     BatchOutput batchErr(printed.err);
-    printed.status = runBatch(batch, arguments, file.get(), batchOut, batchErr);
+    printed.status = runBatch(batch, request.records, file.get(), batchOut, batchErr);
   }
   printed.out = out.str();
   return printed;
@@ -67,7 +76,7 @@ TEST(Batch, SendsItsMessagesToTheStreamGivenForThem) {
   std::ostringstream messages;
   std::string err;
   const std::vector<std::string_view> arguments{"tvm", "--batch", "--solve", "pmt"};
-  EXPECT_EQ(runCommandLine(arguments, out, err, file.get(), &messages), exitRefused);
+  EXPECT_EQ(runCommandLine(arguments, out, err, file.get(), &messages), exitUsage);
   EXPECT_EQ(err, "");
   EXPECT_EQ(messages.str(), "pvns: tvm: record 1: rate 'abc' is not a number\n");
   EXPECT_EQ(lines(out.str(), "\r\n").size(), 3u) << out.str();
@@ -101,7 +110,8 @@ TEST(Batch, ReadsAHeaderTypedWithBlanksAndTheEarlierNames) {
 TEST(Batch, ARefusedRecordCarriesItsReasonAndTheOthersStillComeOut) {
   const Printed r = batchRun("tvm", {"--batch", "--solve", "pmt"},
                              "pv,rate,n,per-year\n200000,abc,360,12\n150000,6.5,180,12\n1,2\n\"5\"x,1,1,1\n");
-  EXPECT_EQ(r.status, exitRefused);
+  // A value that is no number gives the batch the single call's status.
+  EXPECT_EQ(r.status, exitUsage);
   EXPECT_EQ(lines(r.out, "\r\n"), (std::vector<std::string>{
                                       "input.pv,input.rate,input.n,input.per-year,n,rate,pv,pmt,fv,solved,notes,error",
                                       "200000,abc,360,12,,,,,,,,rate 'abc' is not a number",
@@ -203,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake2{"an_ambiguous_option",
                  {"--batch", "--p", "1"},
                  "pv\n",
-                 "pvns: tvm: option '--p' is ambiguous; possibilities: '--pv', '--pmt', '--per-year'"},
+                 "pvns: tvm: option '--p' is ambiguous; possibilities: '--pv' '--pmt' '--per-year'"},
         Mistake2{"json_is_jsonl_in_a_batch",
                  {"--batch", "--format", "json"},
                  "pv\n",
@@ -302,7 +312,7 @@ TEST(Batch, JsonLinesInputKeepsNumbersAsWrittenAndRefusesALineAlone) {
                              "{\"pv\": 200000, \"rate\": 6, \"n\": 360, \"per-year\": 12, \"colour\": 1}\n"
                              "not json\n"
                              "{\"pv\": 150000, \"rate\": \"6.5\", \"n\": 180, \"per-year\": 12, \"fv\": null}\n");
-  EXPECT_EQ(r.status, exitRefused);
+  EXPECT_EQ(r.status, exitUsage);
   const std::string header =
       "input.solve,input.n,input.rate,input.pv,input.pmt,input.fv,input.per-year,input.compounds-per-year,"
       "input.begin,n,rate,pv,pmt,fv,solved,notes,error";
@@ -518,7 +528,7 @@ TEST(Batch, NamesEveryColumnOnceForEveryCalculator) {
 TEST(Batch, TextIsEachRecordsTextAfterItsNumber) {
   const Printed r = batchRun("fv-sum", {"--batch", "--format", "text"},
                              "principal,rate,years,compounds-per-year\n1000,10,1,1\n1000,x,1,1\n");
-  EXPECT_EQ(r.status, exitRefused);
+  EXPECT_EQ(r.status, exitUsage);
   const Printed single = run({"fv-sum", "1000", "10", "1", "1"});
   EXPECT_EQ(r.out,
             "== record 1\n" + single.out + "== record 2\nerror: rate 'x': the field takes only digits and a point\n");

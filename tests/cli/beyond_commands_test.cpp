@@ -472,7 +472,7 @@ const std::vector<Mistake> mistakes = {
      "pvns: days-360: 3 values given; it takes 2"},
     {"Days360NoSuchDay",
      {"days-360", "2/30/2024", "3/1/2024"},
-     exitRefused,
+     exitUsage,
      "pvns: days-360: start '2/30/2024' is no such day"},
     {"Days360IsoDayBefore1900",
      {"days-360", "2024-01-01", "1899-12-31"},

@@ -76,9 +76,11 @@ TEST(ManualPage, AnEntryShowsValuesInOrderThenOptionsByName) {
                               .description = "rate of return",
                               .binary64 = true,
                               .inputs = {{.name = "flow", .placeholder = "N", .inOrder = true, .repeated = true}}};
+  // Left-aligned, a list of values breakable after each bar.
   EXPECT_EQ(manualCommands({binary, demo}),
+            ".na\n"
             ".TP\n"
-            "\\fBdemo\\-sum\\fR \\fIprincipal amount...\\fR \\fB\\-\\-solve\\fR \\fBn\\fR|\\fBpv\\fR "
+            "\\fBdemo\\-sum\\fR \\fIprincipal amount...\\fR \\fB\\-\\-solve\\fR \\fBn\\fR|\\:\\fBpv\\fR "
             "[\\fB\\-\\-per\\-year\\fR \\fIP\\fR] [\\fB\\-\\-begin\\fR]\n"
             "Future value of a sum.\n"
             ".PP\n"
@@ -87,7 +89,8 @@ TEST(ManualPage, AnEntryShowsValuesInOrderThenOptionsByName) {
             ".BR \\-\\-help ):\n"
             ".TP\n"
             "\\fBirr\\fR \\fIflow...\\fR\n"
-            "Rate of return.\n");
+            "Rate of return.\n"
+            ".ad\n");
 }
 
 TEST(ManualPage, TheListGoesBetweenItsMarkersAndNowhereElse) {

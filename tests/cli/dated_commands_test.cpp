@@ -272,23 +272,24 @@ const std::vector<Mistake> mistakes = {
      "pvns: bond-yield: settlement 2017-11-15 is not before the maturity, 2017-11-15"},
     {"NoSuchDay",
      {"day-count", "2/30/2023", "2023-03-31"},
-     exitRefused,
+     exitUsage,
      "pvns: day-count: start '2/30/2023' is no such day"},
     {"NoSuchIsoDay",
      {"bond-price", "--settlement", "2023-02-29", "--maturity", "2030-01-01", "--coupon", "5", "--yield", "5"},
-     exitRefused,
+     exitUsage,
      "pvns: bond-price: settlement '2023-02-29' is no such day"},
     {"BasisOutsideTheList",
      {"day-count", "2024-01-31", "2024-03-01", "--basis", "7"},
-     exitRefused,
-     "pvns: day-count: basis '7' is not us-30-360, actual-actual, actual-360, actual-365 or european-30-360, nor their "
-     "numbers 0-4"},
+     exitUsage,
+     "pvns: day-count: basis '7' is not one of us-30-360, actual-actual, actual-360, actual-365, european-30-360, 0, "
+     "1, "
+     "2, 3, 4"},
     {"BondBasisOutsideTheList",
      {"bond-price", "--settlement", "2008-02-15", "--maturity", "2017-11-15", "--coupon", "5.75", "--yield", "6.5",
       "--basis", "7"},
-     exitRefused,
-     "pvns: bond-price: basis '7' is not us-30-360, actual-actual, actual-360, actual-365 or european-30-360, nor "
-     "their numbers 0-4"},
+     exitUsage,
+     "pvns: bond-price: basis '7' is not one of us-30-360, actual-actual, actual-360, actual-365, european-30-360, 0, "
+     "1, 2, 3, 4"},
     {"FrequencyOutsideTheList",
      {"bond-price", "--settlement", "2008-02-15", "--maturity", "2017-11-15", "--coupon", "5.75", "--yield", "6.5",
       "--per-year", "12"},

@@ -275,7 +275,7 @@ const std::vector<JsonCase> jsonCases = {
      {R"({"field": "years", "note": "55 taken as 40"})", R"({"field": "rate", "note": "0 taken as 1"})"}},
     {"AVerdict",
      {"npv", "1000", "3", "10", "400", "400", "400"},
-     {R"x("accepted":{"value":false,"text":"(Reject Proposal)"})x", R"("amount": [400, 400, 400])"}},
+     {R"x("accepted":{"value":false,"text":"(Reject Proposal)"})x", R"("flow": [400, 400, 400])"}},
     {"DepreciationWithItsTotal",
      {"depreciation", "1000", "100", "5", "2"},
      {R"("method":{"value":"Declining-Balance","text":"Declining-Balance"})",

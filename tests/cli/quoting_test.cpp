@@ -35,7 +35,7 @@ const std::vector<Hostile> hostiles = {
 struct Place {
   std::string name;
   std::vector<std::string> arguments;
-  int status = exitUsage;  // a refused date is the calculation's refusal
+  int status = exitUsage;
 };
 
 const std::vector<Place> places = {
@@ -44,7 +44,7 @@ const std::vector<Place> places = {
     {"FormatName", {"fv-sum", "1000", "--format", "@"}},
     {"ScreenField", {"fv-sum", "@"}},
     {"Date", {"days-between", "@", "1/1/1992"}},
-    {"DateOfABinary64Calculator", {"days-360", "@", "1/1/1992"}, exitRefused},
+    {"DateOfABinary64Calculator", {"days-360", "@", "1/1/1992"}},
     {"SolveFor", {"tvm", "--solve", "@", "--pv", "1"}},
     {"Flow", {"irr", "-100", "@"}},
     {"ValueGivenToNothing", {"tvm", "@"}},

@@ -34,6 +34,7 @@ const std::vector<std::string> sampleValues = {
 const std::vector<std::string> numbers = {"0",    "1",     "-1",     "2",        "12",       "360",
                                           "0.5",  "-100",  "1e308",  "-1e308",   "1e-300",   "4.9e-324",
                                           "1000", "-1500", "200000", "99999999", "100000.5", "7"};
+const std::vector<std::string> digitsOnly = {"0", "1", "2", "5", "7", "10", "12", "40", "99", "360", "0.5", "1000"};
 const std::vector<std::string> dates = {"1/1/1992", "2/29/1991", "2024-01-31", "12/31/2078", "1/1/1753", "2079-01-01"};
 
 class RandomArguments : public testing::Test {
@@ -44,12 +45,17 @@ class RandomArguments : public testing::Test {
 
   // Mostly a value of the input's kind, so that runs get past the checks of
   // the arguments.
-  std::string valueFor(const catalogue::Input& input) {
+  // The t-th value of the input (a dated flow's dates and amounts alternate).
+  std::string valueFor(const catalogue::Input& input, std::size_t t) {
     if (below(4) == 0) return pick();
+    if (!input.choices.empty()) return std::string(input.choices[below(input.choices.size())].named);
     switch (input.kind) {
       case catalogue::Kind::word: return std::string(input.words[below(input.words.size())]);
       case catalogue::Kind::date: return dates[below(dates.size())];
-      case catalogue::Kind::number: return numbers[below(numbers.size())];
+      case catalogue::Kind::number:
+      case catalogue::Kind::text: return numbers[below(numbers.size())];
+      case catalogue::Kind::digits: return digitsOnly[below(digitsOnly.size())];
+      case catalogue::Kind::datedFlow: return t % 2 == 0 ? dates[below(dates.size())] : numbers[below(numbers.size())];
       default: return pick();
     }
   }
@@ -68,7 +74,7 @@ class RandomArguments : public testing::Test {
           std::string name(input.name);
           if (below(8) == 0 && name.size() > 2) name.resize(2 + below(name.size() - 2));
           arguments.push_back("--" + name);
-          if (input.kind != catalogue::Kind::flag) arguments.push_back(valueFor(input));
+          if (input.kind != catalogue::Kind::flag) arguments.push_back(valueFor(input, t));
         }
       }
     }

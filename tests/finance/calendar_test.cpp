@@ -73,32 +73,33 @@ TEST(Calendar, RefusalsSayWhatIsWrongWithTheDate) {
     std::function<void()> compute;
     const char* field;
     const char* reason;
+    bool unreadable = false;  // no date at all, rather than one the calculation refuses
   };
   for (const Case& c : {
            Case{[] {
                   computeDaysBetween({"", "1/1/1992"});
                 },
-                "start", "is empty"},
+                "start", "is empty", true},
            Case{[] {
                   computeDaysBetween({"1/1/1992", "2/29/1991"});
                 },
-                "end", "2/29/1991 does not exist"},
+                "end", "'2/29/1991' does not exist", true},
            Case{[] {
                   computeDaysBetween({"13/45/1990", "1/1/1992"});
                 },
-                "start", "13/45/1990 does not exist"},
+                "start", "'13/45/1990' does not exist", true},
            Case{[] {
                   computeDaysBetween({"1.1.1992", "1/1/1992"});
                 },
-                "start", "1.1.1992 is no month/day/year date"},
+                "start", "'1.1.1992' is no month/day/year date", true},
            Case{[] {
                   computeDaysBetween({"1/1/1992", "1/1/2079"});
                 },
-                "end", "1/1/2079 lies outside 1/1/1753-12/31/2078"},
+                "end", "'1/1/2079' lies outside 1/1/1753-12/31/2078"},
            Case{[] {
                   computeDateOffset({"1/1/1992", std::nullopt});
                 },
-                "days", "is empty"},
+                "days", "is empty", true},
            Case{[] {
                   computeDateOffset({"12/31/2078", Real(1)});
                 },
@@ -114,6 +115,7 @@ TEST(Calendar, RefusalsSayWhatIsWrongWithTheDate) {
     } catch (const InputRefused& e) {
       EXPECT_EQ(e.refusal.field, c.field);
       EXPECT_EQ(e.refusal.reason, c.reason);
+      EXPECT_EQ(e.refusal.unreadable, c.unreadable) << c.reason;
     }
   }
 }

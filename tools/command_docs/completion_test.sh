@@ -74,7 +74,7 @@ case $shell in
     expect "1 12 2 4 6" pvns loan --per-year ""
     expect "--begin" pvns tvm --rate 6 --be
     expect "" pvns tvm --begin --rate 6 --be
-    expect "--amount" pvns npv --amount 500 --am
+    expect "--flow" pvns npv --flow 500 --fl
     expect "" pvns loan --per-year=12 --per
     expect "--principal" pvns loan --per-year 12 --pri
     expect "" pvns tvm --rate ""
