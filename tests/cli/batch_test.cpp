@@ -130,15 +130,15 @@ TEST(Batch, ARefusedRecordCarriesItsReasonAndTheOthersStillComeOut) {
 // screen would read in part or with its blanks skipped is refused.
 TEST(Batch, AFieldReadOnlyInPartIsRefused) {
   const Printed csv = batchRun("capm", {"--batch"}, "beta,risk-free,market-return\n1 2,5,10\n2.5e,5,10\n1.5,5,10\n");
-  EXPECT_EQ(csv.status, exitRefused);
+  EXPECT_EQ(csv.status, exitUsage);
   EXPECT_EQ(lines(csv.err), (std::vector<std::string>{
                                 "pvns: capm: record 1: beta '1 2' is not a number (the screen would read 12)",
                                 "pvns: capm: record 2: beta '2.5e' is not a number (the screen would read 2.5)",
                             }));
   const Printed jsonl = batchRun("pv-stream", {"--batch", "--input", "jsonl"},
                                  "{\"years\": 2, \"rate\": 10, \"amount\": [100, \"3e\"]}\n");
-  EXPECT_EQ(jsonl.status, exitRefused);
-  EXPECT_EQ(jsonl.err, "pvns: pv-stream: record 1: amount '3e' is not a number (the screen would read 3)\n");
+  EXPECT_EQ(jsonl.status, exitUsage);
+  EXPECT_EQ(jsonl.err, "pvns: pv-stream: record 1: flow '3e' is not a number (the screen would read 3)\n");
 }
 
 // The fields as read are written back, but nothing a terminal would act on:

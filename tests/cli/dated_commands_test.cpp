@@ -322,7 +322,7 @@ const std::vector<Mistake> mistakes = {
      "pvns: xnpv: flow 2 date '1899-12-31' is outside the dates known, 1900-01-01 to 9999-12-31"},
     {"DateAfter9999",
      {"days-360", "2008-01-01", "10000-01-01"},
-     exitRefused,
+     exitUsage,
      "pvns: days-360: end '10000-01-01' is no date: write YYYY-MM-DD or M/D/YYYY"},
     {"XirrOneSign",
      {"xirr", "2008-01-01", "100", "2009-01-01", "100"},

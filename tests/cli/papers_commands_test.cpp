@@ -148,7 +148,7 @@ const std::vector<Mistake> mistakes = {
      "pvns: discount-price: settlement 2008-03-02 is not before the maturity, 2008-03-01"},
     {"NoSuchDay",
      {"discount-yield", "--settlement", "2023-02-29", "--maturity", "2023-06-01", "--price", "99"},
-     exitRefused,
+     exitUsage,
      "pvns: discount-yield: settlement '2023-02-29' is no such day"},
     {"PriceNotAbove0",
      {"discount-rate", "--settlement", "2023-02-28", "--maturity", "2023-06-01", "--price", "-3"},

@@ -26,7 +26,8 @@ awk 'BEGIN {
 }' >"$work/loans.csv"
 
 "$pvns" tvm --batch "$work/loans.csv" >"$work/one" 2>/dev/null
-[[ $? == 1 ]] || { echo "the single batch should exit 1 for its refused records"; exit 1; }
+# A rate that is no number gives its record, and the batch, the single call's status 2.
+[[ $? == 2 ]] || { echo "the single batch should exit 2 for its records whose rate is no number"; exit 1; }
 header=$(head -n 1 "$work/one")
 
 failures=0
