@@ -19,9 +19,12 @@ int dayNumberTyped(std::string_view field, const std::string& text) {
 DayBasis basisOf(const std::string& text) {
   if (text.empty()) return DayBasis::us30360;
   if (const auto basis = dayBasisNamed(text)) return *basis;
-  throw InputRefused({"basis", quotedText(text) +
-                                   " is not us-30-360, actual-actual, actual-360, actual-365 or european-30-360, nor "
-                                   "their numbers 0-4"});
+  // As the command line refuses a word not among an input's words.
+  throw InputRefused(
+      {"basis",
+       quotedText(text) +
+           " is not one of us-30-360, actual-actual, actual-360, actual-365, european-30-360, 0, 1, 2, 3, 4",
+       true});
 }
 
 }  // namespace pvns::catalogue

@@ -64,11 +64,12 @@ class SameWords : public testing::TestWithParam<SameWordsCase> {};
 TEST_P(SameWords, OnTheWorksheetAsOnTheCommandLine) {
   const SameWordsCase& c = GetParam();
   const Printed printed = run(c.arguments);
-  ASSERT_EQ(printed.status, 1) << printed.err;
+  // Refused (1), or no value at all (2, with the pointer to --help on a line of its own).
+  ASSERT_NE(printed.status, 0) << printed.err;
   const std::string name(c.arguments.front());
   const std::string prefix = "pvns: " + name + ": ";
   ASSERT_EQ(printed.err.substr(0, prefix.size()), prefix);
-  const std::string words = printed.err.substr(prefix.size(), printed.err.size() - prefix.size() - 1);
+  const std::string words = printed.err.substr(prefix.size(), printed.err.find('\n') - prefix.size());
   const catalogue::Calculator& calculator = *catalogue::findCalculator(name);
   EXPECT_EQ(worksheetReason(calculator, keysFor(calculator, c.typed)), words);
 }
