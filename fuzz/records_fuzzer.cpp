@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/batch_catalogue.h"
 #include "cli/batch_csv.h"
@@ -100,11 +101,12 @@ void checkBatch(std::string bytes, bool jsonLines, std::string_view format) {
   std::ostringstream out;
   std::string err;
   const std::vector<std::string_view> arguments{"--batch", "--input", jsonLines ? "jsonl" : "csv", "--format", format};
+  const cli::CommandRequest request = cli::parseCommand(*catalogue::findCalculator("capm"), arguments);
   int status = -1;
   {
     cli::BatchOutput batchOut(out);
     cli::BatchOutput batchErr(err);
-    status = cli::runBatch(capm, arguments, file.get(), batchOut, batchErr);
+    status = cli::runBatch(capm, request.records, file.get(), batchOut, batchErr);
   }
   if (status < 0 || status > 2) fuzz::fail("a batch's exit status is " + std::to_string(status));
   const std::string written = out.str();
