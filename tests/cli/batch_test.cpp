@@ -147,7 +147,7 @@ TEST(Batch, EchoesNoByteATerminalWouldActOn) {
   using namespace std::string_literals;
   const Printed r = batchRun("capm", {"--batch"},
                              "beta,risk-free,market-return\n\"\x1b]0;x\a\x1b[2J\",5,10\n\"a\0b\",\xc2\x9b,\xff\n"s);
-  EXPECT_EQ(r.status, exitRefused);
+  EXPECT_EQ(r.status, exitUsage);  // no field is a number
   const auto records = lines(r.out, "\r\n");
   ASSERT_EQ(records.size(), 3u) << r.out;
   EXPECT_TRUE(records[1].starts_with("\\033]0;x\\a\\033[2J,5,10,")) << records[1];
