@@ -200,8 +200,7 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .initialText = "us-30-360",
                                   .leftOut = basisLeftOut,
                                   .inOrder = false,
-                                  .words = basisWords,
-                                  .otherWordsRefused = true},
+                                  .words = basisWords},
                                  &In::basis};
 extern const Calculator calculator;
 }  // namespace frenchDepreciation
