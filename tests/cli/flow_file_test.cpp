@@ -123,7 +123,8 @@ TEST(FlowFile, IsReadForEachRecordOfABatch) {
   std::ostringstream out;
   std::string err;
   const std::vector<std::string_view> arguments{"xirr", "--batch", "--format", "jsonl"};
-  EXPECT_EQ(runCommandLine(arguments, out, err, batch.get()), exitRefused);
+  // A file that cannot be read as asked: the status of its single call.
+  EXPECT_EQ(runCommandLine(arguments, out, err, batch.get()), exitUsage);
   const auto records = lines(out.str());
   ASSERT_EQ(records.size(), 3u) << out.str();
   EXPECT_EQ(nlohmann::json::parse(records[0]).at("results").at("xirr").at(0).at("text"), "37.3363 %");
