@@ -464,7 +464,7 @@ TEST(Batch, CarriesAColumnToKeepThroughUnchanged) {
   const std::string loans = "id,pv,rate,n,branch\nA-1,200000,6,360,\"North, 2\"\n007,150000,abc,180,\n";
   const Printed csv =
       batchRun("tvm", {"--batch", "--keep", "id", "--keep=branch", "--solve", "pmt", "--per-year", "12"}, loans);
-  EXPECT_EQ(csv.status, exitRefused);
+  EXPECT_EQ(csv.status, exitUsage);  // rate abc is no number
   EXPECT_EQ(lines(csv.out, "\r\n"), (std::vector<std::string>{
                                         "id,branch,input.pv,input.rate,input.n,n,rate,pv,pmt,fv,solved,notes,error",
                                         "A-1,\"North, 2\",200000,6,360,360,6.0000,200000.00,-1199.10,0.00,pmt,,",
