@@ -141,7 +141,7 @@ void datedBondYield(const bondYield::In& in, Report& report) {
 }
 
 // The yield of a bond a whole number of coupon periods from maturity.
-void periodicBondYield(const bondYield::In& in, Report& report) {
+void periodicBondYield(const bondYield::In& in, Adjustments& notes, Report& report) {
   if (in.redemption) refuseInput("redemption", *in.redemption, "is for a bond with --settlement and --maturity");
   if (!in.basis.empty())
     throw InputRefused({"basis", quotedText(in.basis) + " is for a bond with --settlement and --maturity"});
@@ -154,6 +154,10 @@ void periodicBondYield(const bondYield::In& in, Report& report) {
                         .years = *in.years,
                         .perYear = *in.perYear,
                         .face = in.face.value_or(1000)};
+  // 2.00 read a price without dates against a face of 1000, and a script may
+  // count on it; one far from that face was likely meant per 100, as with dates.
+  if (!in.face && (in.price < terms.face / 5 || in.price > terms.face * 5))
+    notes.push_back({"price", numberWords(in.price) + " is read against a face of 1000; --face 100 reads it per 100"});
   report.results({percent("yield", bondYieldPercent(terms))});
 }
 
@@ -267,11 +271,11 @@ const Calculator bondYield::calculator{Declaration<bondYield::In>{
     .results = {"yield", "clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration",
                 "previous_coupon", "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
     .compute =
-        [](const bondYield::In& in, Adjustments&, Report& report) {
+        [](const bondYield::In& in, Adjustments& notes, Report& report) {
           if (!in.settlement.empty() || !in.maturity.empty()) {
             datedBondYield(in, report);
           } else {
-            periodicBondYield(in, report);
+            periodicBondYield(in, notes, report);
           }
         },
     .examples = {"--price 950 --coupon 8 --years 10 --per-year 2",

@@ -231,6 +231,31 @@ TEST(DatedCommands, XirrListsEveryRateItProvesAndNamesWhatItCannotDecide) {
   }
 }
 
+// Without dates a price is read against a face of 1000, as 2.00 read it; one
+// far from that face gets a note naming it, and --face says another.
+TEST(DatedCommands, APriceWithoutDatesIsReadAgainstTheFaceItNames) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"bond-yield", "--price", "950", "--coupon", "8", "--years", "10", "--per-year", "2"}, "yield : 8.7608 %\n", ""},
+      {{"bond-yield", "--price", "95", "--coupon", "8", "--years", "10", "--per-year", "2"},
+       "yield : 84.8946 %\n",
+       "pvns: bond-yield: note: price 95 is read against a face of 1000; --face 100 reads it per 100\n"},
+      {{"bond-yield", "--price", "95", "--coupon", "8", "--years", "10", "--per-year", "2", "--face", "100"},
+       "yield : 8.7608 %\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const Printed r = run(c.arguments);
+    EXPECT_EQ(r.status, exitOk) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 TEST(DatedCommands, ReadTheFlowsFromAFileWithAHeader) {
   const std::string path = testing::TempDir() + "pvns-dated-flows.csv";
   std::ofstream(path) << "date,amount\r\n2008-10-30,4250\r\n2008-01-01,-10000\r\n3/1/2008,2750\r\n"
