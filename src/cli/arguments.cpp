@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -269,8 +270,12 @@ CommandRequest parseCommand(const Calculator& calculator, std::span<const std::s
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    // A value that starts with a single "-" (a negative amount) is a value.
-    if (optionsEnded || !argument.starts_with("--")) {
+    // A value that starts with a single "-" (a negative amount) is a value;
+    // after "--", so is any argument but an option's name, which no value can
+    // be (irr -- -100 230 -132 --format json).
+    const bool optionName =
+        argument.starts_with("--") && argument.size() > 2 && std::isalpha(static_cast<unsigned char>(argument[2])) != 0;
+    if ((optionsEnded && !optionName) || !argument.starts_with("--")) {
       if (!optionsEnded && argument == "-h") {
         request.help = true;
       } else {

@@ -171,6 +171,9 @@ TEST(JsonShape, PutsEveryRateInOnePlaceHoweverManyThereAre) {
   const std::vector<Case> cases = {
       {{"irr", "--format", "json", "--", "-10000", "3000", "4200", "6800"}, "irr", {16.3405600688989}},
       {{"irr", "--format", "json", "--", "-100", "230", "-132"}, "irr", {10, 20}},
+      // An option after "--" is still an option: no value starts with two dashes and a letter.
+      {{"irr", "--", "-100", "230", "-132", "--format", "json"}, "irr", {10, 20}},
+      {{"irr", "--", "-10000", "3000", "4200", "6800", "--format=json"}, "irr", {16.3405600688989}},
       {{"irr", "--per-year", "2", "--format", "json", "--", "-100", "230", "-132"}, "annual_rate", {20, 40}},
       {{"xirr", "2008-01-01", "-10000", "2008-03-01", "2750", "2008-10-30", "4250", "2009-02-15", "3250", "2009-04-01",
         "2750", "--format", "json"},
