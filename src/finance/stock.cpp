@@ -34,8 +34,16 @@ StockMultiResult computeStockMulti(StockMultiInputs in, Adjustments* adjustments
   StockMultiResult result{};
   result.nextDividend = in.dividend * growthFactor;
   result.spread = required - growth;
-  // Growth at or above the required return still gives a finite value.
-  if (result.spread < minimumSpread) result.spread = takenAs("spread", result.spread, minimumSpread, adjustments);
+  // Growth at or above the required return still gives a finite value: the
+  // spread is floored, as if the required rate were one point above the
+  // growth, and the note names the input the user gave.
+  if (result.spread < minimumSpread) {
+    result.spread = minimumSpread;
+    if (adjustments != nullptr)
+      adjustments->push_back({"required-rate", plainNumber(in.requiredRatePercent) +
+                                                   " is less than one point above the growth rate: taken as " +
+                                                   plainNumber(Real(in.growthRatePercent + 1))});
+  }
   result.value = result.nextDividend / result.spread;
   return result;
 }

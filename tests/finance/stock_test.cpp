@@ -57,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Examples, StockMulti,
                                          // fraction first would give 437.937.
                                          MultiCase{"GrowthFactorRoundedOnce", {0.1_r, 7, 1.7_r}, "       437.938"}));
 
-TEST(StockMulti, TheSpreadFloorIsNoted) {
+TEST(StockMulti, TheSpreadFloorIsNotedOnTheRequiredRate) {
   Adjustments notes;
   const StockMultiResult r = computeStockMulti({5, 2, 5}, &notes);
   EXPECT_EQ(r.spread, minimumSpread);
   EXPECT_EQ(formatUsing(money, r.nextDividend), "         2.100");
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].field, "spread");
-  EXPECT_EQ(notes[0].note, "0 taken as 0.01");
+  EXPECT_EQ(notes[0].field, "required-rate");
+  EXPECT_EQ(notes[0].note, "5 is less than one point above the growth rate: taken as 6");
   Adjustments none;
   computeStockMulti({5, 2, 10}, &none);
   EXPECT_TRUE(none.empty());
