@@ -91,14 +91,4 @@ class CsvWriter : public Writer {
 std::unique_ptr<Writer> csvWriter(std::ostream& out) { return std::make_unique<CsvWriter>(out, false); }
 std::unique_ptr<Writer> csvResultsWriter(std::ostream& out) { return std::make_unique<CsvWriter>(out, true); }
 
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
-  }
-  return out + "\"";
-}
-
 }  // namespace pvns::cli

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/declaration.h"
+#include "numbers/quoted_text.h"  // csvField, jsonString: the escapes every writer shares
 
 namespace pvns::cli {
 
@@ -65,10 +66,5 @@ std::unique_ptr<Writer> writerFor(Format format, std::ostream& out);
 
 // "compounds-per-year" -> "compounds_per_year", for CSV headers and JSON keys.
 std::string snakeCase(std::string_view name);
-// A JSON string literal, quotes included; every control character escaped.
-std::string jsonString(std::string_view text);
-// One CSV field (RFC 4180): quoted only when it holds a comma, a quote or a
-// line break.
-std::string csvField(std::string_view text);
 
 }  // namespace pvns::cli

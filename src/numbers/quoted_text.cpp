@@ -111,4 +111,48 @@ std::string escapedText(std::string_view text) {
   return out;
 }
 
+void appendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+std::string csvField(std::string_view text) {
+  std::string out;
+  appendCsvField(out, text);
+  return out;
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+  constexpr char hex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (code < 0x20 || code == 0x7F) {
+      out += "\\u00";
+      out += hex[code >> 4];
+      out += hex[code & 0xFU];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+std::string jsonString(std::string_view text) {
+  std::string out;
+  appendJsonString(out, text);
+  return out;
+}
+
 }  // namespace pvns

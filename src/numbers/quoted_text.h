@@ -1,8 +1,9 @@
 #pragma once
 
-// Outside text (an argument, an environment value, a line of a file) as a
-// message shows it: in single quotes, with everything a terminal could act on
-// written as an escape, so that no typed byte reaches the terminal raw.
+// The one set of escapes every writer uses: outside text (an argument, an
+// environment value, a line of a file) as a message shows it, in single quotes
+// with everything a terminal could act on written as an escape, so that no
+// typed byte reaches the terminal raw; and a CSV field and a JSON string.
 
 #include <string>
 #include <string_view>
@@ -21,5 +22,15 @@ std::string quotedText(std::string_view text);
 // C1 control and byte of invalid UTF-8 escaped as quotedText escapes them
 // ("\033]0;x\a"); the rest, quotes and backslashes included, as it is.
 std::string escapedText(std::string_view text);
+
+// One CSV field (RFC 4180): in double quotes, its quotes doubled, only when it
+// holds a comma, a quote or a line break.
+std::string csvField(std::string_view text);
+void appendCsvField(std::string& out, std::string_view text);
+
+// A JSON string literal, quotes included: the quote and the backslash escaped,
+// and every control character and DEL as \u00XX.
+std::string jsonString(std::string_view text);
+void appendJsonString(std::string& out, std::string_view text);
 
 }  // namespace pvns

@@ -297,6 +297,12 @@ TEST(JsonFormat, TheReaderRefusesWhatIsNotJson) {
 
 TEST(JsonFormat, EscapesQuotesBackslashesAndControlCharacters) {
   EXPECT_EQ(jsonString("a\"b\\c\x01"), R"("a\"b\\c\u0001")");
+  // One set of escapes serves every writer, a batch's records among them.
+  EXPECT_EQ(jsonString("\x1b[2J\x7f\t\xc3\xa9"), R"("\u001b[2J\u007f\u0009é")");
+  std::string record = "{";
+  appendJsonString(record, "x\ny");
+  appendCsvField(record, "1,5");
+  EXPECT_EQ(record, R"({"x\u000ay""1,5")");
 }
 
 }  // namespace
