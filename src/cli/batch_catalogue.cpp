@@ -130,8 +130,8 @@ std::string batchHelpOf(const catalogue::Calculator& calculator) {
          (calculator.columns.empty() ? "" : ", one line a row under a record column") +
          "; jsonl one JSON object a line with its \"record\" number, the columns kept in \"kept\" and its "
          "\"error\" (null for none); text each record's text after a line == record N. A refused record does not stop "
-         "the batch: its reason goes beside it and to standard error, and "
-         "the exit status is 1.";
+         "the batch: its reason goes beside it and to standard error, and the exit status is the highest a "
+         "record's single call would have: 2 for a value that is none (no number, no date), else 1.";
 }
 
 DeclaredBatch::DeclaredBatch(const catalogue::Calculator& calculator) : calculator_(calculator) {
