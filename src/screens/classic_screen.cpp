@@ -1,7 +1,9 @@
 #include "screens/classic_screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numbers/number_input.h"
 #include "numbers/number_text.h"
@@ -178,9 +180,12 @@ void drawTypedInputs(Console& c, const Calculator& calculator, const Givens& giv
     const Input& input = calculator.inputs[k];
     if (input.screen.row == 0 || !calculator.asks(k, given)) continue;
     if (input.repeated) {
-      const auto count = static_cast<std::size_t>(amountsAsked(calculator, k, given));
-      const auto& texts = given[k].texts;
-      drawEnteredCashFlows(c, std::span<const std::string>(texts).first(std::min(count, texts.size())));
+      // An amount left out at the end was an empty field: the grid edited its
+      // year all the same and shows the 0 beside it.
+      std::vector<std::string> texts(static_cast<std::size_t>(amountsAsked(calculator, k, given)));
+      const auto& typed = given[k].texts;
+      std::copy_n(typed.begin(), std::min(texts.size(), typed.size()), texts.begin());
+      drawEnteredCashFlows(c, texts);
       continue;
     }
     drawLineBeforeField(c, calculator, given, input);

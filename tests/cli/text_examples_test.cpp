@@ -131,5 +131,27 @@ TEST(ClassicExamples, ListAFortyYearLoanOnTwoPages) {
   EXPECT_EQ(linesOf(out), expected) << out;
 }
 
+// Amounts left out at the end of the values are fields left empty: the grid
+// edits their years all the same, and each shows the 0 it held.
+TEST(ClassicExamples, ShowAmountsLeftOutAsEmptyFields) {
+  struct Short {
+    std::vector<std::string_view> arguments;
+    std::string keys;
+  };
+  const std::vector<Short> shortOnes = {
+      {{"npv", "1000", "3", "10", "500"}, "1\r1000\r3\r10\r500\r\r\r\r"},
+      {{"npv", "1000", "2", "10"}, "1\r1000\r2\r10\r\r\r\r"},
+      {{"arr", "1000", "0", "4", "100", "-50"}, "2\r1000\r0\r4\r100\r-50\r\r\r\r"},
+      {{"pv-stream", "25", "", "100", "100"}, "4\r25\r\r100\r100\r" + std::string(18, '\r') + "\r"},
+  };
+  for (const Short& c : shortOnes) {
+    const test::ScreenFunction screen =
+        c.arguments.front() == "pv-stream" ? presentValueScreen : capitalBudgetingScreen;
+    std::string out, err;
+    ASSERT_EQ(runCommandLine(c.arguments, out, err), exitOk) << err;
+    EXPECT_EQ(linesOf(out), test::rowsOf(test::screenAt(screen, c.keys), 2, 22)) << out;
+  }
+}
+
 }  // namespace
 }  // namespace pvns::cli::text_examples_test
