@@ -26,6 +26,9 @@ struct BuiltInOption {
   std::string_view placeholder = {};
   bool valueOptional = false;
   std::string_view meaning = {};
+  // What a calculator's --help says of it, after its name and placeholder;
+  // --format's words there depend on the calculator.
+  std::string_view help = {};
   // The only values it takes, outside a batch and in one, in the order of
   // the values of Format, BatchFormat and BatchInputFormat.
   std::span<const std::string_view> values = {};
@@ -38,29 +41,25 @@ inline constexpr std::array<std::string_view, 4> formatValues{"text", "csv", "cs
 inline constexpr std::array<std::string_view, 3> batchFormatValues{"csv", "jsonl", "text"};
 inline constexpr std::array<std::string_view, 2> batchInputValues{"csv", "jsonl"};
 
-// In the order --help and the completions show them.
+// In the order a calculator's usage line and the completions show them.
 inline constexpr std::array builtInOptions{
     BuiltInOption{.what = BuiltIn::batch,
                   .name = "batch",
                   .place = BuiltInPlace::calculator,
                   .placeholder = "FILE",
                   .valueOptional = true,
-                  .meaning = "run once for each record of FILE, or of standard input"},
+                  .meaning = "run once for each record of FILE, or of standard input",
+                  .help = "One calculation a record of FILE, or of standard input when FILE is - or left out; see "
+                          "below."},
     BuiltInOption{.what = BuiltIn::input,
                   .name = "input",
                   .place = BuiltInPlace::calculator,
                   .placeholder = "FORMAT",
                   .meaning = "what a batch reads: csv (the default) or jsonl",
+                  .help = "In a batch: csv (the default) or jsonl.",
                   .values = batchInputValues,
                   .batchValues = batchInputValues,
                   .onlyInBatch = true},
-    BuiltInOption{.what = BuiltIn::keep,
-                  .name = "keep",
-                  .place = BuiltInPlace::calculator,
-                  .placeholder = "COLUMN",
-                  .meaning = "a batch's column carried through unchanged",
-                  .onlyInBatch = true,
-                  .repeated = true},
     BuiltInOption{.what = BuiltIn::format,
                   .name = "format",
                   .place = BuiltInPlace::calculator,
@@ -68,6 +67,15 @@ inline constexpr std::array builtInOptions{
                   .meaning = "the output: text (the default), csv, csv-results or json; in a batch csv, jsonl or text",
                   .values = formatValues,
                   .batchValues = batchFormatValues},
+    BuiltInOption{.what = BuiltIn::keep,
+                  .name = "keep",
+                  .place = BuiltInPlace::calculator,
+                  .placeholder = "COLUMN",
+                  .meaning = "a batch's column carried through unchanged",
+                  .help = "In a batch: a column (or JSON key) that names no input, carried through unchanged to each "
+                          "record's output; may be given more than once.",
+                  .onlyInBatch = true,
+                  .repeated = true},
     BuiltInOption{.what = BuiltIn::help,
                   .name = "help",
                   .place = BuiltInPlace::calculator,

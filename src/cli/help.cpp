@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/batch_catalogue.h"
+#include "cli/built_in_options.h"
 #include "cli/command_outline.h"
 #include "screens/classic_menus.h"
 
@@ -178,10 +179,19 @@ std::string helpOf(const Calculator& calculator) {
   const std::string format = std::string(" [--format") + hardBlank + "FORMAT]";
   std::string out = wrapped("Usage: pvns " + name + usage + format, 12);
   if (anyInOrder) out += wrapped("  or:  pvns " + name + alternative + format, 12);
-  out +=
-      wrapped("  or:  pvns " + name + " --batch" + hardBlank + "[FILE] [--input" + hardBlank + "csv|jsonl] [--format" +
-                  hardBlank + "csv|jsonl|text] [--keep" + hardBlank + "COLUMN...] [--OPTION" + hardBlank + "VALUE...]",
-              12);
+  std::string batchUsage = "  or:  pvns " + name;
+  for (const BuiltInOption& option : builtInOptions) {
+    if (option.place != BuiltInPlace::calculator || option.what == BuiltIn::help) continue;
+    if (option.what == BuiltIn::batch) {
+      batchUsage += " --" + std::string(option.name) + hardBlank + "[" + std::string(option.placeholder) + "]";
+      continue;
+    }
+    std::string value;
+    for (const std::string_view word : option.batchValues) value += (value.empty() ? "" : "|") + std::string(word);
+    if (value.empty()) value = option.placeholder;
+    batchUsage += " [--" + std::string(option.name) + hardBlank + value + (option.repeated ? "..." : "") + "]";
+  }
+  out += wrapped(batchUsage + " [--OPTION" + hardBlank + "VALUE...]", 12);
   out += wrapped(sentence(calculator.description), 0);
   if (!calculator.about.empty()) {
     // One paragraph, wrapped here.
@@ -192,20 +202,22 @@ std::string helpOf(const Calculator& calculator) {
   if (calculator.precision == catalogue::Precision::binary64) out += "\n" + wrapped(binary64Note, 0);
   out += screen ? "\nInputs, in the order the screen asks for them:\n" : "\nInputs:\n";
   for (const Input& input : calculator.inputs) out += describe(input);
-  out += wrapped(std::string("  --format FORMAT       text (") +
-                     (screen ? "the screen's rows" : "labelled lines and columns") +
-                     ", the default), csv, csv-results or json." +
-                     (calculator.columns.empty() ? "" : " csv-results: a header and one record of every result."),
-                 24);
-  out += wrapped(
-      "  --batch [FILE]        One calculation a record of FILE, or of standard input when FILE is - or "
-      "left out; see below.",
-      24);
-  out += wrapped("  --input FORMAT        In a batch: csv (the default) or jsonl.", 24);
-  out += wrapped(
-      "  --keep COLUMN         In a batch: a column (or JSON key) that names no input, carried through "
-      "unchanged to each record's output; may be given more than once.",
-      24);
+  // The built-in options by their names in the table, --format first with
+  // words of this calculator's own.
+  const auto builtInLine = [](const BuiltInOption& option, const std::string& help) {
+    std::string line =
+        "  --" + std::string(option.name) + " " +
+        (option.valueOptional ? "[" + std::string(option.placeholder) + "]" : std::string(option.placeholder));
+    line.resize(std::max<std::size_t>(line.size() + 1, 24), ' ');
+    return wrapped(line + help, 24);
+  };
+  out += builtInLine(builtIn(BuiltIn::format),
+                     std::string("text (") + (screen ? "the screen's rows" : "labelled lines and columns") +
+                         ", the default), csv, csv-results or json." +
+                         (calculator.columns.empty() ? "" : " csv-results: a header and one record of every result."));
+  for (const BuiltInOption& option : builtInOptions)
+    if (option.place == BuiltInPlace::calculator && !option.help.empty())
+      out += builtInLine(option, std::string(option.help));
   if (screen) {
     const bool someOpenWithText = std::any_of(calculator.inputs.begin(), calculator.inputs.end(),
                                               [](const Input& input) { return !input.initialText.empty(); });
