@@ -9,6 +9,7 @@
 #include "finance/binary64.h"
 #include "finance/refusal.h"
 #include "numbers/number_input.h"
+#include "numbers/quoted_text.h"
 #include "screens/screen_kit.h"
 #include "widgets/cash_flow_grid.h"
 
@@ -268,6 +269,20 @@ void Worksheet::redraw() {
   }
 }
 
+// A word the input does not know, refused as the command line refuses it,
+// before the calculation reads it.
+std::optional<std::string> unknownWord(const Input& input, const Given& given) {
+  if (input.kind != Kind::word || input.words.empty() || !given.present || given.texts.empty()) return std::nullopt;
+  const std::string& text = given.texts.front();
+  if (text.empty() || std::find(input.words.begin(), input.words.end(), text) != input.words.end()) return std::nullopt;
+  if (input.numbersToo && catalogue::numberAmongWords(input, text)) return std::nullopt;
+  std::string known;
+  for (const std::string_view word : input.words) known += (known.empty() ? "" : ", ") + std::string(word);
+  const std::string subject = std::string(input.name) + " " + quotedText(text);
+  if (!input.numbersToo) return subject + " is not one of " + known;
+  return subject + (input.words.size() == 1 ? " is neither a number nor " : " is neither a number nor one of ") + known;
+}
+
 std::optional<std::string> Worksheet::missing() const {
   for (const Asked& a : asked_) {
     const Input& input = calculator_.inputs[a.input];
@@ -276,6 +291,7 @@ std::optional<std::string> Worksheet::missing() const {
              std::to_string(given_[a.input].texts.size() / (input.kind == Kind::datedFlow ? 2 : 1)) + " given";
     if (!input.repeated && !input.optional && input.kind != Kind::flag && !given_[a.input].present)
       return "missing " + std::string(input.name);
+    if (const auto why = unknownWord(input, given_[a.input])) return why;
   }
   return std::nullopt;
 }
