@@ -1,8 +1,10 @@
 #include "cli/manual_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
+#include "cli/built_in_options.h"
 #include "cli/help.h"
 
 namespace pvns::cli {
@@ -84,13 +86,47 @@ std::string manualCommands(const std::vector<CommandOutline>& commands) {
   return out + ".ad\n";
 }
 
-std::string withManualCommands(std::string_view page, std::string_view commands) {
-  const std::size_t start = page.find(manualCommandsStart);
-  const std::size_t end = page.find(manualCommandsEnd);
+namespace {
+
+std::string withGenerated(std::string_view page, std::string_view startLine, std::string_view endLine,
+                          std::string_view text, std::string_view what) {
+  const std::size_t start = page.find(startLine);
+  const std::size_t end = page.find(endLine);
   if (start == std::string_view::npos || end == std::string_view::npos || end < start)
-    throw std::invalid_argument("the manual page has no lines that mark its generated list of calculators");
-  const std::size_t from = start + manualCommandsStart.size();
-  return std::string(page.substr(0, from)) + std::string(commands) + std::string(page.substr(end));
+    throw std::invalid_argument("the manual page has no lines that mark its generated " + std::string(what));
+  const std::size_t from = start + startLine.size();
+  return std::string(page.substr(0, from)) + std::string(text) + std::string(page.substr(end));
+}
+
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+std::string withManualCommands(std::string_view page, std::string_view commands) {
+  return withGenerated(page, manualCommandsStart, manualCommandsEnd, commands, "list of calculators");
+}
+
+std::string manualBatchSynopsis() {
+  std::string out = ".B pvns\n.I name\n";
+  for (const BuiltInOption& option : builtInOptions) {
+    if (option.place != BuiltInPlace::calculator || option.what == BuiltIn::help) continue;
+    const std::string value = lowered(option.placeholder);
+    if (option.what == BuiltIn::batch) {
+      out += ".B " + roff("--" + std::string(option.name)) + "\n.RI [ " + value + " ]\n";
+    } else {
+      out += ".RB [ " + roff("--" + std::string(option.name)) + "\n.IR " + value + " " +
+             (option.repeated ? "..." : "") + "]\n";
+    }
+  }
+  return out + ".RB [ \\-\\- \\fIoption\\fP\n.IR value ...]\n";
+}
+
+std::string withManualBatchSynopsis(std::string_view page, std::string_view synopsis) {
+  return withGenerated(page, manualBatchStart, manualBatchEnd, synopsis, "batch synopsis");
 }
 
 }  // namespace pvns::cli

@@ -19,6 +19,14 @@ std::string manualCommands(const std::vector<CommandOutline>& commands);
 // std::invalid_argument when the page lacks them.
 std::string withManualCommands(std::string_view page, std::string_view commands);
 
+// The synopsis of a batch, its built-in options as the one table declares them.
+std::string manualBatchSynopsis();
+// `page` with the lines between the batch synopsis's marker lines replaced by
+// `synopsis`; std::invalid_argument when the page lacks them.
+std::string withManualBatchSynopsis(std::string_view page, std::string_view synopsis);
+inline constexpr std::string_view manualBatchStart =
+    ".\\\" A batch's synopsis, generated from the built-in options by `make manual`.\n";
+inline constexpr std::string_view manualBatchEnd = ".\\\" End of the batch's synopsis.\n";
 inline constexpr std::string_view manualCommandsStart =
     ".\\\" The calculators, generated from their declarations by `make manual`.\n";
 inline constexpr std::string_view manualCommandsEnd = ".\\\" End of the generated calculators.\n";

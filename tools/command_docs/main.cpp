@@ -128,7 +128,9 @@ int run(const std::vector<std::string>& arguments) {
     const std::string page = fileText(arguments[1]);
     const std::filesystem::path readme = std::filesystem::path(arguments[1]).parent_path().parent_path() / "README.md";
     const std::string current = withSpreadsheetFunctions(
-        pvns::cli::withManualCommands(page, pvns::cli::manualCommands(pvns::cli::commandOutlines())),
+        pvns::cli::withManualBatchSynopsis(
+            pvns::cli::withManualCommands(page, pvns::cli::manualCommands(pvns::cli::commandOutlines())),
+            pvns::cli::manualBatchSynopsis()),
         fileText(readme.string()));
     if (arguments[0] == "--manual") {
       if (current != page) writeFile(arguments[1], current);
@@ -136,8 +138,8 @@ int run(const std::vector<std::string>& arguments) {
     }
     if (current == page) return 0;
     std::cerr << arguments[1]
-              << ": its list of calculators differs from their declarations, or its spreadsheet functions from the "
-                 "README's; `make manual` writes them anew\n";
+              << ": its list of calculators or its batch synopsis differs from the declarations, or its spreadsheet "
+                 "functions from the README's; `make manual` writes them anew\n";
     return 1;
   }
   std::cerr << usage;
