@@ -42,6 +42,21 @@ inline std::vector<std::string> lines(const std::string& text, std::string_view 
   return out;
 }
 
+// The value of `key` in the text format: what follows its padded label.
+inline std::string textOf(const std::string& out, const std::string& key) {
+  std::string label = key;
+  for (char& c : label)
+    if (c == '_') c = ' ';
+  for (const std::string& line : lines(out)) {
+    const std::size_t colon = line.find(" : ");
+    if (colon == std::string::npos) continue;
+    std::string shown = line.substr(0, colon);
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    if (shown == label) return line.substr(colon + 3);
+  }
+  return "(no " + key + ")";
+}
+
 inline bool hasLine(const std::string& text, const std::string& line) {
   const auto all = lines(text);
   return std::find(all.begin(), all.end(), line) != all.end();

@@ -29,21 +29,6 @@ struct Example {
 
 void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
 
-// The value of `key` in the text format: what follows its padded label.
-std::string textOf(const std::string& out, const std::string& key) {
-  std::string label = key;
-  for (char& c : label)
-    if (c == '_') c = ' ';
-  for (const std::string& line : lines(out)) {
-    const std::size_t colon = line.find(" : ");
-    if (colon == std::string::npos) continue;
-    std::string shown = line.substr(0, colon);
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    if (shown == label) return line.substr(colon + 3);
-  }
-  return "(no " + key + ")";
-}
-
 class DatedExamples : public testing::TestWithParam<Example> {};
 
 TEST_P(DatedExamples, GiveTheirFiguresAsTextAndJson) {
