@@ -30,36 +30,42 @@ constexpr ScreenLine arrLines[] = {{10, 2, arrShown}};
 int npv::amountsAsked(const NpvInputs& in) { return yearsOfLife(in.life); }
 int arr::amountsAsked(const ArrInputs& in) { return yearsOfLife(in.life); }
 
-const Calculator npv::calculator{Declaration<npv::In>{
-    .name = "npv",
-    .description = "Net present value and profitability index of yearly amounts",
-    .inputs = {npv::outlay, npv::life, npv::rate, npv::amount},
-    .results = {"net_present_value", "profitability_index", "accepted"},
-    .compute =
-        [](const NpvInputs& in, Adjustments& notes, Report& report) {
-          const NpvResult r = computeNpv(in, &notes);
-          report.results({pictured("net_present_value", r.netPresentValue, moneyPicture),
-                          pictured("profitability_index", r.profitabilityIndex, indexPicture),
-                          verdict("accepted", r.accepted, r.accepted ? "(Accept Proposal)" : "(Reject Proposal)")});
-        },
-    .examples = {"1000 3 10 500 400 300"},
-    .about = "The amounts follow the other values, one a year, as many as the life.",
-    .screen = {.title = {.text = " Net Present Value and Profitability Index"}, .results = npvLines},
-}};
+const Calculator& npv::calculator() {
+  static const Calculator built{Declaration<npv::In>{
+      .name = "npv",
+      .description = "Net present value and profitability index of yearly amounts",
+      .inputs = {npv::outlay, npv::life, npv::rate, npv::amount},
+      .results = {"net_present_value", "profitability_index", "accepted"},
+      .compute =
+          [](const NpvInputs& in, Adjustments& notes, Report& report) {
+            const NpvResult r = computeNpv(in, &notes);
+            report.results({pictured("net_present_value", r.netPresentValue, moneyPicture),
+                            pictured("profitability_index", r.profitabilityIndex, indexPicture),
+                            verdict("accepted", r.accepted, r.accepted ? "(Accept Proposal)" : "(Reject Proposal)")});
+          },
+      .examples = {"1000 3 10 500 400 300"},
+      .about = "The amounts follow the other values, one a year, as many as the life.",
+      .screen = {.title = {.text = " Net Present Value and Profitability Index"}, .results = npvLines},
+  }};
+  return built;
+}
 
-const Calculator arr::calculator{Declaration<arr::In>{
-    .name = "arr",
-    .description = "Accounting rate of return of yearly incomes",
-    .inputs = {arr::outlay, arr::salvage, arr::life, arr::amount},
-    .results = {"accounting_rate_of_return"},
-    .compute =
-        [](const ArrInputs& in, Adjustments& notes, Report& report) {
-          report.results(
-              {pictured("accounting_rate_of_return", computeArr(in, &notes).rateOfReturnPercent, percentPicture)});
-        },
-    .examples = {"1000 200 4 100 150 200 150"},
-    .about = "The yearly incomes follow the other values, one a year, as many as the life.",
-    .screen = {.title = {.text = " Accounting Rate of Return "}, .results = arrLines},
-}};
+const Calculator& arr::calculator() {
+  static const Calculator built{Declaration<arr::In>{
+      .name = "arr",
+      .description = "Accounting rate of return of yearly incomes",
+      .inputs = {arr::outlay, arr::salvage, arr::life, arr::amount},
+      .results = {"accounting_rate_of_return"},
+      .compute =
+          [](const ArrInputs& in, Adjustments& notes, Report& report) {
+            report.results(
+                {pictured("accounting_rate_of_return", computeArr(in, &notes).rateOfReturnPercent, percentPicture)});
+          },
+      .examples = {"1000 200 4 100 150 200 150"},
+      .about = "The yearly incomes follow the other values, one a year, as many as the life.",
+      .screen = {.title = {.text = " Accounting Rate of Return "}, .results = arrLines},
+  }};
+  return built;
+}
 
 }  // namespace pvns::catalogue

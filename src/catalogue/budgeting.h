@@ -52,7 +52,7 @@ inline constexpr Field<In> amount{{.name = "flow",
                                   &In::cashFlows,
                                   nullptr,
                                   amountsAsked};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace npv
 
 namespace arr {
@@ -92,7 +92,7 @@ inline constexpr Field<In> amount{{.name = "amount",
                                   &In::cashFlows,
                                   nullptr,
                                   amountsAsked};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace arr
 
 }  // namespace pvns::catalogue

@@ -73,7 +73,7 @@ inline constexpr Field<In> safetyStock{{.name = "safety-stock",
                                                    .hint = "(in units of X  [answer maybe 0]",
                                                    .hintColour = lightBlue}},
                                        &In::safetyStock};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace eoq
 
 inline constexpr std::string_view emptyRefused = "empty: refused";
@@ -111,7 +111,7 @@ inline constexpr Field<In> marketReturn{
     nullptr,
     nullptr,
     [](const In& in) { return refuseCapmMarketReturn(in.marketReturnPercent); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace capm
 
 namespace apt {
@@ -207,7 +207,7 @@ inline constexpr Field<In> premium4{{.name = "premium-4",
 // The fields of factor k, from 0, as the screen asks for them.
 const Field<In>& sensitivityField(int k);
 const Field<In>& premiumField(int k);
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace apt
 
 }  // namespace pvns::catalogue

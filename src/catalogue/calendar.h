@@ -39,7 +39,7 @@ inline constexpr Field<In> end{{.name = "end",
                                nullptr,
                                nullptr,
                                [](const In& in) { return refuseDate("end", in.end); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace daysBetween
 
 namespace dateOffset {
@@ -71,7 +71,7 @@ inline constexpr Field<In> days{{.name = "days",
                                 nullptr,
                                 nullptr,
                                 [](const In& in) { return refuseDayOffset(in.days); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace dateOffset
 
 namespace days360 {
@@ -93,7 +93,7 @@ inline constexpr Field<In> method{{.name = "method",
                                    .inOrder = false,
                                    .words = methods},
                                   &In::method};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace days360
 
 }  // namespace pvns::catalogue

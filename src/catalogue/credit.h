@@ -24,7 +24,7 @@ inline constexpr Field<In> compoundsPerYear{{.name = "compounds-per-year",
                                              .width = 2,
                                              .screen = {.row = 6, .prompt = "Compounds per year    : "}},
                                             &In::compoundsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace apr
 
 namespace creditCost {
@@ -57,7 +57,7 @@ inline constexpr Field<In> days{
     nullptr,
     nullptr,
     [](const In& in) { return refuseCreditDays(in.days); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace creditCost
 
 namespace tradeDiscount {
@@ -92,7 +92,7 @@ inline constexpr Field<In> discountRate{
     nullptr,
     nullptr,
     [](const In& in) { return refuseTradeDiscountPercent(in.discountRatePercent); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace tradeDiscount
 
 }  // namespace pvns::catalogue

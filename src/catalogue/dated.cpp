@@ -172,138 +172,157 @@ CompoundsPerYear compoundsOf(const std::string& text) {
 
 }  // namespace
 
-const Calculator dayCount::calculator{Declaration<dayCount::In>{
-    .name = "day-count",
-    .description = "Days and year fraction between dates on a day-count basis",
-    .precision = Precision::binary64,
-    .inputs = {dayCount::start, dayCount::end, dayCount::basis},
-    .results = {"days", "year_fraction"},
-    .compute =
-        [](const dayCount::In& in, Adjustments&, Report& report) {
-          const int from = dayNumberTyped("start", in.start);
-          const int to = dayNumberTyped("end", in.end);
-          const DayBasis basis = basisOf(in.basis);
-          report.results(
-              {count("days", basisDays(from, to, basis)), decimals("year_fraction", yearFraction(from, to, basis), 7)});
-        },
-    .examples = {"2024-01-31 2024-03-01", "2024-01-31 2024-03-01 --basis actual-actual"},
-    .about = "The bases are a spreadsheet's year-fraction bases 0-4. The 30/360 ones count every month "
-             "as 30 days: us-30-360 counts a first date on the 31st or the last of February as the 30th (and then a "
-             "second date at the end of February too), "
-             "and a second date on the 31st as the 30th only when the first is the 30th or 31st; "
-             "european-30-360 counts every 31st as the 30th. actual-360 and actual-365 divide the "
-             "calendar days by 360 and 365. actual-actual divides them by 366 for dates a year or less "
-             "apart with a 29 February between them, by 365 for others, and for dates further apart by "
-             "the average length of the calendar years they span. A second date before the first gives "
-             "the count the other way round, negated.",
-}};
+const Calculator& dayCount::calculator() {
+  static const Calculator built{Declaration<dayCount::In>{
+      .name = "day-count",
+      .description = "Days and year fraction between dates on a day-count basis",
+      .precision = Precision::binary64,
+      .inputs = {dayCount::start, dayCount::end, dayCount::basis},
+      .results = {"days", "year_fraction"},
+      .compute =
+          [](const dayCount::In& in, Adjustments&, Report& report) {
+            const int from = dayNumberTyped("start", in.start);
+            const int to = dayNumberTyped("end", in.end);
+            const DayBasis basis = basisOf(in.basis);
+            report.results({count("days", basisDays(from, to, basis)),
+                            decimals("year_fraction", yearFraction(from, to, basis), 7)});
+          },
+      .examples = {"2024-01-31 2024-03-01", "2024-01-31 2024-03-01 --basis actual-actual"},
+      .about = "The bases are a spreadsheet's year-fraction bases 0-4. The 30/360 ones count every month "
+               "as 30 days: us-30-360 counts a first date on the 31st or the last of February as the 30th (and then a "
+               "second date at the end of February too), "
+               "and a second date on the 31st as the 30th only when the first is the 30th or 31st; "
+               "european-30-360 counts every 31st as the 30th. actual-360 and actual-365 divide the "
+               "calendar days by 360 and 365. actual-actual divides them by 366 for dates a year or less "
+               "apart with a 29 February between them, by 365 for others, and for dates further apart by "
+               "the average length of the calendar years they span. A second date before the first gives "
+               "the count the other way round, negated.",
+  }};
+  return built;
+}
 
-const Calculator xnpv::calculator{Declaration<xnpv::In>{
-    .name = "xnpv",
-    .description = "Net present value of cash flows on dates",
-    .precision = Precision::binary64,
-    .inputs = {xnpv::rate, xnpv::flow, xnpv::flows},
-    .results = {"xnpv"},
-    .compute =
-        [](const xnpv::In& in, Adjustments&, Report& report) {
-          const std::vector<DatedFlow> flows = datedFlowsOf(in.flow);
-          report.results({money("xnpv", datedNetPresentValue(flows, in.rate))});
-        },
-    .examples = {"--rate 9 2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
-    .about = "Each amount is discounted to the earliest date at (1 + rate)^(days / 365), days being the "
-             "calendar days from that date. The flows come as values (2008-01-01 -10000 2008-03-01 2750 ...) "
-             "or from a CSV file of date,amount records, one a line, in any order: --flows flows.csv, or "
-             "--flows - for standard input.",
-}};
+const Calculator& xnpv::calculator() {
+  static const Calculator built{Declaration<xnpv::In>{
+      .name = "xnpv",
+      .description = "Net present value of cash flows on dates",
+      .precision = Precision::binary64,
+      .inputs = {xnpv::rate, xnpv::flow, xnpv::flows},
+      .results = {"xnpv"},
+      .compute =
+          [](const xnpv::In& in, Adjustments&, Report& report) {
+            const std::vector<DatedFlow> flows = datedFlowsOf(in.flow);
+            report.results({money("xnpv", datedNetPresentValue(flows, in.rate))});
+          },
+      .examples = {"--rate 9 2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
+      .about = "Each amount is discounted to the earliest date at (1 + rate)^(days / 365), days being the "
+               "calendar days from that date. The flows come as values (2008-01-01 -10000 2008-03-01 2750 ...) "
+               "or from a CSV file of date,amount records, one a line, in any order: --flows flows.csv, or "
+               "--flows - for standard input.",
+  }};
+  return built;
+}
 
-const Calculator xirr::calculator{Declaration<xirr::In>{
-    .name = "xirr",
-    .description = "Internal rate of return of cash flows on dates",
-    .precision = Precision::binary64,
-    .inputs = {xirr::flow, xirr::flows},
-    .results = {"xirr"},
-    .listed = {"xirr"},
-    .compute =
-        [](const xirr::In& in, Adjustments& notes, Report& report) {
-          std::vector<Value> found;
-          for (const double rate : datedIrrPercents(datedFlowsOf(in.flow), &notes))
-            found.push_back(percent("xirr", rate));
-          report.results(std::move(found));
-        },
-    .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
-    .about = "Every annual rate above -100 % at which the flows, discounted on actual days over 365 from "
-             "the earliest date, are worth 0, however large, each one proven. Flows whose amounts, in date "
-             "order, change sign more than once can have more than one: all are listed, lowest first. Where "
-             "the value may only touch 0 at a rate no precision can settle, the rates proven are listed and a "
-             "note names the stretch left undecided. The flows come as xnpv takes them: DATE AMOUNT values, or "
-             "--flows FILE (- for standard input).",
-}};
+const Calculator& xirr::calculator() {
+  static const Calculator built{Declaration<xirr::In>{
+      .name = "xirr",
+      .description = "Internal rate of return of cash flows on dates",
+      .precision = Precision::binary64,
+      .inputs = {xirr::flow, xirr::flows},
+      .results = {"xirr"},
+      .listed = {"xirr"},
+      .compute =
+          [](const xirr::In& in, Adjustments& notes, Report& report) {
+            std::vector<Value> found;
+            for (const double rate : datedIrrPercents(datedFlowsOf(in.flow), &notes))
+              found.push_back(percent("xirr", rate));
+            report.results(std::move(found));
+          },
+      .examples = {"2008-01-01 -10000 2008-03-01 2750 2008-10-30 4250 2009-02-15 3250 2009-04-01 2750"},
+      .about = "Every annual rate above -100 % at which the flows, discounted on actual days over 365 from "
+               "the earliest date, are worth 0, however large, each one proven. Flows whose amounts, in date "
+               "order, change sign more than once can have more than one: all are listed, lowest first. Where "
+               "the value may only touch 0 at a rate no precision can settle, the rates proven are listed and a "
+               "note names the stretch left undecided. The flows come as xnpv takes them: DATE AMOUNT values, or "
+               "--flows FILE (- for standard input).",
+  }};
+  return built;
+}
 
-const Calculator bondPrice::calculator{Declaration<bondPrice::In>{
-    .name = "bond-price",
-    .description = "A bond's price, accrued and durations between coupons",
-    .precision = Precision::binary64,
-    .inputs = {bondPrice::settlement, bondPrice::maturity, bondPrice::coupon, bondPrice::yield, bondPrice::redemption,
-               bondPrice::perYear, bondPrice::basis, bondPrice::issue, bondPrice::firstCoupon, bondPrice::lastCoupon},
-    .results = {"clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration", "previous_coupon",
-                "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
-    .compute =
-        [](const bondPrice::In& in, Adjustments&, Report& report) {
-          const DatedBondTerms terms =
-              bondTermsOf(in.settlement, in.maturity, in.coupon, in.redemption, in.perYear, in.basis);
-          const auto odd = oddPeriodOf(terms, in.issue, in.firstCoupon, in.lastCoupon);
-          report.results(bondFigures(odd ? oddBondAtYield(*odd, in.yield) : bondAtYield(terms, in.yield)));
-        },
-    .examples = {"--settlement 2008-02-15 --maturity 2017-11-15 --coupon 5.75 --yield 6.5",
-                 "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
-                 "--coupon 7.85 --yield 6.25 --basis actual-actual",
-                 "--settlement 2008-02-07 --maturity 2008-06-15 --last-coupon 2007-10-15 --coupon 3.75 --yield 4.05"},
-    .about = bondPriceAbout,
-}};
+const Calculator& bondPrice::calculator() {
+  static const Calculator built{Declaration<bondPrice::In>{
+      .name = "bond-price",
+      .description = "A bond's price, accrued and durations between coupons",
+      .precision = Precision::binary64,
+      .inputs = {bondPrice::settlement, bondPrice::maturity, bondPrice::coupon, bondPrice::yield, bondPrice::redemption,
+                 bondPrice::perYear, bondPrice::basis, bondPrice::issue, bondPrice::firstCoupon, bondPrice::lastCoupon},
+      .results = {"clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration", "previous_coupon",
+                  "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
+      .compute =
+          [](const bondPrice::In& in, Adjustments&, Report& report) {
+            const DatedBondTerms terms =
+                bondTermsOf(in.settlement, in.maturity, in.coupon, in.redemption, in.perYear, in.basis);
+            const auto odd = oddPeriodOf(terms, in.issue, in.firstCoupon, in.lastCoupon);
+            report.results(bondFigures(odd ? oddBondAtYield(*odd, in.yield) : bondAtYield(terms, in.yield)));
+          },
+      .examples = {"--settlement 2008-02-15 --maturity 2017-11-15 --coupon 5.75 --yield 6.5",
+                   "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
+                   "--coupon 7.85 --yield 6.25 --basis actual-actual",
+                   "--settlement 2008-02-07 --maturity 2008-06-15 --last-coupon 2007-10-15 --coupon 3.75 --yield 4.05"},
+      .about = bondPriceAbout,
+  }};
+  return built;
+}
 
-const Calculator bondYield::calculator{Declaration<bondYield::In>{
-    .name = "bond-yield",
-    .description = "A bond's yield from its price, also between coupon dates",
-    .precision = Precision::binary64,
-    .inputs = {bondYield::price, bondYield::coupon, bondYield::years, bondYield::perYear, bondYield::face,
-               bondYield::settlement, bondYield::maturity, bondYield::redemption, bondYield::basis, bondYield::issue,
-               bondYield::firstCoupon, bondYield::lastCoupon},
-    .results = {"yield", "clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration",
-                "previous_coupon", "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
-    .compute =
-        [](const bondYield::In& in, Adjustments& notes, Report& report) {
-          if (!in.settlement.empty() || !in.maturity.empty()) {
-            datedBondYield(in, report);
-          } else {
-            periodicBondYield(in, notes, report);
-          }
-        },
-    .examples = {"--price 950 --coupon 8 --years 10 --per-year 2",
-                 "--settlement 2008-02-15 --maturity 2016-11-15 --coupon 5.75 --price 95.04287",
-                 "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
-                 "--coupon 5.75 --price 84.5",
-                 "--settlement 2008-04-20 --maturity 2008-06-15 --last-coupon 2007-12-24 --coupon 3.75 --price 99.875"},
-    .about = bondYieldAbout,
-}};
+const Calculator& bondYield::calculator() {
+  static const Calculator built{Declaration<bondYield::In>{
+      .name = "bond-yield",
+      .description = "A bond's yield from its price, also between coupon dates",
+      .precision = Precision::binary64,
+      .inputs = {bondYield::price, bondYield::coupon, bondYield::years, bondYield::perYear, bondYield::face,
+                 bondYield::settlement, bondYield::maturity, bondYield::redemption, bondYield::basis, bondYield::issue,
+                 bondYield::firstCoupon, bondYield::lastCoupon},
+      .results = {"yield", "clean_price", "accrued", "dirty_price", "macaulay_duration", "modified_duration",
+                  "previous_coupon", "next_coupon", "coupons_left", "days_from_previous", "days_in_period"},
+      .compute =
+          [](const bondYield::In& in, Adjustments& notes, Report& report) {
+            if (!in.settlement.empty() || !in.maturity.empty()) {
+              datedBondYield(in, report);
+            } else {
+              periodicBondYield(in, notes, report);
+            }
+          },
+      .examples =
+          {"--price 950 --coupon 8 --years 10 --per-year 2",
+           "--settlement 2008-02-15 --maturity 2016-11-15 --coupon 5.75 --price 95.04287",
+           "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
+           "--coupon 5.75 --price 84.5",
+           "--settlement 2008-04-20 --maturity 2008-06-15 --last-coupon 2007-12-24 --coupon 3.75 --price 99.875"},
+      .about = bondYieldAbout,
+  }};
+  return built;
+}
 
-const Calculator rateConvert::calculator{Declaration<rateConvert::In>{
-    .name = "rate-convert",
-    .description = "A nominal rate's effective annual rate, or the reverse",
-    .precision = Precision::binary64,
-    .inputs = {rateConvert::nominal, rateConvert::effective, rateConvert::compoundsPerYear},
-    .results = {"nominal", "effective"},
-    .compute =
-        [](const rateConvert::In& in, Adjustments&, Report& report) {
-          if (in.nominal.has_value() == in.effective.has_value())
-            throw InputsConflict("give one of --nominal and --effective");
-          const CompoundsPerYear compounds = compoundsOf(in.compoundsPerYear);
-          const double nominal = in.nominal ? *in.nominal : nominalPercent(*in.effective, compounds);
-          const double effective = in.effective ? *in.effective : effectivePercent(*in.nominal, compounds);
-          report.results({percent("nominal", nominal), percent("effective", effective)});
-        },
-    .examples = {"--nominal 5.25 --compounds-per-year 4", "--effective 5.3543 --compounds-per-year 4",
-                 "--nominal 5 --compounds-per-year continuous"},
-    .about = "Effective = (1 + nominal / m)^m - 1, or e^nominal - 1 compounded continuously.",
-}};
+const Calculator& rateConvert::calculator() {
+  static const Calculator built{Declaration<rateConvert::In>{
+      .name = "rate-convert",
+      .description = "A nominal rate's effective annual rate, or the reverse",
+      .precision = Precision::binary64,
+      .inputs = {rateConvert::nominal, rateConvert::effective, rateConvert::compoundsPerYear},
+      .results = {"nominal", "effective"},
+      .compute =
+          [](const rateConvert::In& in, Adjustments&, Report& report) {
+            if (in.nominal.has_value() == in.effective.has_value())
+              throw InputsConflict("give one of --nominal and --effective");
+            const CompoundsPerYear compounds = compoundsOf(in.compoundsPerYear);
+            const double nominal = in.nominal ? *in.nominal : nominalPercent(*in.effective, compounds);
+            const double effective = in.effective ? *in.effective : effectivePercent(*in.nominal, compounds);
+            report.results({percent("nominal", nominal), percent("effective", effective)});
+          },
+      .examples = {"--nominal 5.25 --compounds-per-year 4", "--effective 5.3543 --compounds-per-year 4",
+                   "--nominal 5 --compounds-per-year continuous"},
+      .about = "Effective = (1 + nominal / m)^m - 1, or e^nominal - 1 compounded continuously.",
+  }};
+  return built;
+}
 
 }  // namespace pvns::catalogue

@@ -39,7 +39,7 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .inOrder = false,
                                   .words = basisWords},
                                  &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace dayCount
 
 inline constexpr std::size_t mostDatedFlows = 100000;
@@ -74,7 +74,7 @@ inline constexpr Field<In> rate{
     &In::rate};
 inline constexpr Field<In> flow{datedFlowInput, &In::flow};
 inline constexpr Field<In> flows{flowsFileInput, &In::flows};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace xnpv
 
 namespace xirr {
@@ -84,7 +84,7 @@ struct In {
 };
 inline constexpr Field<In> flow{datedFlowInput, &In::flow};
 inline constexpr Field<In> flows{flowsFileInput, &In::flows};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace xirr
 
 // The dates of a bond's odd first or last coupon period, for bond-price and
@@ -177,7 +177,7 @@ inline constexpr Field<In> basis{{.name = "basis",
 inline constexpr Field<In> issue = issueField<In>;
 inline constexpr Field<In> firstCoupon = firstCouponField<In>;
 inline constexpr Field<In> lastCoupon = lastCouponField<In>;
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace bondPrice
 
 // A bond's yield from its price: between coupon dates with --settlement and
@@ -263,7 +263,7 @@ inline constexpr Field<In> basis{{.name = "basis",
 inline constexpr Field<In> issue = issueField<In>;
 inline constexpr Field<In> firstCoupon = firstCouponField<In>;
 inline constexpr Field<In> lastCoupon = lastCouponField<In>;
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace bondYield
 
 namespace rateConvert {
@@ -295,7 +295,7 @@ inline constexpr Field<In> compoundsPerYear{
      .words = continuously,
      .numbersToo = true},
     &In::compoundsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace rateConvert
 
 }  // namespace pvns::catalogue

@@ -240,8 +240,8 @@ class Calculator {
     return required;
   }
   std::vector<bool> required_;
-  // The fields with their inputs struct's type, kept once: every calculator is
-  // built before main, so its building is one allocation and no copies.
+  // The fields with their inputs struct's type, kept once: a calculator is
+  // built on its first use, in one allocation and no copies.
   struct Typed {
     virtual ~Typed() = default;
     virtual bool asks(std::size_t k, const Givens& given) const = 0;

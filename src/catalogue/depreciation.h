@@ -58,7 +58,7 @@ inline constexpr Field<In> method{{.name = "method",
                                    .width = 1,
                                    .screen = {.row = 13, .prompt = "Depr. Method     : ", .before = methodChoices}},
                                   &In::method};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace depreciation
 
 namespace decliningBalance {
@@ -127,7 +127,7 @@ inline constexpr Field<In> to{{.name = "to",
                                .leftOut = "the end where --from is given; neither: no such figure",
                                .inOrder = false},
                               &In::to};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace decliningBalance
 
 namespace fixedDeclining {
@@ -152,7 +152,7 @@ inline constexpr Field<In> months{{.name = "months",
                                    .initialText = "12",
                                    .inOrder = false},
                                   &In::months};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace fixedDeclining
 
 namespace frenchDepreciation {
@@ -202,7 +202,7 @@ inline constexpr Field<In> basis{{.name = "basis",
                                   .inOrder = false,
                                   .words = basisWords},
                                  &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace frenchDepreciation
 
 }  // namespace pvns::catalogue

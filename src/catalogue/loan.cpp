@@ -114,53 +114,59 @@ void lenderStatement(const amortize::In& in, Adjustments& notes, Report& report)
 
 }  // namespace
 
-const Calculator loan::calculator{Declaration<loan::In>{
-    .name = "loan",
-    .description = "Loan amortization schedule, one row a year",
-    .inputs = {loan::perYear, loan::principal, loan::years, loan::rate},
-    .results = {"apr", "payment", "total_payments", "principal", "rate", "years"},
-    .columns = {"year", "annuity", "interest", "principal", "outstanding"},
-    .totals = {"annuity", "interest", "principal"},
-    .compute = loanSchedule,
-    .examples = {"5 150000 15 6.5"},
-    .about = "Each row: the year's payments, their interest and principal, and the balance at its end.\n"
-             "CSV gives the rows and a total record; JSON also the totals of payments, interest and principal.",
-    // The type menu's compounding follows the title, in light green.
-    .screen = {.title = {.text = " Loan Amortization Schedule  ", .next = yellow}},
-}};
+const Calculator& loan::calculator() {
+  static const Calculator built{Declaration<loan::In>{
+      .name = "loan",
+      .description = "Loan amortization schedule, one row a year",
+      .inputs = {loan::perYear, loan::principal, loan::years, loan::rate},
+      .results = {"apr", "payment", "total_payments", "principal", "rate", "years"},
+      .columns = {"year", "annuity", "interest", "principal", "outstanding"},
+      .totals = {"annuity", "interest", "principal"},
+      .compute = loanSchedule,
+      .examples = {"5 150000 15 6.5"},
+      .about = "Each row: the year's payments, their interest and principal, and the balance at its end.\n"
+               "CSV gives the rows and a total record; JSON also the totals of payments, interest and principal.",
+      // The type menu's compounding follows the title, in light green.
+      .screen = {.title = {.text = " Loan Amortization Schedule  ", .next = yellow}},
+  }};
+  return built;
+}
 
-const Calculator amortize::calculator{Declaration<amortize::In>{
-    .name = "amortize",
-    .description = "A loan's schedule as a lender's statement shows it",
-    .precision = Precision::binary64,
-    .inputs = {amortize::principal, amortize::rate, amortize::years, amortize::perYear, amortize::from, amortize::to,
-               amortize::exact, amortize::equalPrincipal, amortize::extra, amortize::extraFrom, amortize::lump,
-               amortize::payment},
-    .results = {"payment", "payments", "last_payment", "interest", "payments_without", "interest_without",
-                "payments_saved", "interest_saved"},
-    .columns = {"number", "payment", "extra", "interest", "principal", "balance"},
-    .totals = {"payment", "extra", "interest", "principal", "balance"},
-    .compute = lenderStatement,
-    .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12",
-                 "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 225",
-                 "--principal 8000000 --rate 10 --years 3 --equal-principal --from 1 --to 3"},
-    .about = "The payment is rounded to cents, each period's interest on the balance is rounded to cents,\n"
-             "the principal is the payment less the interest, and the last payment is what clears the\n"
-             "balance to 0.00: every amount is the exact decimal result of the values as typed, rounded\n"
-             "once. An extra, lumps and a payment of one's own go to the principal and end the loan\n"
-             "early; the rows then show the extra, and the results add the schedule without them: its\n"
-             "payments and interest, and the payments and interest saved. The last payment in the\n"
-             "results is everything paid that period, the extra and any lump it still needs included\n"
-             "(its row splits it into payment and extra). With --years, a --payment must repay the loan\n"
-             "within the term, which bounds the schedule: it ends the loan early and the savings are\n"
-             "against the term's own schedule; one that would leave a balance at the term's end is\n"
-             "refused as conflicting with --years (leave --years out to pay until the balance is 0).\n"
-             "Savings below 0 (a payment below the term's own, with extras) come with a note. The\n"
-             "totals are those of payments --from to --to (extras included), with the balance after --to.\n"
-             "With --equal-principal every payment repays the principal over the number of payments (in\n"
-             "cents; the last takes the rest) and the period's interest on the balance, so the payments\n"
-             "fall; the payment shown is the first. A spreadsheet's ISPMT is the interest of one such\n"
-             "period, counted from 0: ISPMT(10 %/12, 1, 36, 8000000) is payment 2's, -64,814.81.",
-}};
+const Calculator& amortize::calculator() {
+  static const Calculator built{Declaration<amortize::In>{
+      .name = "amortize",
+      .description = "A loan's schedule as a lender's statement shows it",
+      .precision = Precision::binary64,
+      .inputs = {amortize::principal, amortize::rate, amortize::years, amortize::perYear, amortize::from, amortize::to,
+                 amortize::exact, amortize::equalPrincipal, amortize::extra, amortize::extraFrom, amortize::lump,
+                 amortize::payment},
+      .results = {"payment", "payments", "last_payment", "interest", "payments_without", "interest_without",
+                  "payments_saved", "interest_saved"},
+      .columns = {"number", "payment", "extra", "interest", "principal", "balance"},
+      .totals = {"payment", "extra", "interest", "principal", "balance"},
+      .compute = lenderStatement,
+      .examples = {"--principal 200000 --rate 6 --years 30 --from 1 --to 12",
+                   "--principal 200000 --rate 6 --years 30 --extra 200 --lump 12:10000 --from 225",
+                   "--principal 8000000 --rate 10 --years 3 --equal-principal --from 1 --to 3"},
+      .about = "The payment is rounded to cents, each period's interest on the balance is rounded to cents,\n"
+               "the principal is the payment less the interest, and the last payment is what clears the\n"
+               "balance to 0.00: every amount is the exact decimal result of the values as typed, rounded\n"
+               "once. An extra, lumps and a payment of one's own go to the principal and end the loan\n"
+               "early; the rows then show the extra, and the results add the schedule without them: its\n"
+               "payments and interest, and the payments and interest saved. The last payment in the\n"
+               "results is everything paid that period, the extra and any lump it still needs included\n"
+               "(its row splits it into payment and extra). With --years, a --payment must repay the loan\n"
+               "within the term, which bounds the schedule: it ends the loan early and the savings are\n"
+               "against the term's own schedule; one that would leave a balance at the term's end is\n"
+               "refused as conflicting with --years (leave --years out to pay until the balance is 0).\n"
+               "Savings below 0 (a payment below the term's own, with extras) come with a note. The\n"
+               "totals are those of payments --from to --to (extras included), with the balance after --to.\n"
+               "With --equal-principal every payment repays the principal over the number of payments (in\n"
+               "cents; the last takes the rest) and the period's interest on the balance, so the payments\n"
+               "fall; the payment shown is the first. A spreadsheet's ISPMT is the interest of one such\n"
+               "period, counted from 0: ISPMT(10 %/12, 1, 36, 8000000) is payment 2's, -64,814.81.",
+  }};
+  return built;
+}
 
 }  // namespace pvns::catalogue

@@ -59,7 +59,7 @@ inline constexpr Field<In> rate{{.name = "rate",
                                  .width = 5,
                                  .screen = {.row = 7, .prompt = "Interest Rate (%) : "}},
                                 &In::ratePercent};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace loan
 
 namespace amortize {
@@ -154,7 +154,7 @@ inline constexpr Field<In> payment{{.name = "payment",
                                     .leftOut = "the annuity payment of the term",
                                     .inOrder = false},
                                    &In::payment};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace amortize
 
 }  // namespace pvns::catalogue

@@ -73,7 +73,7 @@ inline constexpr Field<In> maturity{maturityInput, &In::maturity};
 inline constexpr Field<In> discount{discountInput, &In::rate};
 inline constexpr Field<In> redemption{redemptionInput, &In::redemption};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace discountPrice
 
 namespace discountYield {
@@ -83,7 +83,7 @@ inline constexpr Field<In> maturity{maturityInput, &In::maturity};
 inline constexpr Field<In> price{priceInput, &In::rate};
 inline constexpr Field<In> redemption{redemptionInput, &In::redemption};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace discountYield
 
 namespace discountRate {
@@ -93,7 +93,7 @@ inline constexpr Field<In> maturity{maturityInput, &In::maturity};
 inline constexpr Field<In> price{priceInput, &In::rate};
 inline constexpr Field<In> redemption{redemptionInput, &In::redemption};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace discountRate
 
 namespace interestRate {
@@ -111,7 +111,7 @@ inline constexpr Field<In> redemption{
     {.name = "redemption", .meaning = "the amount paid back at maturity", .kind = Kind::number, .inOrder = false},
     &In::redemption};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace interestRate
 
 namespace received {
@@ -127,7 +127,7 @@ inline constexpr Field<In> maturity{maturityInput, &In::maturity};
 inline constexpr Field<In> investment{investmentInput, &In::investment};
 inline constexpr Field<In> discount{discountInput, &In::discount};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace received
 
 namespace tbill {
@@ -153,7 +153,7 @@ inline constexpr Field<In> price{{.name = "price",
                                   .leftOut = "--discount is given",
                                   .inOrder = false},
                                  &In::price};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace tbill
 
 // A paper that pays its interest at maturity, priced from its yield or the
@@ -177,7 +177,7 @@ inline constexpr Field<In> yield{
     {.name = "yield", .meaning = "the yield in percent a year, simple", .kind = Kind::number, .inOrder = false},
     &In::given};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace maturityPrice
 
 namespace maturityYield {
@@ -188,7 +188,7 @@ inline constexpr Field<In> issue{issueInput, &In::issue};
 inline constexpr Field<In> coupon{interestCouponInput, &In::coupon};
 inline constexpr Field<In> price{priceInput, &In::given};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace maturityYield
 
 namespace accrued {
@@ -241,7 +241,7 @@ inline constexpr Field<In> fromLastCoupon{
      .leftOut = "from the issue",
      .inOrder = false},
     &In::fromLastCoupon};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace accrued
 
 namespace accruedAtMaturity {
@@ -257,7 +257,7 @@ inline constexpr Field<In> maturity{maturityInput, &In::maturity};
 inline constexpr Field<In> coupon{interestCouponInput, &In::coupon};
 inline constexpr Field<In> par{parInput, &In::par};
 inline constexpr Field<In> basis{basisInput, &In::basis};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace accruedAtMaturity
 
 namespace fvSchedule {
@@ -276,7 +276,7 @@ inline constexpr Field<In> rate{{.name = "rate",
                                  .fewest = 1,
                                  .most = 100000},
                                 &In::rates};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace fvSchedule
 
 namespace fractionalPrice {
@@ -305,7 +305,7 @@ inline constexpr Field<In> fraction{{.name = "fraction",
                                      .kind = Kind::number,
                                      .inOrder = false},
                                     &In::fraction};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace fractionalPrice
 
 }  // namespace pvns::catalogue

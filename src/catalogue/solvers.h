@@ -67,7 +67,7 @@ inline constexpr Field<In> begin{{.name = "begin",
                                   .leftOut = "at the end",
                                   .inOrder = false},
                                  &In::begin};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace tvm
 
 inline constexpr std::string_view flowMeaning = "the cash flows, the first one now; a negative one is paid out";
@@ -87,7 +87,7 @@ inline constexpr Field<In> perYear{{.name = "per-year",
                                     .leftOut = "no annual rate",
                                     .inOrder = false},
                                    &In::perYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace irr
 
 namespace mirr {
@@ -111,7 +111,7 @@ inline constexpr Field<In> reinvestRate{
      .kind = Kind::number,
      .inOrder = false},
     &In::reinvestRate};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace mirr
 
 namespace doublingTime {
@@ -121,7 +121,7 @@ struct In {
 inline constexpr Field<In> rate{
     {.name = "rate", .meaning = "the rate a period in percent, compounded each period", .kind = Kind::number},
     &In::ratePercent};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace doublingTime
 
 }  // namespace pvns::catalogue

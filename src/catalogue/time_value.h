@@ -46,7 +46,7 @@ inline constexpr Field<In> compoundsPerYear{
      .otherValues = true,
      .screen = {.row = 8, .prompt = "Compounds per year : ", .hint = continuousHint}},
     &In::compoundsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace fvSum
 
 namespace fvAnnuity {
@@ -75,7 +75,7 @@ inline constexpr Field<In> perYear{
      .aliases = paymentsPerYearAlias,
      .screen = {.row = 8, .prompt = "# Payments per year: ", .hint = "(of the annuity)", .hintColour = lightCyan}},
     &In::paymentsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace fvAnnuity
 
 namespace fvAccount {
@@ -123,7 +123,7 @@ inline constexpr Field<In> years{{.name = "years",
                                   .width = 2,
                                   .screen = {.row = 10, .prompt = "Number of years    : ", .hint = "(for analysis)"}},
                                  &In::years};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace fvAccount
 
 namespace pvSum {
@@ -153,7 +153,7 @@ inline constexpr Field<In> compoundsPerYear{
      .otherValues = true,
      .screen = {.row = 8, .prompt = "Compounds per year : ", .hint = continuousHint}},
     &In::compoundsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace pvSum
 
 namespace pvAnnuity {
@@ -182,7 +182,7 @@ inline constexpr Field<In> perYear{
      .aliases = paymentsPerYearAlias,
      .screen = {.row = 8, .prompt = "# Payments per year: ", .hint = "(of the annuity)", .hintColour = lightCyan}},
     &In::paymentsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace pvAnnuity
 
 namespace perpetuity {
@@ -205,7 +205,7 @@ inline constexpr Field<In> rate{{.name = "rate",
                                 nullptr,
                                 nullptr,
                                 [](const In& in) { return refusePerpetuityRate(in.ratePercent); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace perpetuity
 
 namespace pvStream {
@@ -237,7 +237,7 @@ inline constexpr Field<In> amount{{.name = "flow",
                                   &In::cashFlows,
                                   nullptr,
                                   amountsAsked};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace pvStream
 
 namespace savingsPlan {
@@ -278,7 +278,7 @@ inline constexpr Field<In> perYear{
      .screen =
          {.row = 8, .prompt = "# Payments per year: ", .hint = "(of the required annuity)", .hintColour = lightCyan}},
     &In::paymentsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace savingsPlan
 
 namespace bond {
@@ -318,7 +318,7 @@ inline constexpr Field<In> perYear{{.name = "per-year",
                                     .aliases = paymentsPerYearAlias,
                                     .screen = {.row = 9, .prompt = "# of interest  payments : ", .hint = "(Per Year)"}},
                                    &In::paymentsPerYear};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace bond
 
 namespace stockSingle {
@@ -346,7 +346,7 @@ inline constexpr Field<In> requiredRate{{.name = "required-rate",
                                          .width = 5,
                                          .screen = {.row = 7, .prompt = "Req. Rate of Return (%): "}},
                                         &In::requiredRatePercent};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace stockSingle
 
 namespace stockMulti {
@@ -374,7 +374,7 @@ inline constexpr Field<In> requiredRate{{.name = "required-rate",
                                                     .hint = "(usually greater than firm's growth rate)",
                                                     .hintColour = lightBlue}},
                                         &In::requiredRatePercent};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace stockMulti
 
 namespace expectedReturn {
@@ -415,7 +415,7 @@ inline constexpr Field<In> growthRate{
     isCommonStock,
     nullptr,
     [](const In& in) { return refuseExpectedDividend(in.dividend); }};
-extern const Calculator calculator;
+const Calculator& calculator();
 }  // namespace expectedReturn
 
 }  // namespace pvns::catalogue

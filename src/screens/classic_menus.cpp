@@ -46,11 +46,11 @@ void drawGeneric(Console& console, const c::Calculator& calculator, const c::Giv
 }
 
 struct ResultDrawing {
-  const c::Calculator* calculator;
+  const c::Calculator& (*calculator)();
   void (*draw)(Console&, const c::Calculator&, const c::Givens&, const ResultRecord&, const NextPage&);
 };
 
-const ResultDrawing drawings[] = {
+constexpr ResultDrawing drawings[] = {
     {&c::fvSum::calculator, drawGeneric},
     {&c::fvAnnuity::calculator, drawGeneric},
     {&c::fvAccount::calculator, drawGeneric},
@@ -79,7 +79,7 @@ const ResultDrawing drawings[] = {
 
 const ResultDrawing* drawingOf(const c::Calculator& calculator) {
   for (const ResultDrawing& drawing : drawings)
-    if (drawing.calculator == &calculator) return &drawing;
+    if (&drawing.calculator() == &calculator) return &drawing;
   return nullptr;
 }
 
@@ -88,62 +88,62 @@ const ResultDrawing* drawingOf(const c::Calculator& calculator) {
 void futureValueScreen(Ui& ui) {
   runSubmenu(ui, " Future Value Functions ", {yellow, lightBlue},
              {
-                 item("]  Future Value of a Sum", c::fvSum::calculator),
-                 item("]  Future Value of an Annuity", c::fvAnnuity::calculator),
-                 item("]  FV of savings account with an annunity  (ie: IRAs)", c::fvAccount::calculator),
+                 item("]  Future Value of a Sum", c::fvSum::calculator()),
+                 item("]  Future Value of an Annuity", c::fvAnnuity::calculator()),
+                 item("]  FV of savings account with an annunity  (ie: IRAs)", c::fvAccount::calculator()),
              });
 }
 
-void perpetuityScreen(Ui& ui) { runClassicScreen(ui, c::perpetuity::calculator); }
+void perpetuityScreen(Ui& ui) { runClassicScreen(ui, c::perpetuity::calculator()); }
 
 void presentValueScreen(Ui& ui) {
   runSubmenu(ui, " Present Value Functions ", {lightCyan, yellow},
              {
-                 item("]  Present Value of a Sum", c::pvSum::calculator),
-                 item("]  Present Value of an Annuity", c::pvAnnuity::calculator),
-                 item("]  Present Value of a Perpituity", c::perpetuity::calculator),
-                 item("]  Present Value of an Uneven Stream", c::pvStream::calculator),
+                 item("]  Present Value of a Sum", c::pvSum::calculator()),
+                 item("]  Present Value of an Annuity", c::pvAnnuity::calculator()),
+                 item("]  Present Value of a Perpituity", c::perpetuity::calculator()),
+                 item("]  Present Value of an Uneven Stream", c::pvStream::calculator()),
              });
 }
 
 void stockAnalysisScreen(Ui& ui) {
   runSubmenu(ui, " Stock Analysis ", {lightGreen, white},
              {
-                 item("]  Value of a Stock (SHP)", c::stockSingle::calculator),
-                 item("]  Value of a Stock (MHP)", c::stockMulti::calculator),
-                 item("]  Expected rates of return (preferred or common)", c::expectedReturn::calculator),
-                 item("]  PV of a Perpituity (ie: preferred stock)", c::perpetuity::calculator),
+                 item("]  Value of a Stock (SHP)", c::stockSingle::calculator()),
+                 item("]  Value of a Stock (MHP)", c::stockMulti::calculator()),
+                 item("]  Expected rates of return (preferred or common)", c::expectedReturn::calculator()),
+                 item("]  PV of a Perpituity (ie: preferred stock)", c::perpetuity::calculator()),
              });
 }
 
-void bondValuationScreen(Ui& ui) { runClassicScreen(ui, c::bond::calculator); }
+void bondValuationScreen(Ui& ui) { runClassicScreen(ui, c::bond::calculator()); }
 
 void capitalBudgetingScreen(Ui& ui) {
   runSubmenu(ui, " Capital Budgeting ", {lightGrey, lightRed},
              {
-                 item("]  Net Present Value & Profit. Index", c::npv::calculator),
-                 item("]  Accounting Rate of Return", c::arr::calculator),
+                 item("]  Net Present Value & Profit. Index", c::npv::calculator()),
+                 item("]  Accounting Rate of Return", c::arr::calculator()),
              });
 }
 
 void requiredReturnScreen(Ui& ui) {
   runSubmenu(ui, " Measuring Required Rate of Return ", {yellow, lightRed},
              {
-                 item("]  Capital Asset Pricing Model", c::capm::calculator),
-                 item("]  The Arbitrage Pricing Model", c::apt::calculator),
+                 item("]  Capital Asset Pricing Model", c::capm::calculator()),
+                 item("]  The Arbitrage Pricing Model", c::apt::calculator()),
              });
 }
 
-void inventoryEoqScreen(Ui& ui) { runClassicScreen(ui, c::eoq::calculator); }
+void inventoryEoqScreen(Ui& ui) { runClassicScreen(ui, c::eoq::calculator()); }
 
-void savingsPlanningScreen(Ui& ui) { runClassicScreen(ui, c::savingsPlan::calculator); }
+void savingsPlanningScreen(Ui& ui) { runClassicScreen(ui, c::savingsPlan::calculator()); }
 
 void costOfCreditScreen(Ui& ui) {
   runSubmenu(ui, " Cost of Credit and Money  [1 Year or Less] ", {white, lightRed},
              {
-                 item("]  Annual Percentage Rate (APR)", c::apr::calculator),
-                 item("]  Approximate Cost-of-Credit", c::creditCost::calculator),
-                 item("]  Trade Discounts", c::tradeDiscount::calculator),
+                 item("]  Annual Percentage Rate (APR)", c::apr::calculator()),
+                 item("]  Approximate Cost-of-Credit", c::creditCost::calculator()),
+                 item("]  Trade Discounts", c::tradeDiscount::calculator()),
              },
              {.afterRefusal = SubmenuEnd::showAgain});
 }

@@ -12,7 +12,7 @@
 namespace pvns {
 
 void depreciationScreen(Ui& ui) {
-  const catalogue::Calculator& depreciation = catalogue::depreciation::calculator;
+  const catalogue::Calculator& depreciation = catalogue::depreciation::calculator();
   drawScreenTitle(ui, depreciation.screen.title.text);
   catalogue::Givens given;
   askInputs(ui, depreciation, given);

@@ -97,7 +97,7 @@ void drawSchedule(Console& c, Real perYear, const ResultRecord& result, const Ne
 
 void loanInputScreen(Ui& ui, int choice) {
   Console& c = ui.console;
-  const catalogue::Calculator& loan = catalogue::loan::calculator;
+  const catalogue::Calculator& loan = catalogue::loan::calculator();
   catalogue::Givens given(loan.inputs.size());
   given[0] = {true, {std::to_string(choice)}};
   const Real perYear = perYearOf(given);

@@ -41,6 +41,15 @@ TEST(Subcommands, IsForCalculatorNamesAndListOnly) {
   }
 }
 
+// The catalogue finds a calculator by the name it lists it under, before
+// building it: a listed name that is not the declaration's own would run
+// another calculator, or none.
+TEST(Subcommands, EveryCalculatorIsFoundByItsOwnName) {
+  for (const Calculator* c : calculators()) EXPECT_EQ(catalogue::findCalculator(c->name), c) << c->name;
+  for (std::string_view other : {"", "fv", "fv-sum ", "FV-SUM", "list"})
+    EXPECT_EQ(catalogue::findCalculator(other), nullptr) << other;
+}
+
 TEST(Subcommands, ListNamesEveryCalculatorWithADescriptionInOneColumn) {
   const Printed r = run({"list"});
   EXPECT_EQ(r.status, exitOk);

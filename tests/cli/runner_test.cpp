@@ -39,9 +39,9 @@ class RecordingWriter : public Writer {
 TEST(Runner, ReadsNamedInputsAsTheCommandLineDoesAndTellsTheWriterInOrder) {
   using Pair = std::pair<std::string_view, std::string_view>;
   const std::vector<Pair> named{{"principal", "1000"}, {"rate", "6"}, {"years", "0.25"}, {"per-y", "12"}};
-  const catalogue::Givens given = readNamedInputs(catalogue::amortize::calculator, named);
+  const catalogue::Givens given = readNamedInputs(catalogue::amortize::calculator(), named);
   RecordingWriter writer;
-  const RunEnd end = runCalculation(catalogue::amortize::calculator, given, writer);
+  const RunEnd end = runCalculation(catalogue::amortize::calculator(), given, writer);
   EXPECT_EQ(end.status, exitOk);
   EXPECT_EQ(writer.calls,
             (std::vector<std::string>{"begin amortize 12", "results 2", "row 1", "row 2", "row 3", "totals 5", "end"}));
@@ -51,7 +51,7 @@ TEST(Runner, RefusesNamedInputsAsTheCommandLineDoes) {
   using Pair = std::pair<std::string_view, std::string_view>;
   const auto message = [](std::vector<Pair> named) {
     try {
-      readNamedInputs(catalogue::amortize::calculator, named);
+      readNamedInputs(catalogue::amortize::calculator(), named);
     } catch (const UsageError& error) {
       return error.message;
     }
