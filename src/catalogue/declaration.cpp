@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 #include "finance/date_value.h"
+#include "finance/iso_date.h"
 #include "numbers/number_input.h"
 #include "numbers/quoted_text.h"
 
@@ -72,10 +72,7 @@ std::string isoDateOf(std::string_view text) {
   // Any date either face reads: the screens' from 1753, the dated ones' to 9999.
   const auto day = readDate(text, firstDayNumber, lastDatedDayNumber);
   if (!std::holds_alternative<int>(day)) return std::string(text);
-  const int number = std::get<int>(day);
-  char iso[16];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", yearOf(number), monthOf(number), dayOf(number));
-  return iso;
+  return isoDate(std::get<int>(day));
 }
 
 }  // namespace pvns::catalogue

@@ -1,6 +1,6 @@
 #include "finance/bond_dates.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,9 +16,27 @@ namespace pvns {
 
 namespace {
 
-using namespace std::chrono;
+// A coupon date's day of the month, read once from the date the coupons are
+// counted from.
+struct CouponAnchor {
+  int year;
+  int monthIndex;  // year * 12 + month - 1
+  int day;
+  bool endOfMonth;
+};
 
-year_month_day calendarDate(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
+CouponAnchor couponAnchor(int dayNumber) {
+  const CivilDate date = civilFieldsOf(dayNumber);
+  return {date.year, date.year * 12 + date.month - 1, date.day, date.day == daysInMonth(date.year, date.month)};
+}
+
+int couponDate(const CouponAnchor& anchor, int monthsOn) {
+  const int monthIndex = anchor.monthIndex + monthsOn;
+  const int year = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
+  const int month = monthIndex - year * 12 + 1;
+  const int lastDay = daysInMonth(year, month);
+  return static_cast<int>(dayNumberOf(year, month, anchor.endOfMonth || anchor.day > lastDay ? lastDay : anchor.day));
+}
 
 void checkTerms(const DatedBondTerms& terms) {
   if (terms.settlement >= terms.maturity)
@@ -66,23 +84,21 @@ DatedBondFigures figuresAt(const DatedBondTerms& terms, const CouponPeriod& peri
 
 }  // namespace
 
-int couponDateFrom(int anchor, int months, int periods) {
-  const year_month_day from = calendarDate(anchor);
-  const bool endOfMonth = year_month_day_last{from.year(), month_day_last{from.month()}}.day() == from.day();
-  const year_month shifted = year_month{from.year(), from.month()} + std::chrono::months{months * periods};
-  const day lastDay = year_month_day_last{shifted.year(), month_day_last{shifted.month()}}.day();
-  const day onDay = endOfMonth || from.day() > lastDay ? lastDay : from.day();
-  return static_cast<int>((sys_days{shifted / onDay} - dayZero).count());
-}
+int couponDateFrom(int anchor, int months, int periods) { return couponDate(couponAnchor(anchor), months * periods); }
 
 CouponPeriod couponPeriod(const DatedBondTerms& terms) {
   checkTerms(terms);
   const int months = 12 / terms.perYear;
-  int periodsBack = 1;
-  while (couponDateFrom(terms.maturity, months, -periodsBack) > terms.settlement) ++periodsBack;
+  const CouponAnchor maturity = couponAnchor(terms.maturity);
+  // The coupon that many periods back falls in the settlement's month or
+  // after it, so no earlier count of periods can reach back to the settlement.
+  const CivilDate settlement = civilFieldsOf(terms.settlement);
+  const int monthsBefore = maturity.monthIndex - (settlement.year * 12 + settlement.month - 1);
+  int periodsBack = std::max(1, monthsBefore / months);
+  while (couponDate(maturity, -months * periodsBack) > terms.settlement) ++periodsBack;
   CouponPeriod period;
-  period.previous = couponDateFrom(terms.maturity, months, -periodsBack);
-  period.next = couponDateFrom(terms.maturity, months, 1 - periodsBack);
+  period.previous = couponDate(maturity, -months * periodsBack);
+  period.next = couponDate(maturity, months * (1 - periodsBack));
   period.couponsLeft = periodsBack;
   if (period.previous < firstDayNumber)
     throw InputRefused({"settlement", isoDate(terms.settlement) + " follows a coupon date before 1753-01-01"});

@@ -1,6 +1,5 @@
 #include "finance/date_value.h"
 
-#include <chrono>
 #include <cmath>
 #include <variant>
 
@@ -9,8 +8,6 @@
 namespace pvns {
 
 namespace {
-
-using namespace std::chrono;
 
 // One number of a date, or -1 when the text is not one: one to four digits,
 // and a number written with three or four digits is at least 100, so "0092"
@@ -32,11 +29,11 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-year_month_day calendarDate(double dayNumber) {
+CivilDate calendarDate(double dayNumber) {
   if (!std::isfinite(dayNumber)) raiseCalculationError();
   const double whole = std::floor(dayNumber);
   if (whole < firstDayNumber || whole > lastDatedDayNumber) raiseCalculationError();
-  return year_month_day{dayZero + days{static_cast<int>(whole)}};
+  return civilFieldsOf(static_cast<int>(whole));
 }
 
 }  // namespace
@@ -50,18 +47,17 @@ std::variant<int, DateFault> readDate(std::string_view text, int first, int last
   const auto secondSeparator = date.find(date[firstSeparator], firstSeparator + 1);
   if (secondSeparator == std::string_view::npos) return DateFault::unreadable;
 
-  const int monthNumber = dateNumber(date.substr(0, firstSeparator));
-  const int dayNumber = dateNumber(date.substr(firstSeparator + 1, secondSeparator - firstSeparator - 1));
+  const int month = dateNumber(date.substr(0, firstSeparator));
+  const int day = dateNumber(date.substr(firstSeparator + 1, secondSeparator - firstSeparator - 1));
   const std::string_view yearText = date.substr(secondSeparator + 1);
-  int yearNumber = dateNumber(yearText);
-  if (monthNumber < 0 || dayNumber < 0 || yearNumber < 0) return DateFault::unreadable;
-  if (monthNumber < 1 || monthNumber > 12 || dayNumber < 1 || dayNumber > 31) return DateFault::noSuchDay;
-  if (yearText.size() <= 2) yearNumber += 1900;
+  const int year = dateNumber(yearText);
+  if (month < 0 || day < 0 || year < 0) return DateFault::unreadable;
+  return dateOfFields(yearText.size() <= 2 ? year + 1900 : year, month, day, first, last);
+}
 
-  const year_month_day ymd{year{yearNumber}, month{static_cast<unsigned>(monthNumber)},
-                           day{static_cast<unsigned>(dayNumber)}};
-  if (!ymd.ok()) return DateFault::noSuchDay;
-  const auto number = (sys_days{ymd} - dayZero).count();
+std::variant<int, DateFault> dateOfFields(int year, int month, int day, int first, int last) {
+  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return DateFault::noSuchDay;
+  const long number = dayNumberOf(year, month, day);
   if (number < first || number > last) return DateFault::outOfRange;
   return static_cast<int>(number);
 }
@@ -72,8 +68,13 @@ int dateValue(std::string_view text) {
   return std::get<int>(date);
 }
 
-int monthOf(double dayNumber) { return static_cast<int>(static_cast<unsigned>(calendarDate(dayNumber).month())); }
-int dayOf(double dayNumber) { return static_cast<int>(static_cast<unsigned>(calendarDate(dayNumber).day())); }
-int yearOf(double dayNumber) { return static_cast<int>(calendarDate(dayNumber).year()); }
+int monthOf(double dayNumber) { return calendarDate(dayNumber).month; }
+int dayOf(double dayNumber) { return calendarDate(dayNumber).day; }
+int yearOf(double dayNumber) { return calendarDate(dayNumber).year; }
+
+CivilDate civilDateOf(int dayNumber) {
+  if (dayNumber < firstDayNumber || dayNumber > lastDatedDayNumber) raiseCalculationError();
+  return civilFieldsOf(dayNumber);
+}
 
 }  // namespace pvns

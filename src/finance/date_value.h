@@ -39,11 +39,61 @@ std::variant<int, DateFault> readDate(std::string_view text);
 // The same with the days from `first` to `last` known (outOfRange for others).
 std::variant<int, DateFault> readDate(std::string_view text, int first, int last);
 
+// The day number of a date's fields as read (a year of at least 100), or
+// noSuchDay, or outOfRange outside the days from `first` to `last`.
+std::variant<int, DateFault> dateOfFields(int year, int month, int day, int first, int last);
+
 // The month 1-12, day 1-31 and year 1753-9999 of a day number. A fraction is
 // the time of day and is dropped (the day it falls in counts); a day number
 // before 1 January 1753 or after 31 December 9999 raises CalculationError.
 int monthOf(double dayNumber);
 int dayOf(double dayNumber);
 int yearOf(double dayNumber);
+
+// A day's year, month 1-12 and day of the month.
+struct CivilDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// The three at once, for a day number from 1 January 1753 to 31 December
+// 9999; others raise CalculationError.
+CivilDate civilDateOf(int dayNumber);
+
+constexpr bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+constexpr int daysInMonth(int year, int month) {
+  constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
+
+// Integer arithmetic on the proleptic Gregorian calendar in 400-year eras
+// counted from 1 March of year 0, so that a leap day ends its year; what
+// std::chrono does, without its checks and conversions on every call. Any
+// year from -5,000,000 to 5,000,000.
+constexpr long eraShift = 693899;  // day number 0, 30 December 1899, from 1 March of year 0
+
+// The fields of any day number, the known dates or not.
+constexpr CivilDate civilFieldsOf(long dayNumber) {
+  const long shifted = dayNumber + eraShift;
+  const long era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+  const long dayOfEra = shifted - era * 146097;
+  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long monthFromMarch = (5 * dayOfYear + 2) / 153;
+  const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+  return {static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month,
+          static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1)};
+}
+
+// The day number of a year, a month 1-12 and a day 1-31, unchecked.
+constexpr long dayNumberOf(int year, int month, int day) {
+  const long marchYear = year - (month <= 2 ? 1 : 0);
+  const long era = (marchYear >= 0 ? marchYear : marchYear - 399) / 400;
+  const long yearOfEra = marchYear - era * 400;
+  const long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - eraShift;
+}
 
 }  // namespace pvns

@@ -10,8 +10,6 @@ namespace {
 constexpr std::array<std::string_view, dayBases.size()> basisNames{"us-30-360", "actual-actual", "actual-360",
                                                                    "actual-365", "european-30-360"};
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // Whether the dates, the first not after the second, are at most a year
 // apart as a calendar reads it.
 bool withinAYear(int fromDayNumber, int toDayNumber) {
@@ -74,8 +72,8 @@ int basisDays(int fromDayNumber, int toDayNumber, DayBasis basis) {
     case DayBasis::actual360:
     case DayBasis::actual365: break;
   }
-  (void)dayOf(fromDayNumber);  // refuses a day number outside the known dates
-  (void)dayOf(toDayNumber);
+  (void)civilDateOf(fromDayNumber);  // refuses a day number outside the known dates
+  (void)civilDateOf(toDayNumber);
   return toDayNumber - fromDayNumber;
 }
 

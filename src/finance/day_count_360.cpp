@@ -6,7 +6,7 @@ namespace pvns {
 
 namespace {
 
-bool isLastOfFebruary(int dayNumber) { return monthOf(dayNumber) == 2 && monthOf(dayNumber + 1) == 3; }
+bool isLastOfFebruary(const CivilDate& date) { return date.month == 2 && date.day == daysInMonth(date.year, 2); }
 
 }  // namespace
 
@@ -15,15 +15,17 @@ int days360(int fromDayNumber, int toDayNumber, Method360 method) {
   // from the earlier date: the count backwards is the count forwards negated.
   // The European rule treats both alike and needs no turning round.
   if (toDayNumber < fromDayNumber && method != Method360::european) return -days360(toDayNumber, fromDayNumber, method);
-  int fromDay = dayOf(fromDayNumber);
-  int toDay = dayOf(toDayNumber);
+  const CivilDate from = civilDateOf(fromDayNumber);
+  const CivilDate to = civilDateOf(toDayNumber);
+  int fromDay = from.day;
+  int toDay = to.day;
   switch (method) {
     case Method360::us:
       // The second date's 31st stays a 31st (the 1st of the next month, one
       // day on) unless the first date was a 30th or 31st as written.
       if (toDay == 31 && fromDay >= 30) toDay = 30;
-      if (isLastOfFebruary(fromDayNumber)) {
-        if (isLastOfFebruary(toDayNumber)) toDay = 30;
+      if (isLastOfFebruary(from)) {
+        if (isLastOfFebruary(to)) toDay = 30;
         fromDay = 30;
       }
       if (fromDay == 31) fromDay = 30;
@@ -37,8 +39,7 @@ int days360(int fromDayNumber, int toDayNumber, Method360 method) {
       if (toDay == 31 && fromDay == 30) toDay = 30;
       break;
   }
-  return 360 * (yearOf(toDayNumber) - yearOf(fromDayNumber)) + 30 * (monthOf(toDayNumber) - monthOf(fromDayNumber)) +
-         (toDay - fromDay);
+  return 360 * (to.year - from.year) + 30 * (to.month - from.month) + (toDay - fromDay);
 }
 
 }  // namespace pvns

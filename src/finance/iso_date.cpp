@@ -1,15 +1,21 @@
 #include "finance/iso_date.h"
 
-#include <cstdio>
-
 namespace pvns {
 
 namespace {
 
-bool digitsAt(std::string_view text, std::size_t from, std::size_t count) {
-  for (std::size_t k = from; k < from + count; ++k)
-    if (text[k] < '0' || text[k] > '9') return false;
-  return true;
+// The number the digits from `from` spell, or -1 when one is no digit.
+int digitsAt(std::string_view text, std::size_t from, std::size_t count) {
+  int value = 0;
+  for (std::size_t k = from; k < from + count; ++k) {
+    if (text[k] < '0' || text[k] > '9') return -1;
+    value = value * 10 + (text[k] - '0');
+  }
+  return value;
+}
+
+void writeDigits(char* to, int value, int count) {
+  for (int k = count - 1; k >= 0; --k, value /= 10) to[k] = static_cast<char>('0' + value % 10);
 }
 
 }  // namespace
@@ -18,11 +24,15 @@ std::variant<int, DateFault> readDateIsoOrScreen(std::string_view text) {
   std::string_view date = text;
   while (!date.empty() && date.front() == ' ') date.remove_prefix(1);
   while (!date.empty() && date.back() == ' ') date.remove_suffix(1);
-  if (date.size() == 10 && digitsAt(date, 0, 4) && date[4] == '-' && digitsAt(date, 5, 2) && date[7] == '-' &&
-      digitsAt(date, 8, 2)) {
-    const std::string screenForm =
-        std::string(date.substr(5, 2)) + "/" + std::string(date.substr(8, 2)) + "/" + std::string(date.substr(0, 4));
-    return readDate(screenForm, firstDatedDayNumber, lastDatedDayNumber);
+  if (date.size() == 10 && date[4] == '-' && date[7] == '-') {
+    const int year = digitsAt(date, 0, 4);
+    const int month = digitsAt(date, 5, 2);
+    const int day = digitsAt(date, 8, 2);
+    if (year >= 0 && month >= 0 && day >= 0) {
+      // As the screens read a year of four digits: below 100 is no year.
+      if (year < 100) return DateFault::unreadable;
+      return dateOfFields(year, month, day, firstDatedDayNumber, lastDatedDayNumber);
+    }
   }
   return readDate(date, firstDatedDayNumber, lastDatedDayNumber);
 }
@@ -36,9 +46,19 @@ std::string_view dateFaultWords(DateFault fault) {
   return "is no date: write YYYY-MM-DD or M/D/YYYY";
 }
 
+char* writeIsoDate(char* to, int dayNumber) {
+  const CivilDate date = civilDateOf(dayNumber);
+  writeDigits(to, date.year, 4);
+  to[4] = '-';
+  writeDigits(to + 5, date.month, 2);
+  to[7] = '-';
+  writeDigits(to + 8, date.day, 2);
+  return to + isoDateSize;
+}
+
 std::string isoDate(int dayNumber) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", yearOf(dayNumber), monthOf(dayNumber), dayOf(dayNumber));
+  std::string text(isoDateSize, '\0');
+  writeIsoDate(text.data(), dayNumber);
   return text;
 }
 

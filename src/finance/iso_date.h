@@ -25,4 +25,9 @@ std::string_view dateFaultWords(DateFault fault);
 // CalculationError.
 std::string isoDate(int dayNumber);
 
+// The same written at `to`, isoDateSize characters, for an output buffer;
+// returns the end.
+inline constexpr int isoDateSize = 10;
+char* writeIsoDate(char* to, int dayNumber);
+
 }  // namespace pvns

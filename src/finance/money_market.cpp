@@ -1,6 +1,5 @@
 #include "finance/money_market.h"
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -13,8 +12,6 @@
 namespace pvns {
 
 namespace {
-
-using namespace std::chrono;
 
 void requireBefore(const char* field, int date, const char* laterName, int later) {
   if (date >= later)
@@ -101,16 +98,11 @@ void checkAccrued(const AccruedTerms& terms, const char* endField = "settlement"
   requireAbove0("par", terms.par);
 }
 
-year_month_day civilDateOf(int dayNumber) { return year_month_day{dayZero + days{dayNumber}}; }
-
 }  // namespace
 
 int yearBasisDays(int dayNumber, DayBasis basis) {
   switch (basis) {
-    case DayBasis::actualActual: {
-      const year y = civilDateOf(dayNumber).year();
-      return y.is_leap() ? 366 : 365;
-    }
+    case DayBasis::actualActual: return isLeapYear(civilFieldsOf(dayNumber).year) ? 366 : 365;
     case DayBasis::actual365: return 365;
     case DayBasis::us30360:
     case DayBasis::actual360:

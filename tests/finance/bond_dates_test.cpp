@@ -213,6 +213,47 @@ TEST(DatedBond, SplitsAThirtyDayPeriodIntoPartsThatMakeTheWhole) {
   EXPECT_NEAR(figures.modifiedYears, 1.0078084397574985, 1e-10);
 }
 
+// The coupons fall on the maturity's day of the month, or the month's last
+// day when that is shorter or the maturity is a last day; the settlement lies
+// in the period they bound, whatever the months between.
+TEST(CouponPeriod, BoundsTheSettlementWithCouponDatesOfTheMaturity) {
+  struct DateCase {
+    const char* date;
+    const char* sixMonthsBack;
+    const char* twoYearsOn;  // none past 9999, which has no date to write
+  };
+  const DateCase dates[] = {{"2017-11-15", "2017-05-15", "2019-11-15"}, {"2025-02-28", "2024-08-31", "2027-02-28"},
+                            {"2024-02-29", "2023-08-31", "2026-02-28"}, {"2024-08-31", "2024-02-29", "2026-08-31"},
+                            {"2024-08-30", "2024-02-29", "2026-08-30"}, {"2024-03-31", "2023-09-30", "2026-03-31"},
+                            {"2024-01-01", "2023-07-01", "2026-01-01"}, {"1900-06-30", "1899-12-31", "1902-06-30"},
+                            {"9999-12-31", "9999-06-30", nullptr}};
+  for (const DateCase& c : dates) {
+    SCOPED_TRACE(c.date);
+    EXPECT_EQ(isoDate(couponDateFrom(day(c.date), 6, -1)), c.sixMonthsBack);
+    if (c.twoYearsOn) {
+      EXPECT_EQ(isoDate(couponDateFrom(day(c.date), 12, 2)), c.twoYearsOn);
+    }
+  }
+  const char* maturities[] = {"2024-02-29", "2025-02-28", "2024-08-31", "2030-05-30", "2031-01-31", "2040-12-01"};
+  for (const char* maturity : maturities) {
+    for (const int perYear : {1, 2, 4}) {
+      // Every settlement from before the first coupon period to its last day.
+      for (int settlement = day("2023-01-01"); settlement < day(maturity); settlement += 1) {
+        DatedBondTerms terms;
+        terms.settlement = settlement;
+        terms.maturity = day(maturity);
+        terms.perYear = perYear;
+        const CouponPeriod period = couponPeriod(terms);
+        const int months = 12 / perYear;
+        ASSERT_LE(period.previous, settlement) << isoDate(settlement) << " " << maturity << " " << perYear;
+        ASSERT_GT(period.next, settlement) << isoDate(settlement) << " " << maturity << " " << perYear;
+        ASSERT_EQ(period.previous, couponDateFrom(terms.maturity, months, -period.couponsLeft));
+        ASSERT_EQ(period.next, couponDateFrom(terms.maturity, months, 1 - period.couponsLeft));
+      }
+    }
+  }
+}
+
 TEST(DatedBond, RefusesTermsItCannotValue) {
   DatedBondTerms terms;
   terms.settlement = day("2008-02-15");

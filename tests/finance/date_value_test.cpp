@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 #include <variant>
@@ -110,6 +111,30 @@ TEST(DatePartsOf, RefuseDaysBefore1753OrAfter9999) {
     EXPECT_THROW(dayOf(n), CalculationError) << n;
     EXPECT_THROW(yearOf(n), CalculationError) << n;
   }
+}
+
+// The calendar arithmetic against the standard library's, on every known day
+// and on days far outside them both ways (a coupon date may fall there).
+TEST(CivilFields, AgreeWithTheStandardCalendar) {
+  using namespace std::chrono;
+  const auto expectSame = [](long n) {
+    const year_month_day ymd{dayZero + days{n}};
+    const CivilDate fields = civilFieldsOf(n);
+    ASSERT_EQ(fields.year, static_cast<int>(ymd.year())) << n;
+    ASSERT_EQ(fields.month, static_cast<int>(static_cast<unsigned>(ymd.month()))) << n;
+    ASSERT_EQ(fields.day, static_cast<int>(static_cast<unsigned>(ymd.day()))) << n;
+    ASSERT_EQ(dayNumberOf(fields.year, fields.month, fields.day), n);
+    ASSERT_EQ(
+        daysInMonth(fields.year, fields.month),
+        static_cast<int>(static_cast<unsigned>(year_month_day_last{ymd.year(), month_day_last{ymd.month()}}.day())))
+        << n;
+  };
+  for (long n = firstDayNumber; n <= lastDatedDayNumber; ++n) expectSame(n);
+  for (long n = -800000; n < firstDayNumber; n += 7) expectSame(n);
+  for (long n = lastDatedDayNumber; n < 11000000; n += 101) expectSame(n);
+  EXPECT_EQ(civilDateOf(lastDatedDayNumber).year, 9999);
+  EXPECT_THROW(civilDateOf(firstDayNumber - 1), CalculationError);
+  EXPECT_THROW(civilDateOf(lastDatedDayNumber + 1), CalculationError);
 }
 
 }  // namespace

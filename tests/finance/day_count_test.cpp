@@ -108,9 +108,22 @@ TEST(IsoDate, ReadsBothFormsAndWritesIso) {
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024/02/29")), DateFault::noSuchDay);  // month 2024
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024-2-29x")), DateFault::unreadable);
   EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("today")), DateFault::unreadable);
+  // A four-digit year below 100 is no year, whatever the month says.
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("0050-01-01")), DateFault::unreadable);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("0050-13-01")), DateFault::unreadable);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("0100-01-01")), DateFault::outOfRange);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024-00-10")), DateFault::noSuchDay);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024-04-31")), DateFault::noSuchDay);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("1900-02-29")), DateFault::noSuchDay);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("2024-01-1a")), DateFault::unreadable);
+  EXPECT_EQ(std::get<DateFault>(readDateIsoOrScreen("10000-01-01")), DateFault::unreadable);
+  EXPECT_EQ(std::get<int>(readDateIsoOrScreen(" 2000-02-29 ")), dateValue("2/29/2000"));
   EXPECT_EQ(isoDate(dateValue("1/1/1753")), "1753-01-01");
   EXPECT_EQ(isoDate(dateValue("12/31/2078")), "2078-12-31");
   EXPECT_EQ(isoDate(dateValue("2/29/2024")), "2024-02-29");
+  EXPECT_EQ(isoDate(dateValue("10/9/1999")), "1999-10-09");
+  EXPECT_THROW(isoDate(firstDayNumber - 1), CalculationError);
+  EXPECT_THROW(isoDate(lastDatedDayNumber + 1), CalculationError);
 }
 
 }  // namespace
