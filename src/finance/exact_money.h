@@ -29,6 +29,8 @@ bool withinCentsLimit(const mpz_class& cents);
 // The double nearest to cents / 100 (exactly the amount printed to two places)
 // for cents within the limit.
 double dollarsOf(const mpz_class& cents);
+// The same for cents held in a machine integer, with no GMP number made.
+inline double dollarsOf(long cents) { return static_cast<double>(cents) / 100.0 + 0.0; }
 
 // The largest amount an input may be, 10,000,000,000,000: every sum of a
 // schedule's amounts then stays far within binary64's exact cents.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "finance/binary64.h"
 #include "finance/exact_money.h"
@@ -15,11 +17,6 @@ namespace pvns {
 namespace {
 
 constexpr int mostPayments = 100000;
-
-using RowVisitor = std::function<void(const LenderRow&)>;
-
-// The longest schedule lenderScheduleRows keeps whole (under half a megabyte).
-constexpr int keptRows = 10000;
 
 using Cents = long;
 // Products of cents and a rate's numerator, past 64 bits.
@@ -95,15 +92,17 @@ Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
   // e^-11000 of it, too little to move it past or onto a half cent: rounding
   // that interest decides, its tie rounding up as the payment's would.
   if (growthLog > 11000) return toCents(roundedDivision(firstInterest, i.denominator), "payment");
-  const double bits = count * std::log2(mpz_class(i.numerator + i.denominator).get_d());
-  if (bits > 1 << 24 && rate > 0) {
-    // So many digits that the exact powers cost seconds: the estimate decides
-    // unless it lies near a half cent.
+  // The exact powers have count times the rate's digits. The estimate is off
+  // by less than 2^-50 of itself (the rate's double within 2^-52, to which the
+  // payment is less than proportionally sensitive, and the extended format's
+  // own few roundings), so it decides unless it lies near a half cent. A rate
+  // below binary64's normal range keeps fewer digits, and goes the exact way.
+  if (rate >= 0x1p-1000) {
     const long double estimate =
         static_cast<long double>(principal) * static_cast<long double>(rate) /
         -std::expm1l(-static_cast<long double>(count) * std::log1pl(static_cast<long double>(rate)));
     const long double away = std::fabs(estimate - std::floor(estimate) - 0.5L);
-    if (away > 1e-9L * estimate + 1e-6L) return static_cast<Cents>(std::lroundl(estimate));
+    if (estimate < 0x1p52L && away > 1e-9L * estimate + 1e-6L) return static_cast<Cents>(std::lroundl(estimate));
   }
   mpz_class grown;
   mpz_class kept;
@@ -124,13 +123,21 @@ class CentsInterest {
   }
   Cents operator()(Cents balance) const {
     if (small_) {
-      // Below 2^53 times below 2^63: within 128 bits.
-      const Wide product = static_cast<Wide>(balance) * numerator_;
-      Wide quotient = product / denominator_;
-      const Wide remainder = product % denominator_;
-      if (2 * remainder >= denominator_) ++quotient;
-      if (quotient >= (static_cast<Wide>(1) << 53)) throw NoResult("the interest overflows");
-      return static_cast<Cents>(quotient);
+      Cents quotient = 0;
+      long product = 0;
+      if (!__builtin_mul_overflow(balance, numerator_, &product)) {
+        quotient = product / denominator_;
+        if (2 * static_cast<Wide>(product % denominator_) >= denominator_) ++quotient;
+      } else {
+        // Below 2^53 times below 2^63: within 128 bits.
+        const Wide wide = static_cast<Wide>(balance) * numerator_;
+        Wide q = wide / denominator_;
+        if (2 * (wide % denominator_) >= denominator_) ++q;
+        if (q >= (static_cast<Wide>(1) << 53)) throw NoResult("the interest overflows");
+        quotient = static_cast<Cents>(q);
+      }
+      if (quotient >= (static_cast<Cents>(1) << 53)) throw NoResult("the interest overflows");
+      return quotient;
     }
     return toCents(roundedDivision(mpz_class(balance) * rate_.numerator, rate_.denominator), "interest");
   }
@@ -142,39 +149,58 @@ class CentsInterest {
   long denominator_ = 1;
 };
 
+// Unrounded interest, for an exact schedule.
+struct DoubleInterest {
+  double rate;
+  double operator()(double balance) const { return finiteResult("interest", balance * rate); }
+};
+
+double shown(Cents cents) { return dollarsOf(cents); }
+double shown(double amount) { return amount; }
+
 // The rows of a schedule in an amount type: whole cents, or unrounded doubles.
-template <class Amount>
+template <class Amount, class Interest>
 struct Ledger {
   Amount principal;
   Amount payment;  // with equalShare, the principal's share, the interest on top
   int termCount;   // 0: until the balance is 0
-  std::function<Amount(Amount)> interestOn;
-  std::function<Amount(int)> extraWith;
-  std::function<double(Amount)> shown;
+  Interest interestOn;
+  Amount extra;
+  int extraFrom;
+  std::vector<std::pair<int, Amount>> lumps;
   bool equalShare = false;
   // A payment of one's own within a term: the term bounds the schedule, and a
   // payment that leaves a balance at its end is refused rather than made up
   // by a last payment larger than the others.
   bool ownPaymentWithinTerm = false;
-  double termPayment = 0;  // the term's own payment, for the refusal's words
+  double termPayment = 0;   // the term's own payment, for the refusal's words
+  double shownPayment = 0;  // the schedule's payment: with equalShare, the first
+
+  Amount extraWith(int number) const {
+    Amount paid = number >= extraFrom ? extra : Amount{};
+    for (const auto& [at, amount] : lumps) paid += at == number ? amount : Amount{};
+    return paid;
+  }
 };
 
-// Each row of the schedule in order, computed one at a time; yields how many
-// there are.
-template <class Amount>
-int visitRows(const Ledger<Amount>& ledger, const RowVisitor& visit) {
+// Each row of the schedule in order, computed one at a time, each period's
+// interest from `interestOf` (the balance before it); yields how many there
+// are.
+template <class Ledger, class InterestOf, class Visit>
+int visitRows(const Ledger& ledger, InterestOf&& interestOf, Visit&& visit) {
+  using Amount = decltype(ledger.principal);
   Amount balance = ledger.principal;
   for (int number = 1;; ++number) {
     if (number > mostPayments) {
-      refuseInput("payment", ledger.shown(ledger.payment), "does not pay the loan off within 100,000 payments");
+      refuseInput("payment", shown(ledger.payment), "does not pay the loan off within 100,000 payments");
     }
-    const Amount interest = ledger.interestOn(balance);
+    const Amount interest = interestOf(balance);
     const Amount extra = ledger.extraWith(number);
     const Amount due = balance + interest;
     const Amount payment = ledger.equalShare ? ledger.payment + interest : ledger.payment;
     const bool last = number == ledger.termCount || payment + extra >= due;
     if (last && ledger.ownPaymentWithinTerm && payment + extra < due) {
-      refuseInput("payment", ledger.shown(ledger.payment),
+      refuseInput("payment", shown(ledger.payment),
                   "does not repay the loan within the term's " + std::to_string(ledger.termCount) +
                       " payments (the term's own payment is " + numberWords(ledger.termPayment) +
                       "): --years and --payment conflict; leave --years out to pay until the balance is 0");
@@ -183,32 +209,13 @@ int visitRows(const Ledger<Amount>& ledger, const RowVisitor& visit) {
       // The regular payment first, then as much of the extra as the balance
       // still needs; at the term's end the payment takes what is left.
       const Amount extraUsed = std::min(extra, due - std::min(payment, due));
-      if (visit) {
-        visit({number, ledger.shown(due - extraUsed), ledger.shown(interest), ledger.shown(balance), 0,
-               ledger.shown(extraUsed)});
-      }
+      visit(LenderRow{number, shown(due - extraUsed), shown(interest), shown(balance), 0, shown(extraUsed)});
       return number;
     }
     const Amount paidOff = payment - interest + extra;
     balance = balance - paidOff;
-    if (visit) {
-      visit({number, ledger.shown(payment), ledger.shown(interest), ledger.shown(paidOff), ledger.shown(balance),
-             ledger.shown(extra)});
-    }
+    visit(LenderRow{number, shown(payment), shown(interest), shown(paidOff), shown(balance), shown(extra)});
   }
-}
-
-// The schedule: its rows kept, or each given to `visit` (and none kept).
-template <class Amount>
-LenderSchedule scheduleOf(const Ledger<Amount>& ledger, const RowVisitor* visit, double payment, bool exact) {
-  LenderSchedule schedule{payment, {}, exact};
-  if (visit != nullptr) {
-    schedule.payments = visitRows(ledger, *visit);
-    return schedule;
-  }
-  if (ledger.termCount > 0) schedule.rows.reserve(static_cast<std::size_t>(ledger.termCount));
-  schedule.payments = visitRows(ledger, [&](const LenderRow& row) { schedule.rows.push_back(row); });
-  return schedule;
 }
 
 void checkReached(const LenderTerms& terms, int last) {
@@ -219,7 +226,7 @@ void checkReached(const LenderTerms& terms, int last) {
   }
 }
 
-LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisitor* visit) {
+Ledger<Cents, CentsInterest> centsLedger(const LenderTerms& terms, int count) {
   const Cents principal = toCents(typedCents(terms.principal), "principal");
   const PeriodRate i = periodRateOf(terms);
   const CentsInterest interestOn(i);
@@ -238,29 +245,18 @@ LenderSchedule centsSchedule(const LenderTerms& terms, int count, const RowVisit
     payment = annuityPaymentCents(principal, i, count);
   }
   if (payment <= 0) refuseInput("principal", terms.principal.value(), "gives a payment of 0");
-  const Cents extra = toCents(typedCents(terms.extra), "extra");
-  std::vector<std::pair<int, Cents>> lumps;
-  for (const LumpPayment& lump : terms.lumps) lumps.emplace_back(lump.number, toCents(typedCents(lump.amount), "lump"));
-  const Ledger<Cents> ledger{
-      principal,
-      payment,
-      count,
-      interestOn,
-      [&](int number) {
-        Cents paid = number >= terms.extraFrom ? extra : 0;
-        for (const auto& [at, amount] : lumps) paid += at == number ? amount : 0;
-        return paid;
-      },
-      [](Cents cents) { return dollarsOf(cents); },
-      terms.equalPrincipal,
-      terms.payment && count > 0,
-      terms.payment && count > 0 ? dollarsOf(annuityPaymentCents(principal, i, count)) : 0,
-  };
-  const Cents firstPayment = terms.equalPrincipal ? payment + interestOn(principal) : payment;
-  return scheduleOf(ledger, visit, dollarsOf(firstPayment), false);
+  Ledger<Cents, CentsInterest> ledger{
+      principal, payment, count, interestOn, toCents(typedCents(terms.extra), "extra"), terms.extraFrom};
+  for (const LumpPayment& lump : terms.lumps)
+    ledger.lumps.emplace_back(lump.number, toCents(typedCents(lump.amount), "lump"));
+  ledger.equalShare = terms.equalPrincipal;
+  ledger.ownPaymentWithinTerm = terms.payment && count > 0;
+  if (ledger.ownPaymentWithinTerm) ledger.termPayment = dollarsOf(annuityPaymentCents(principal, i, count));
+  ledger.shownPayment = dollarsOf(terms.equalPrincipal ? payment + interestOn(principal) : payment);
+  return ledger;
 }
 
-LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisitor* visit) {
+Ledger<double, DoubleInterest> exactLedger(const LenderTerms& terms, int count) {
   const double i = terms.ratePercent.value() / 100 / terms.perYear;
   const double principal = terms.principal.value();
   const double share = terms.equalPrincipal ? principal / count : 0;
@@ -273,25 +269,49 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
     refuseInput("payment", payment,
                 "does not pay more than the first period's interest, " + numberWords(principal * i));
   }
-  const double termPayment =
+  Ledger<double, DoubleInterest> ledger{principal, payment, count, {i}, terms.extra.value(), terms.extraFrom};
+  for (const LumpPayment& lump : terms.lumps) ledger.lumps.emplace_back(lump.number, lump.amount.value());
+  ledger.equalShare = terms.equalPrincipal;
+  ledger.ownPaymentWithinTerm = terms.payment && count > 0;
+  ledger.termPayment =
       i == 0 || count == 0 ? (count == 0 ? 0 : principal / count) : principal * i / -std::expm1(-count * std::log1p(i));
-  const Ledger<double> ledger{
-      principal,
-      payment,
-      count,
-      [i](double balance) { return finiteResult("interest", balance * i); },
-      [&](int number) {
-        double paid = number >= terms.extraFrom ? terms.extra.value() : 0;
-        for (const LumpPayment& lump : terms.lumps) paid += lump.number == number ? lump.amount.value() : 0;
-        return paid;
-      },
-      [](double amount) { return amount; },
-      terms.equalPrincipal,
-      terms.payment && count > 0,
-      termPayment,
-  };
-  return scheduleOf(ledger, visit, terms.equalPrincipal ? finiteResult("payment", share + principal * i) : payment,
-                    true);
+  ledger.shownPayment = terms.equalPrincipal ? finiteResult("payment", share + principal * i) : payment;
+  return ledger;
+}
+
+// Either ledger of the terms, given to `use`.
+template <class Use>
+auto withLedger(const LenderTerms& terms, int count, Use&& use) {
+  return terms.exact ? use(exactLedger(terms, count)) : use(centsLedger(terms, count));
+}
+
+template <class Ledger>
+LenderSchedule wholeSchedule(const LenderTerms& terms, const Ledger& ledger) {
+  LenderSchedule schedule{ledger.shownPayment, {}, terms.exact};
+  if (ledger.termCount > 0) schedule.rows.reserve(static_cast<std::size_t>(ledger.termCount));
+  schedule.payments = visitRows(ledger, ledger.interestOn, [&](const LenderRow& row) { schedule.rows.push_back(row); });
+  checkReached(terms, schedule.payments);
+  return schedule;
+}
+
+// A schedule's totals and its last row, none of its rows kept.
+struct Whole {
+  LenderTotals totals{};
+  LenderRow last{};
+};
+
+Whole wholeOf(const LenderTerms& terms) {
+  return withLedger(terms, checkTerms(terms), [&](const auto& ledger) {
+    Whole whole;
+    LenderTotalsSum sum(terms.exact);
+    const int last = visitRows(ledger, ledger.interestOn, [&](const LenderRow& row) {
+      sum.add(row);
+      whole.last = row;
+    });
+    checkReached(terms, last);
+    whole.totals = sum.totals();
+    return whole;
+  });
 }
 
 }  // namespace
@@ -299,64 +319,54 @@ LenderSchedule exactSchedule(const LenderTerms& terms, int count, const RowVisit
 bool paysEarly(const LenderTerms& terms) { return !terms.extra.isZero() || !terms.lumps.empty() || terms.payment; }
 
 LenderSchedule lenderSchedule(const LenderTerms& terms) {
-  const int count = checkTerms(terms);
-  LenderSchedule schedule = terms.exact ? exactSchedule(terms, count, nullptr) : centsSchedule(terms, count, nullptr);
-  checkReached(terms, schedule.payments);
-  return schedule;
+  return withLedger(terms, checkTerms(terms), [&](const auto& ledger) { return wholeSchedule(terms, ledger); });
 }
 
 LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& range,
-                                  const std::function<void(const LenderSchedule&)>& start, const RowVisitor& row,
-                                  LenderTotals* totals) {
-  const int count = checkTerms(terms);
-  const auto run = [&](const RowVisitor& visit) {
-    return terms.exact ? exactSchedule(terms, count, &visit) : centsSchedule(terms, count, &visit);
-  };
-  // Every refusal first. A short schedule is kept, to be computed once; a
-  // long one is computed twice, the first time keeping nothing but the count.
-  const bool kept = count > 0 && count <= keptRows && !terms.payment;
-  LenderSchedule schedule = kept ? lenderSchedule(terms) : run(RowVisitor([](const LenderRow&) {}));
-  if (!kept) checkReached(terms, schedule.payments);
-  const int last = schedule.payments;
-  const auto paymentNumber = [last](const char* field, const std::optional<double>& given, int fallback) {
-    if (!given) return fallback;
-    if (*given != std::floor(*given)) refuseInput(field, *given, "is not a whole number");
-    if (*given < 1) refuseInput(field, *given, "is below 1");
-    if (*given > last) refuseInput(field, *given, "is after the last payment, " + std::to_string(last));
-    return static_cast<int>(*given);
-  };
-  const int from = paymentNumber("from", range.from, 1);
-  const int to = paymentNumber("to", range.to, last);
-  if (to < from) refuseInput("to", to, "is before from, " + std::to_string(from));
-  LenderTotalsSum sum(terms.exact);
-  const auto visit = [&](const LenderRow& r) {
-    if (r.number < from || r.number > to) return;
-    sum.add(r);
-    row(r);
-  };
-  std::vector<LenderRow> rows = std::move(schedule.rows);
-  schedule.rows.clear();
-  start(schedule);
-  if (kept) {
-    for (const LenderRow& r : rows) visit(r);
-  } else {
-    run(visit);
-  }
-  if (totals != nullptr) *totals = sum.totals();
-  return schedule;
+                                  const std::function<void(const LenderSchedule&)>& start,
+                                  const std::function<void(const LenderRow&)>& row, LenderTotals* totals) {
+  return withLedger(terms, checkTerms(terms), [&](const auto& ledger) {
+    using Amount = decltype(ledger.principal);
+    // Every refusal comes before the first row, and the count with the
+    // results before it: the schedule is worked out once, keeping only each
+    // period's interest (8 bytes a row), from which its rows are given again.
+    std::vector<Amount> interests;
+    if (ledger.termCount > 0) interests.reserve(static_cast<std::size_t>(ledger.termCount));
+    const int last = visitRows(
+        ledger,
+        [&](Amount balance) {
+          interests.push_back(ledger.interestOn(balance));
+          return interests.back();
+        },
+        [](const LenderRow&) {});
+    checkReached(terms, last);
+    const auto paymentNumber = [last](const char* field, const std::optional<double>& given, int fallback) {
+      if (!given) return fallback;
+      if (*given != std::floor(*given)) refuseInput(field, *given, "is not a whole number");
+      if (*given < 1) refuseInput(field, *given, "is below 1");
+      if (*given > last) refuseInput(field, *given, "is after the last payment, " + std::to_string(last));
+      return static_cast<int>(*given);
+    };
+    const int from = paymentNumber("from", range.from, 1);
+    const int to = paymentNumber("to", range.to, last);
+    if (to < from) refuseInput("to", to, "is before from, " + std::to_string(from));
+    const LenderSchedule schedule{ledger.shownPayment, {}, terms.exact, last};
+    start(schedule);
+    LenderTotalsSum sum(terms.exact);
+    std::size_t period = 0;
+    visitRows(
+        ledger, [&](Amount) { return interests[period++]; },
+        [&](const LenderRow& r) {
+          if (r.number < from || r.number > to) return;
+          sum.add(r);
+          row(r);
+        });
+    if (totals != nullptr) *totals = sum.totals();
+    return schedule;
+  });
 }
 
 EarlySavings earlySavings(const LenderTerms& terms) {
-  struct Whole {
-    LenderTotals totals{};
-    LenderRow last{};
-  };
-  const auto wholeOf = [](const LenderTerms& t) {
-    Whole whole;
-    lenderScheduleRows(
-        t, {}, [](const LenderSchedule&) {}, [&](const LenderRow& row) { whole.last = row; }, &whole.totals);
-    return whole;
-  };
   LenderTerms without = terms;
   without.extra = Decimal{};
   without.lumps.clear();

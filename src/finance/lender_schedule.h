@@ -84,9 +84,10 @@ struct LenderRange {
 // The same schedule one row at a time, for a statement too long to hold:
 // every refusal of lenderSchedule, and of a range that is not whole payment
 // numbers from 1 to the last with from <= to, is raised first; then `start`
-// is given the payment and the count (no rows kept), and `row` each row of
-// the range as it is computed. `totals`, if given, gets the range's totals as
-// lenderTotals adds them.
+// is given the payment and the count (no rows in it), and `row` each row of
+// the range in order. It is worked out once, keeping only each period's
+// interest. `totals`, if given, gets the range's totals as lenderTotals adds
+// them.
 LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& range,
                                   const std::function<void(const LenderSchedule&)>& start,
                                   const std::function<void(const LenderRow&)>& row, LenderTotals* totals = nullptr);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "finance/binary64.h"
 #include "finance/refusal.h"
@@ -55,6 +58,38 @@ TEST(LenderSchedule, PaymentIsTheTvmPaymentInCents) {
     const TvmValues v{loan.years * loan.perYear, loan.ratePercent.value(), loan.principal.value(), 0, 0};
     const double pmt = solveTvm(TvmVariable::pmt, v, {loan.perYear, loan.perYear, false}).pmt;
     EXPECT_EQ(lenderSchedule(loan).payment, roundToCents(-pmt));
+  }
+}
+
+// Ties and the nearest payments either side of one, found and worked out in
+// exact rational arithmetic (Python's fractions): the last is 5e-15 of a cent
+// from the tie, far closer than binary64 tells.
+TEST(LenderSchedule, APaymentAtOrNearAHalfCentIsRoundedOnItsExactValue) {
+  const struct {
+    const char* principal;
+    const char* rate;
+    double years;
+    double perYear;
+    double payment;
+  } cases[] = {
+      {"0.01", "50", 1, 1, 0.02},             // 1.5 cents
+      {"114699.80", "7.5", 1, 1, 123302.29},  // 12,330,228.5 cents
+      {"119444380.43", "3", 5, 1, 26081226.49},
+      {"265456790.50", "3", 5, 1, 57963703.72},  // exactly 5,796,370,371.5 cents
+      {"411469200.57", "3", 5, 1, 89846180.94},
+      {"234024650.99", "5", 3, 2, 42487168.61},
+      {"27617045.41", "5", 3, 2, 5013873.80},
+      {"529540658.00", "9", 1, 4, 139914664.81},  // a tie
+      {"287068383.59", "9", 1, 4, 75848900.47},
+      {"772012932.41", "9", 1, 4, 203980429.14},
+      {"470237489295.74", "10", 3, 3, 61336869454.93},
+      {"1013493324100.65", "10", 3, 3, 132198110803.36},  // a tie
+      {"1556749158905.56", "10", 3, 3, 203059352151.78},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.principal << " at " << c.rate << " %");
+    const LenderTerms terms{*Decimal::read(c.principal).number, *Decimal::read(c.rate).number, c.years, c.perYear};
+    EXPECT_EQ(lenderSchedule(terms).payment, c.payment);
   }
 }
 
@@ -381,6 +416,95 @@ TEST(LenderSchedule, AResultBeyondBinary64sCentsIsNoResult) {
     EXPECT_STREQ(e.what(), "no result: the payment overflows");
   }
   EXPECT_THROW(lenderSchedule({1e14, 6, 30, 12}), InputRefused);
+}
+
+// A statement streams its rows after the results, and refuses everything it
+// will refuse before either: long daily schedules, paid early or not, cents or
+// unrounded, whole or in part.
+TEST(LenderStatement, StreamsTheRowsOfTheWholeScheduleAfterItsCount) {
+  // Its rounded-up payment ends it before the term does.
+  LenderTerms daily{200000, 6, 100, 365};
+  LenderTerms early = daily;
+  early.extra = 3;
+  early.extraFrom = 400;
+  early.lumps = {{9000, 5000}, {12000, 12000.5}};
+  LenderTerms unrounded = early;
+  unrounded.exact = true;
+  LenderTerms own{10000, 6, 0, 365};
+  own.payment = 1.7;
+  const struct {
+    const char* name;
+    LenderTerms terms;
+    LenderRange range;
+  } cases[] = {
+      {"daily for a hundred years", daily, {}},
+      {"the middle of it", daily, {5000, 20000}},
+      {"an extra and lumps", early, {}},
+      {"... unrounded", unrounded, {1, 3}},
+      {"a payment of one's own", own, {12000, std::nullopt}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LenderSchedule whole = lenderSchedule(c.terms);
+    const int from = static_cast<int>(c.range.from.value_or(1));
+    const int to = static_cast<int>(c.range.to.value_or(static_cast<double>(whole.rows.size())));
+    std::vector<LenderRow> rows;
+    LenderTotals totals{};
+    bool started = false;
+    const LenderSchedule streamed = lenderScheduleRows(
+        c.terms, c.range,
+        [&](const LenderSchedule& s) {
+          EXPECT_TRUE(rows.empty());
+          EXPECT_EQ(s.payments, static_cast<int>(whole.rows.size()));
+          EXPECT_EQ(s.payment, whole.payment);
+          started = true;
+        },
+        [&](const LenderRow& row) {
+          EXPECT_TRUE(started);
+          rows.push_back(row);
+        },
+        &totals);
+    EXPECT_EQ(streamed.payments, static_cast<int>(whole.rows.size()));
+    ASSERT_EQ(static_cast<int>(rows.size()), to - from + 1);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const LenderRow& expected = whole.rows[static_cast<std::size_t>(from - 1) + k];
+      ASSERT_EQ(rows[k].number, expected.number);
+      ASSERT_EQ(rows[k].payment, expected.payment);
+      ASSERT_EQ(rows[k].extra, expected.extra);
+      ASSERT_EQ(rows[k].interest, expected.interest);
+      ASSERT_EQ(rows[k].principal, expected.principal);
+      ASSERT_EQ(rows[k].balance, expected.balance);
+    }
+    const LenderTotals sums = lenderTotals(whole, from, to);
+    EXPECT_EQ(totals.payments, sums.payments);
+    EXPECT_EQ(totals.interest, sums.interest);
+    EXPECT_EQ(totals.balance, sums.balance);
+  }
+
+  // A lump after the early payoff, and a range past it: refused with nothing given.
+  const std::string last = std::to_string(lenderSchedule(early).rows.size());
+  LenderTerms lumpTooLate = early;
+  lumpTooLate.lumps.push_back({30000, 1});
+  const struct {
+    LenderTerms terms;
+    LenderRange range;
+    std::string reason;
+  } refused[] = {
+      {lumpTooLate, {}, "30000 is after the last payment, " + last},
+      {early, {1, 30000}, "30000 is after the last payment, " + last},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.reason);
+    bool given = false;
+    try {
+      lenderScheduleRows(
+          r.terms, r.range, [&](const LenderSchedule&) { given = true; }, [&](const LenderRow&) { given = true; });
+      ADD_FAILURE() << "no refusal";
+    } catch (const InputRefused& e) {
+      EXPECT_EQ(e.refusal.reason, r.reason);
+    }
+    EXPECT_FALSE(given);
+  }
 }
 
 }  // namespace
