@@ -1,9 +1,6 @@
 #include "terminal/terminal_codes.h"
 
-// Last, and without its function-like macros.
-#define NCURSES_NOMACROS
-#include <curses.h>
-#include <term.h>
+#include "terminal/terminfo_library.h"
 
 namespace pvns {
 
@@ -55,7 +52,7 @@ std::string expandPadding(std::string_view capability, const PaddingRule& rule, 
 std::string withParameters(std::string_view pattern, const PaddingRule& rule, int first, int second) {
   if (pattern.empty()) return {};
   const std::string copy(pattern);
-  const char* text = tiparm(copy.c_str(), first, second);
+  const char* text = terminfo::withParameters(copy.c_str(), first, second);
   return text != nullptr ? expandPadding(text, rule) : std::string();
 }
 

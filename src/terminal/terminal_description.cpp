@@ -2,27 +2,24 @@
 
 #include <termios.h>
 
-// Apart from the rest: term.h defines lower-case macros (lines, columns, ...).
-#define NCURSES_NOMACROS
-#include <curses.h>
-#include <term.h>
+#include "terminal/terminfo_library.h"
 
 namespace pvns {
 
 namespace {
 
 std::string text(const char* name) {
-  const char* value = tigetstr(name);
+  const char* value = terminfo::text(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   return value;
 }
 
 int number(const char* name) {
-  const int value = tigetnum(name);
+  const int value = terminfo::number(name);
   return value < 0 ? 0 : value;
 }
 
-bool flag(const char* name) { return tigetflag(name) > 0; }
+bool flag(const char* name) { return terminfo::flag(name) > 0; }
 
 int baudOf(speed_t speed) {
   struct Speed {
@@ -67,8 +64,7 @@ std::vector<KeySequence> describedKeys() {
 }  // namespace
 
 std::optional<TerminalDescription> readTerminalDescription(int fd) {
-  int error = 0;
-  if (setupterm(nullptr, fd, &error) != OK) return std::nullopt;
+  if (!terminfo::setUp(fd)) return std::nullopt;
 
   TerminalDescription d;
   PaddingRule& padding = d.codes.padding;
@@ -132,7 +128,7 @@ std::optional<TerminalDescription> readTerminalDescription(int fd) {
   d.canClear = !c.clearScreen.empty();
   d.keys = describedKeys();
 
-  del_curterm(cur_term);
+  terminfo::letGo();
   return d;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tmux_session.h"
 
 namespace pvns::tmux::command_line_test {
@@ -43,6 +46,23 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
       EXPECT_EQ(ran.status, 1) << script;
       EXPECT_EQ(ran.output, std::string("pvns: write error: ") + c.error + "\n") << script;
     }
+  }
+}
+
+// terminfo is loaded for the full screen only: a calculation, its help and
+// the list of calculators never map it (glibc's loader names every file it
+// maps under LD_DEBUG=files).
+TEST(CommandLine, ACalculationLoadsNoTerminalLibrary) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"fv-sum", "1000", "10", "1", "1", "--format", "csv"}, {"fv-sum", "--help"}, {"list"}, {"--version"}};
+  for (const std::vector<std::string>& run : runs) {
+    std::vector<std::string> arguments{TmuxSession::programPath()};
+    arguments.insert(arguments.end(), run.begin(), run.end());
+    const Ran ran = runCommand(arguments, {"LD_DEBUG=files", "TERM=xterm"});
+    EXPECT_EQ(ran.status, 0) << run.front();
+    if (ran.output.find("file=libc.so") == std::string::npos) GTEST_SKIP() << "the loader names no files";
+    EXPECT_EQ(ran.output.find("tinfo"), std::string::npos) << run.front() << "\n" << ran.output;
+    EXPECT_EQ(ran.output.find("ncurses"), std::string::npos) << run.front() << "\n" << ran.output;
   }
 }
 
