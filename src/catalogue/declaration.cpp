@@ -17,20 +17,8 @@ namespace {
   throw InputRefused({std::string(input.name), quotedText(text) + " is beyond the range of numbers"});
 }
 
-}  // namespace
-
-Real binary32Of(const Input& input, const std::string& text) {
-  try {
-    return parseNumber(text);
-  } catch (const CalculationError&) {
-    beyondTheRange(input, text);
-  }
-}
-
-Decimal decimalOf(const Input& input, const std::string& text) {
-  const Decimal::Reading read = Decimal::read(text);
-  if (read.number) return *read.number;
-  switch (read.fault) {
+[[noreturn]] void refuseReading(const Input& input, std::string_view text, Decimal::Fault fault) {
+  switch (fault) {
     case Decimal::Fault::tooLarge: beyondTheRange(input, text);
     case Decimal::Fault::tooSmall:
       // An underflow is refused rather than read as 0: a value typed as not 0
@@ -42,7 +30,93 @@ Decimal decimalOf(const Input& input, const std::string& text) {
   throw InputRefused({std::string(input.name), quotedText(text) + " is not a number"});
 }
 
-double binary64Of(const Input& input, const std::string& text) { return decimalOf(input, text).value() + 0.0; }
+const std::string& textOf(const Given& given, std::size_t k) {
+  static const std::string none;
+  return k < given.texts.size() ? given.texts[k] : none;
+}
+
+// Text k as read already, read as `reads`, if it was.
+const ReadNumber* readAlready(const Given& given, std::size_t k, Reads reads) {
+  if (given.read.size() != given.texts.size() || k >= given.read.size() || given.read[k].reads != reads) return nullptr;
+  return &given.read[k];
+}
+
+}  // namespace
+
+Real binary32Of(const Input& input, const std::string& text) {
+  try {
+    return parseNumber(text);
+  } catch (const CalculationError&) {
+    beyondTheRange(input, text);
+  }
+}
+
+Decimal decimalOf(const Input& input, const std::string& text) {
+  Decimal::Reading read = Decimal::read(text);
+  if (!read.number) refuseReading(input, text, read.fault);
+  return std::move(*read.number);
+}
+
+double binary64Of(const Input& input, const std::string& text) {
+  const Decimal::ValueReading read = Decimal::readValue(text);
+  if (!read.number) refuseReading(input, text, read.fault);
+  return read.value;
+}
+
+void readNumber(Reads reads, std::string_view text, ReadNumber& read) {
+  read.reads = reads;
+  read.number = false;
+  read.fault = Decimal::Fault::notANumber;
+  switch (reads) {
+    case Reads::binary32:
+      try {
+        read.binary32 = parseNumber(text);
+        read.number = true;
+      } catch (const CalculationError&) {
+        read.fault = Decimal::Fault::tooLarge;
+      }
+      break;
+    case Reads::binary64: {
+      const Decimal::ValueReading value = Decimal::readValue(text);
+      read.number = value.number;
+      read.fault = value.fault;
+      read.binary64 = value.value;
+      break;
+    }
+    case Reads::decimal: {
+      Decimal::Reading decimal = Decimal::read(text);
+      read.number = decimal.number.has_value();
+      read.fault = decimal.fault;
+      if (decimal.number) {
+        read.decimal = std::move(*decimal.number);
+        read.binary64 = read.decimal.value();
+      }
+      break;
+    }
+    case Reads::text: break;
+  }
+}
+
+Real binary32Of(const Input& input, const Given& given, std::size_t k) {
+  const ReadNumber* read = readAlready(given, k, Reads::binary32);
+  if (read == nullptr) return binary32Of(input, textOf(given, k));
+  if (!read->number) beyondTheRange(input, textOf(given, k));
+  return read->binary32;
+}
+
+double binary64Of(const Input& input, const Given& given, std::size_t k) {
+  const ReadNumber* read = readAlready(given, k, Reads::binary64);
+  if (read == nullptr) return binary64Of(input, textOf(given, k));
+  if (!read->number) refuseReading(input, textOf(given, k), read->fault);
+  return read->binary64;
+}
+
+Decimal decimalOf(const Input& input, const Given& given, std::size_t k) {
+  const ReadNumber* read = readAlready(given, k, Reads::decimal);
+  if (read == nullptr) return decimalOf(input, textOf(given, k));
+  if (!read->number) refuseReading(input, textOf(given, k), read->fault);
+  return read->decimal;
+}
 
 std::optional<double> numberAmongWords(const Input& input, std::string_view text) {
   if (input.kind != Kind::word || text.empty()) return std::nullopt;

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -84,6 +85,27 @@ struct Input {
   FieldLayout screen = {};
 };
 
+// What an input's texts are read as, for the member it fills: a binary32 as
+// the screen reads it, a binary64, a binary64 with its digits kept, or
+// nothing (a text, a word, a date, a flag).
+enum class Reads { text, binary32, binary64, decimal };
+
+template <class T>
+constexpr Reads readsOf() {
+  if constexpr (std::is_same_v<T, Real> || std::is_same_v<T, std::optional<Real>> ||
+                std::is_same_v<T, std::vector<Real>>) {
+    return Reads::binary32;
+  } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>> ||
+                       std::is_same_v<T, std::vector<double>>) {
+    return Reads::binary64;
+  } else if constexpr (std::is_same_v<T, Decimal> || std::is_same_v<T, std::optional<Decimal>> ||
+                       std::is_same_v<T, std::vector<Decimal>>) {
+    return Reads::decimal;
+  } else {
+    return Reads::text;
+  }
+}
+
 struct Given;
 // An input as the calculation read it, for JSON: nothing, a number, a yes or
 // no, words, or a list of numbers or of texts.
@@ -115,9 +137,10 @@ struct Target {
   // Not explicit: a Field names its member as `&In::name`.
   template <class T>
   constexpr Target(T In::*to)  // NOLINT(google-explicit-constructor)
-      : member(to), fill(&detail::fillAs<In, T>), datum(&detail::datumAs<In, T>) {}
+      : member(to), reads(readsOf<T>()), fill(&detail::fillAs<In, T>), datum(&detail::datumAs<In, T>) {}
 
   Member member;
+  Reads reads;
   void (*fill)(In&, const Target&, const Input&, const Given&);
   InputDatum (*datum)(const In&, const Target&, const Input&);
 };
@@ -163,12 +186,28 @@ class Report {
   virtual void totals(std::vector<Value> values) = 0;
 };
 
+// A text read as its input reads it (Reads), where the command line read it
+// while checking it, so that the calculation takes the number without reading
+// the text again. One that is no number is refused as the reading of the text
+// would refuse it, when the calculation takes it.
+struct ReadNumber {
+  Reads reads = Reads::text;  // as what it was read; Reads::text: not read
+  bool number = false;
+  Decimal::Fault fault = Decimal::Fault::notANumber;  // when it is none; a binary32 has only tooLarge
+  Real binary32;
+  double binary64 = 0;
+  Decimal decimal;  // for Reads::decimal only
+};
+
 // An input's values as given: none (left out, or not asked), one, or one per
 // repeated value. Texts are as the calculation reads them (a screen field's
 // text, a date in the screen's form).
 struct Given {
   bool present = false;
   std::vector<std::string> texts;
+  // Each text as read already, when there are as many as texts (the command
+  // line's); else the calculation reads the texts (a screen's).
+  std::vector<ReadNumber> read;
 };
 using Givens = std::vector<Given>;  // one per input, in the declaration's order
 
@@ -217,6 +256,8 @@ class Calculator {
   // Whether every run needs input k given: asked whatever the others are,
   // with no default, not one that may be left out, not a flag.
   bool required(std::size_t k) const { return required_.at(k); }
+  // What input k's texts are read as.
+  Reads reads(std::size_t k) const { return reads_.at(k); }
   // How many values repeated input k takes, given the inputs before it; none
   // when it takes any number from fewest to most.
   std::optional<int> countOf(std::size_t k, const Givens& given) const { return typed_->countOf(k, given); }
@@ -239,7 +280,15 @@ class Calculator {
                          f.kind != Kind::flag && (!f.repeated || f.fewest > 0));
     return required;
   }
+  template <class In>
+  static std::vector<Reads> readsOfFields(const std::vector<Field<In>>& fields) {
+    std::vector<Reads> reads;
+    reads.reserve(fields.size());
+    for (const Field<In>& f : fields) reads.push_back(f.into.reads);
+    return reads;
+  }
   std::vector<bool> required_;
+  std::vector<Reads> reads_;
   // The fields with their inputs struct's type, kept once: a calculator is
   // built on its first use, in one allocation and no copies.
   struct Typed {
@@ -262,6 +311,13 @@ double binary64Of(const Input& input, const std::string& text);
 // beyond binary64 as beyond the range of numbers, an underflow (1e-400) as too
 // small, and two signs (+-110) as no number.
 Decimal decimalOf(const Input& input, const std::string& text);
+// A text read as `reads` reads it, for the calculation to take (Given::read).
+void readNumber(Reads reads, std::string_view text, ReadNumber& read);
+// Text k of a given input as the calculation reads it into each kind of
+// member: as read already where it was, else read now.
+Real binary32Of(const Input& input, const Given& given, std::size_t k);
+double binary64Of(const Input& input, const Given& given, std::size_t k);
+Decimal decimalOf(const Input& input, const Given& given, std::size_t k);
 // The value of a word input given as a number rather than one of its words
 // (`--compounds-per-year 4` beside `continuous`), so that it is echoed as one.
 std::optional<double> numberAmongWords(const Input& input, std::string_view text);
@@ -281,36 +337,37 @@ inline const std::string& firstText(const Given& given) {
 template <class In, class T>
 void fillAs(In& in, const Target<In>& to, const Input& input, const Given& given) {
   T& target = in.*std::get<T In::*>(to.member);
+  const std::size_t count = given.texts.size();
   if constexpr (std::is_same_v<T, Real>) {
-    target = binary32Of(input, firstText(given));
+    target = binary32Of(input, given, 0);
   } else if constexpr (std::is_same_v<T, std::optional<Real>>) {
     if (firstText(given).empty()) {
       target.reset();
     } else {
-      target = binary32Of(input, firstText(given));
+      target = binary32Of(input, given, 0);
     }
   } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>>) {
-    target = binary64Of(input, firstText(given));
+    target = binary64Of(input, given, 0);
   } else if constexpr (std::is_same_v<T, bool>) {
     target = true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     target = firstText(given);
   } else if constexpr (std::is_same_v<T, std::vector<Real>>) {
     target.clear();
-    target.reserve(given.texts.size());
-    for (const std::string& text : given.texts) target.push_back(binary32Of(input, text));
+    target.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) target.push_back(binary32Of(input, given, k));
   } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
     target = given.texts;
   } else if constexpr (std::is_same_v<T, Decimal> || std::is_same_v<T, std::optional<Decimal>>) {
-    target = decimalOf(input, firstText(given));
+    target = decimalOf(input, given, 0);
   } else if constexpr (std::is_same_v<T, std::vector<Decimal>>) {
     target.clear();
-    target.reserve(given.texts.size());
-    for (const std::string& text : given.texts) target.push_back(decimalOf(input, text));
+    target.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) target.push_back(decimalOf(input, given, k));
   } else {
     target.clear();
-    target.reserve(given.texts.size());
-    for (const std::string& text : given.texts) target.push_back(binary64Of(input, text));
+    target.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) target.push_back(binary64Of(input, given, k));
   }
 }
 
@@ -434,6 +491,7 @@ Calculator::Calculator(Declaration<In> d)
       about(d.about),
       screen(d.screen),
       required_(requiredOf(d.inputs)),
+      reads_(readsOfFields(d.inputs)),
       typed_(std::make_unique<const TypedAs<In>>(std::move(d.inputs), d.compute)) {}
 
 }  // namespace pvns::catalogue

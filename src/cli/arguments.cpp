@@ -62,9 +62,13 @@ Target resolve(const Calculator& calculator, std::string_view name) {
   return starting.front();
 }
 
+using catalogue::ReadNumber;
+using catalogue::Reads;
+
 // The text the screen's field would be given for `value`, or a usage error
-// for what the field cannot take.
-std::string fieldText(const Input& input, std::string_view value) {
+// for what the field cannot take. A number read as binary32 is read into
+// `read` as it is checked.
+std::string fieldText(const Input& input, std::string_view value, Reads reads, ReadNumber* read) {
   for (const char c : value) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 0x20 || code == 0x7f)
@@ -83,7 +87,9 @@ std::string fieldText(const Input& input, std::string_view value) {
   if (text.empty()) text = input.initialText;
   // The screen reads a number up to its first character that is none; the
   // command line takes all of it or nothing.
-  if ((input.kind == Kind::digits || input.kind == Kind::text) && !readsWhole(text)) {
+  if (input.kind != Kind::digits && input.kind != Kind::text) return text;
+  const WholeReading whole = readWhole(text);
+  if (!whole.whole) {
     std::string reading;
     try {
       reading = " (the screen would read " + plainNumber(parseNumber(text)) + ")";
@@ -91,26 +97,31 @@ std::string fieldText(const Input& input, std::string_view value) {
     }
     throw UsageError{subject(input, value) + " is not a number" + reading};
   }
+  if (reads == Reads::binary32 && read != nullptr) {
+    read->reads = Reads::binary32;
+    read->number = whole.value.has_value();
+    read->fault = Decimal::Fault::tooLarge;
+    if (whole.value) read->binary32 = *whole.value;
+  }
   return text;
 }
 
 // A number as a script writes one: one sign at most, digits with at most one
 // point, an exponent. One beyond binary64's range is a number still, refused
 // by the calculation's reading.
-bool isNumber(std::string_view text) {
-  const Decimal::Reading read = Decimal::read(text);
-  return read.number || read.fault != Decimal::Fault::notANumber;
-}
+bool isNumber(std::string_view text) { return Decimal::hasNumberForm(text); }
 
-// The value's text as the calculation reads it; a usage error for what the
-// input cannot take.
 std::string joinedWords(std::span<const std::string_view> words) {
   std::string known;
   for (const std::string_view word : words) known += (known.empty() ? "" : ", ") + std::string(word);
   return known;
 }
 
-std::string checked(const Input& input, std::string_view value, bool byName) {
+// The value's text as the calculation reads it; a usage error for what the
+// input cannot take. Where checking it reads it as `reads` reads it, the
+// reading goes to `read`, so that it is read once.
+std::string checked(const Input& input, std::string_view value, bool byName, Reads reads = Reads::text,
+                    ReadNumber* read = nullptr) {
   if (!input.choices.empty()) {
     // By name a choice is called by its name; in order it is typed as the
     // screen's field takes it; a name that no typed value is (continuous)
@@ -118,15 +129,21 @@ std::string checked(const Input& input, std::string_view value, bool byName) {
     std::vector<std::string_view> names;
     for (const catalogue::Choice& choice : input.choices) {
       if (choice.named == value && (byName || input.otherValues)) return std::string(choice.typed);
-      if (!byName && choice.typed == value) return fieldText(input, value);
+      if (!byName && choice.typed == value) return fieldText(input, value, reads, read);
       names.push_back(byName ? choice.named : choice.typed);
     }
     if (!input.otherValues) throw UsageError{subject(input, value) + " is not one of " + joinedWords(names)};
   }
-  if (input.width > 0) return fieldText(input, value);
+  if (input.width > 0) return fieldText(input, value, reads, read);
   switch (input.kind) {
     case Kind::number:
-      if (!isNumber(value)) throw UsageError{subject(input, value) + " is not a number"};
+      if (reads == Reads::binary64 && read != nullptr) {
+        catalogue::readNumber(reads, value, *read);
+        if (!read->number && read->fault == Decimal::Fault::notANumber)
+          throw UsageError{subject(input, value) + " is not a number"};
+      } else if (!isNumber(value)) {
+        throw UsageError{subject(input, value) + " is not a number"};
+      }
       break;
     case Kind::word:
       if (std::find(input.words.begin(), input.words.end(), value) == input.words.end() &&
@@ -146,22 +163,35 @@ std::string checked(const Input& input, std::string_view value, bool byName) {
   return std::string(value);
 }
 
-struct Named {
-  std::size_t input;
-  std::string_view value;
-};
+using Named = InputValue;
 
 bool isFlag(const Input& input) { return input.kind == Kind::flag; }
 
-std::size_t countNamed(const std::vector<Named>& named, std::size_t k) {
+std::size_t countNamed(std::span<const Named> named, std::size_t k) {
   return static_cast<std::size_t>(
       std::count_if(named.begin(), named.end(), [k](const Named& n) { return n.input == k; }));
 }
 
+// A text of input k as it stands (a default, a flag's), and its reading for
+// the calculation.
+void give(const Calculator& calculator, std::size_t k, Given& given, std::string_view text) {
+  catalogue::readNumber(calculator.reads(k), text, given.read.emplace_back());
+  given.texts.emplace_back(text);
+}
+
+// A value of input k as checked, and its reading for the calculation.
+void giveChecked(const Calculator& calculator, std::size_t k, Given& given, std::string_view value, bool byName) {
+  const Reads reads = calculator.reads(k);
+  ReadNumber& read = given.read.emplace_back();
+  const std::string& text = given.texts.emplace_back(checked(calculator.inputs[k], value, byName, reads, &read));
+  if (read.reads != reads) catalogue::readNumber(reads, text, read);
+}
+
 // The inputs from values in order (for the inputs that take them) and values
-// by name (for the others, or for all when none are given in order).
-Givens assign(const Calculator& calculator, const std::vector<std::string_view>& values,
-              const std::vector<Named>& named, bool byName) {
+// by name (for the others, or for all when none are given in order), into
+// `given`, whose storage is used again.
+void assign(const Calculator& calculator, std::span<const std::string_view> values, std::span<const Named> named,
+            bool byName, Givens& given) {
   const auto& inputs = calculator.inputs;
   const bool anyInOrder = std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.inOrder; });
   if (!values.empty() && !anyInOrder)
@@ -176,7 +206,12 @@ Givens assign(const Calculator& calculator, const std::vector<std::string_view>&
     if (!inputs[k].repeated && countNamed(named, k) > 1)
       throw UsageError{"--" + std::string(inputs[k].name) + " is given more than once"};
 
-  Givens given(inputs.size());
+  given.resize(inputs.size());
+  for (Given& g : given) {
+    g.present = false;
+    g.texts.clear();
+    g.read.clear();
+  }
   std::size_t next = 0;
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     const Input& input = inputs[k];
@@ -191,24 +226,32 @@ Givens assign(const Calculator& calculator, const std::vector<std::string_view>&
     if (inOrder && input.inOrder) {
       if (input.repeated) {
         const std::size_t most = count ? static_cast<std::size_t>(std::max(*count, 0)) : input.most;
-        g.texts.reserve(std::min(values.size() - std::min(next, values.size()), most));
+        const std::size_t expected = std::min(values.size() - std::min(next, values.size()), most);
+        g.texts.reserve(expected);
+        g.read.reserve(expected);
         for (; next < values.size() && g.texts.size() < most; ++next)
-          g.texts.push_back(checked(input, values[next], false));
+          giveChecked(calculator, k, g, values[next], false);
         g.present = true;
       } else if (next < values.size()) {
-        g.texts.push_back(checked(input, values[next++], false));
+        giveChecked(calculator, k, g, values[next++], false);
         g.present = true;
       } else if (input.width > 0) {
         // Left out at the end: an empty field, as "" is.
-        g.texts.push_back(checked(input, "", false));
+        giveChecked(calculator, k, g, "", false);
         g.present = true;
       }
     } else {
-      for (const Named& n : named)
-        if (n.input == k) g.texts.push_back(isFlag(input) ? std::string{} : checked(input, n.value, true));
+      for (const Named& n : named) {
+        if (n.input != k) continue;
+        if (isFlag(input)) {
+          give(calculator, k, g, {});
+        } else {
+          giveChecked(calculator, k, g, n.value, true);
+        }
+      }
       g.present = times > 0;
       if (!g.present && !input.initialText.empty()) {
-        g.texts.push_back(std::string(input.initialText));
+        give(calculator, k, g, input.initialText);
         g.present = true;
       }
       if (input.repeated && count && g.texts.size() != static_cast<std::size_t>(std::max(*count, 0))) {
@@ -227,7 +270,6 @@ Givens assign(const Calculator& calculator, const std::vector<std::string_view>&
   if (next < values.size())
     throw UsageError{std::to_string(values.size()) + " values given; " +
                      (screen ? "with these the screen reads " : "it takes ") + std::to_string(next)};
-  return given;
 }
 
 bool flagSet(std::string_view value) { return !(value.empty() || value == "0" || value == "false" || value == "no"); }
@@ -323,7 +365,7 @@ CommandRequest parseCommand(const Calculator& calculator, std::span<const std::s
     if (!builtIns.keep.empty()) throw UsageError{"--keep works only with --batch"};
     const BuiltInOption& format = builtIn(BuiltIn::format);
     if (builtIns.format) request.single.format = static_cast<Format>(valueOf(format, *builtIns.format, false));
-    request.single.given = assign(calculator, values, named, false);
+    assign(calculator, values, named, false, request.single.given);
     return request;
   }
   BatchRequest& batch = request.records;
@@ -375,10 +417,18 @@ Givens readNamedInputs(const Calculator& calculator,
   for (const auto& [name, value] : pairs) {
     const Target target = resolve(calculator, name);
     if (target.builtIn != nullptr) throw UsageError{"unrecognized input " + option(name)};
-    if (isFlag(calculator.inputs[target.input]) && !flagSet(value)) continue;
     named.push_back({target.input, value});
   }
-  return assign(calculator, {}, named, true);
+  InputsReader reader(calculator);
+  return std::move(reader.read(named));
+}
+
+Givens& InputsReader::read(std::span<const InputValue> values) {
+  named_.clear();
+  for (const InputValue& value : values)
+    if (!isFlag(calculator_.inputs.at(value.input)) || flagSet(value.value)) named_.push_back(value);
+  assign(calculator_, {}, named_, true, given_);
+  return given_;
 }
 
 }  // namespace pvns::cli

@@ -65,4 +65,20 @@ Request parseArguments(const catalogue::Calculator& calculator, std::span<const 
 catalogue::Givens readNamedInputs(const catalogue::Calculator& calculator,
                                   std::span<const std::pair<std::string_view, std::string_view>> named);
 
+// Reads record after record of values, each naming its input by its place
+// (the names resolved once, for a batch's header), exactly as readNamedInputs
+// reads the same values by name, each text read once: the storage of one
+// record serves the next.
+class InputsReader {
+ public:
+  explicit InputsReader(const catalogue::Calculator& calculator) : calculator_(calculator) {}
+  // The inputs given, valid until the next read. Raises UsageError.
+  catalogue::Givens& read(std::span<const InputValue> values);
+
+ private:
+  const catalogue::Calculator& calculator_;
+  std::vector<InputValue> named_;
+  catalogue::Givens given_;
+};
+
 }  // namespace pvns::cli

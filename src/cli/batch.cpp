@@ -249,11 +249,11 @@ class Batch : public BatchRecordSink {
             if (start == std::string_view::npos) break;
             rest.remove_prefix(start);
             const auto end = std::min(rest.find_first_of(" \t"), rest.size());
-            values_.emplace_back(declared.name, rest.substr(0, end));
+            values_.push_back({input, rest.substr(0, end)});
             rest.remove_prefix(end);
           }
         } else {
-          values_.emplace_back(declared.name, text);
+          values_.push_back({input, text});
         }
       }
       compute();
@@ -288,7 +288,7 @@ class Batch : public BatchRecordSink {
           if (item.kind == JsonScalar::null) continue;
           given_[*input] = true;
           echo += (echo.empty() ? "" : " ") + item.text;
-          values_.emplace_back(declared.name, item.text);
+          values_.push_back({*input, item.text});
         }
         // An empty list gives the input no value, as a left-out key does.
         if (member.array && member.items().empty()) given_[*input] = true;
@@ -419,7 +419,7 @@ class Batch : public BatchRecordSink {
   void compute() {
     // What the command line gives holds for every record that leaves it out.
     for (const auto& [input, value] : request_.options)
-      if (!given_[input]) values_.emplace_back(calculator_.inputs()[input].name, value);
+      if (!given_[input]) values_.push_back({input, value});
     appendKeptJson(keptMembers_);
     calculator_.run(values_, request_.format, *this);
     writeOutcome();
@@ -609,7 +609,7 @@ class Batch : public BatchRecordSink {
 
   // The record being run; their storage is kept from record to record.
   std::size_t record_ = 0;
-  std::vector<NamedValue> values_;
+  std::vector<InputValue> values_;
   std::vector<bool> given_;  // by input
   std::string echo_;         // its inputs' fields as read, each after a comma
   std::vector<std::string> echoTexts_;

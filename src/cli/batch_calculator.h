@@ -51,7 +51,11 @@ struct BatchRefusal {
   int status = exitRefused;  // as the single call's: exitUsage for a value that is none
 };
 
-using NamedValue = std::pair<std::string_view, std::string_view>;
+// A value of the input at that place among the calculator's inputs.
+struct InputValue {
+  std::size_t input = 0;
+  std::string_view value;
+};
 
 class BatchCalculator {
  public:
@@ -68,7 +72,7 @@ class BatchCalculator {
   // Reads the values as `pvns NAME --name value...` would (a flag is set by
   // any value but "", "0", "false" and "no"), computes and gives the outcome
   // in `format`; raises BatchRefusal for a record that has none.
-  virtual void run(std::span<const NamedValue> values, BatchFormat format, BatchRecordSink& sink) const = 0;
+  virtual void run(std::span<const InputValue> values, BatchFormat format, BatchRecordSink& sink) const = 0;
 };
 
 }  // namespace pvns::cli

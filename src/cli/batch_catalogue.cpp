@@ -134,7 +134,7 @@ std::string batchHelpOf(const catalogue::Calculator& calculator) {
          "record's single call would have: 2 for a value that is none (no number, no date), else 1.";
 }
 
-DeclaredBatch::DeclaredBatch(const catalogue::Calculator& calculator) : calculator_(calculator) {
+DeclaredBatch::DeclaredBatch(const catalogue::Calculator& calculator) : calculator_(calculator), reader_(calculator) {
   for (std::size_t k = 0; k < calculator.inputs.size(); ++k) {
     const catalogue::Input& input = calculator.inputs[k];
     inputs_.push_back({input.name, input.repeated, input.kind == catalogue::Kind::flag, calculator.required(k)});
@@ -151,14 +151,15 @@ std::optional<std::size_t> DeclaredBatch::inputNamed(std::string_view name) cons
   return std::nullopt;
 }
 
-void DeclaredBatch::run(std::span<const NamedValue> values, BatchFormat format, BatchRecordSink& sink) const {
-  catalogue::Givens given;
+void DeclaredBatch::run(std::span<const InputValue> values, BatchFormat format, BatchRecordSink& sink) const {
+  catalogue::Givens* read = nullptr;
   try {
-    given = readNamedInputs(calculator_, values);
-    readFlowFiles(calculator_, given, nullptr, "standard input holds the batch; name a file");
+    read = &reader_.read(values);
+    readFlowFiles(calculator_, *read, nullptr, "standard input holds the batch; name a file");
   } catch (const UsageError& error) {
     throw BatchRefusal{error.message, exitUsage};
   }
+  const catalogue::Givens& given = *read;
   RunEnd end;
   std::size_t noted = 0;
   if (format == BatchFormat::csv) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/declaration.h"
+#include "cli/arguments.h"
 #include "cli/batch_calculator.h"
 
 namespace pvns::cli {
@@ -24,11 +25,13 @@ class DeclaredBatch : public BatchCalculator {
   std::optional<std::size_t> inputNamed(std::string_view name) const override;
   std::span<const std::string_view> resultColumns() const override { return calculator_.results; }
   std::span<const std::string_view> rowColumns() const override { return calculator_.columns; }
-  void run(std::span<const NamedValue> values, BatchFormat format, BatchRecordSink& sink) const override;
+  void run(std::span<const InputValue> values, BatchFormat format, BatchRecordSink& sink) const override;
 
  private:
   const catalogue::Calculator& calculator_;
   std::vector<BatchInput> inputs_;
+  // Its storage kept from record to record: a batch runs one record at a time.
+  mutable InputsReader reader_;
 };
 
 }  // namespace pvns::cli

@@ -55,6 +55,58 @@ std::optional<Parts> partsOf(std::string_view text) {
   return parts;
 }
 
+// A text's form as a number, found without keeping its digits.
+struct Shape {
+  bool number = false;  // a sign, digits with at most one point (at least one digit), an exponent
+  bool zero = true;     // no digit but 0
+  bool exact = true;    // the exponent was read whole, not stopped at exponentLimit
+  long magnitude = 0;   // for a number not 0: the power of ten of its first significant digit
+};
+
+Shape shapeOf(std::string_view text) {
+  Shape shape;
+  const std::size_t size = text.size();
+  std::size_t at = 0;
+  if (at < size && (text[at] == '+' || text[at] == '-')) ++at;
+  bool anyDigit = false;
+  bool point = false;
+  long zerosAfterPoint = 0;  // before the first significant digit
+  for (; at < size; ++at) {
+    const char c = text[at];
+    if (isDigit(c)) {
+      anyDigit = true;
+      if (!shape.zero) {
+        if (!point) ++shape.magnitude;
+      } else if (c != '0') {
+        shape.zero = false;
+        shape.magnitude = point ? -(zerosAfterPoint + 1) : 0;
+      } else if (point) {
+        ++zerosAfterPoint;
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return {};
+  if (at < size && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    bool negativeExponent = false;
+    if (at < size && (text[at] == '+' || text[at] == '-')) negativeExponent = text[at++] == '-';
+    if (at == size || !isDigit(text[at])) return {};
+    long exponent = 0;
+    for (; at < size && isDigit(text[at]); ++at) {
+      if (exponent < exponentLimit) exponent = exponent * 10 + (text[at] - '0');
+    }
+    shape.exact = exponent < exponentLimit;
+    shape.magnitude += negativeExponent ? -exponent : exponent;
+  }
+  if (at != size) return {};
+  shape.number = true;
+  return shape;
+}
+
 }  // namespace
 
 Decimal::Decimal(double value) : value_(value) {
@@ -88,6 +140,29 @@ Decimal::Reading Decimal::read(std::string_view text) {
   if (std::fabs(d.value_) < std::numeric_limits<double>::min()) return {std::nullopt, Fault::tooSmall};
   return {d};
 }
+
+Decimal::ValueReading Decimal::readValue(std::string_view text) {
+  const Shape shape = shapeOf(text);
+  if (!shape.number) return {};
+  if (shape.zero) return {true};
+  if (shape.magnitude > 308) return {false, Fault::tooLarge};
+  if (shape.magnitude < -308) return {false, Fault::tooSmall};
+  const char* const first = text.data() + (text.front() == '+' ? 1 : 0);
+  const char* const last = text.data() + text.size();
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  // The exponent's digits past exponentLimit are read, by read, as no more.
+  if (!shape.exact || end != last) {
+    const Reading read = Decimal::read(text);
+    return read.number ? ValueReading{true, Fault::notANumber, read.number->value()} : ValueReading{false, read.fault};
+  }
+  if (error == std::errc::result_out_of_range || !std::isfinite(value))
+    return {false, shape.magnitude > 0 ? Fault::tooLarge : Fault::tooSmall};
+  if (std::fabs(value) < std::numeric_limits<double>::min()) return {false, Fault::tooSmall};
+  return {true, Fault::notANumber, value};
+}
+
+bool Decimal::hasNumberForm(std::string_view text) { return shapeOf(text).number; }
 
 std::string Decimal::text() const {
   if (digits_.empty()) return "0";

@@ -26,6 +26,7 @@ class Decimal {
     tooSmall,    // not 0, but below the smallest normal binary64, 2.2250738585072014e-308 (1e-400)
   };
   struct Reading;
+  struct ValueReading;
 
   Decimal() = default;
   // The shortest decimal that reads back as value, for amounts that never were
@@ -35,6 +36,12 @@ class Decimal {
   // An optional sign, digits with at most one point (at least one digit), and
   // an optional exponent (e or E, a sign, digits).
   static Reading read(std::string_view text);
+  // What read(text) gives as a binary64 (its value or its fault), without
+  // keeping the digits: all that a calculation in binary64 takes.
+  static ValueReading readValue(std::string_view text);
+  // Whether the text has a number's form, as read takes it; one beyond
+  // binary64's range has it too.
+  static bool hasNumberForm(std::string_view text);
 
   double value() const { return value_; }
   bool negative() const { return negative_; }
@@ -61,6 +68,12 @@ class Decimal {
 struct Decimal::Reading {
   std::optional<Decimal> number;
   Fault fault = Fault::notANumber;  // when there is no number
+};
+
+struct Decimal::ValueReading {
+  bool number = false;
+  Fault fault = Fault::notANumber;  // when there is no number
+  double value = 0;                 // 0 (never -0) for any zero, as read's
 };
 
 }  // namespace pvns

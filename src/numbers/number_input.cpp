@@ -139,17 +139,20 @@ Real parseNumber(std::string_view text) {
   return parsed(text, &extent);
 }
 
-bool readsWhole(std::string_view text) {
-  if (text.empty()) return true;
+bool readsWhole(std::string_view text) { return readWhole(text).whole; }
+
+WholeReading readWhole(std::string_view text) {
+  WholeReading reading;
   for (const char c : text)
-    if (isBlank(c)) return false;
+    if (isBlank(c)) return reading;
   Extent extent;
   try {
-    parsed(text, &extent);
+    reading.value = parsed(text, &extent);
   } catch (const CalculationError&) {
     // Beyond the range, but read to its end all the same.
   }
-  return extent.complete && extent.used == text.size();
+  reading.whole = text.empty() || (extent.complete && extent.used == text.size());
+  return reading;
 }
 
 }  // namespace pvns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "numbers/real.h"
@@ -18,5 +19,13 @@ Real parseNumber(std::string_view text);
 // text, and one with no digit that parseNumber reads to its end ("-", "."),
 // read whole, as 0.
 bool readsWhole(std::string_view text);
+
+// readsWhole and parseNumber in one reading of the text: whether it reads
+// whole, and then its value, none where its magnitude is beyond the Real range.
+struct WholeReading {
+  bool whole = false;
+  std::optional<Real> value;
+};
+WholeReading readWhole(std::string_view text);
 
 }  // namespace pvns

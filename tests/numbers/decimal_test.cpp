@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace pvns::decimal_test {
 namespace {
@@ -89,6 +93,58 @@ TEST(Decimal, FromADoubleIsItsShortestDecimal) {
   EXPECT_EQ(Decimal(0.0).text(), "0");
   EXPECT_TRUE(Decimal(0.0).isZero());
   EXPECT_EQ(Decimal(1e-310).value(), 1e-310);
+}
+
+// The binary64 alone, read without the digits, is read's to the bit, and its
+// faults are read's.
+void expectReadsAsDecimal(const std::string& text) {
+  SCOPED_TRACE(text);
+  const Decimal::Reading read = Decimal::read(text);
+  const Decimal::ValueReading value = Decimal::readValue(text);
+  ASSERT_EQ(value.number, read.number.has_value());
+  EXPECT_EQ(Decimal::hasNumberForm(text), read.number || read.fault != Decimal::Fault::notANumber);
+  if (read.number) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value.value), std::bit_cast<std::uint64_t>(read.number->value()));
+  } else {
+    EXPECT_EQ(value.fault, read.fault);
+  }
+}
+
+TEST(Decimal, ItsValueAloneIsReadAsWithItsDigits) {
+  const char* const texts[] = {
+      "0", "-0", "+0", "-0.000", "0e999999", "0e-99999999", "000", ".0", "0.", "+.5", "-.5", "5.", "1.", "007.50",
+      "2.927", "-110", "+110", "1E+3", "12.5e-2", "1e-300",
+      // ties to even between binary64 neighbours
+      "9007199254740993", "9007199254740995", "0.1000000000000000055511151231257827021181583404541015625",
+      "2.5000000000000004440892098500626", "795.14999999999998",
+      // the ends of the range and past them
+      "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "-1.8e308", "1e308", "1e309",
+      "0.0001e312", "10000e305", "2.2250738585072014e-308", "2.2250738585072011e-308", "2e-308", "4.9e-324", "1e-320",
+      "1e-400", "0.001e-306", "100e-310", "1e99999999999", "1e-99999999999", "1e100000", "1e99999", "1e-100000",
+      // what is no number
+      "", ".", "-", "+", "e5", "1e", "1e+", "1e-", "+-110", "--1", "1..2", "1.2.3", " 1", "1 ", "inf", "nan", "0x10",
+      "1,000", "1_000", "1e5x", "1e5.5", "1d5", "\xef\xbc\x91"};
+  for (const char* text : texts) expectReadsAsDecimal(text);
+  // Long runs of digits either side of the point.
+  expectReadsAsDecimal(std::string(400, '9'));
+  expectReadsAsDecimal(std::string(400, '9') + "e-400");
+  expectReadsAsDecimal("0." + std::string(320, '0') + "1e330");
+  expectReadsAsDecimal("1" + std::string(308, '0'));
+  expectReadsAsDecimal("1" + std::string(309, '0'));
+}
+
+TEST(Decimal, ItsValueAloneIsReadAsWithItsDigitsForMadeUpTexts) {
+  // Texts of the characters a number is written with, in any order: most
+  // are no number, the others of every magnitude.
+  std::mt19937 random(20270103);
+  const std::string alphabet = "0123456789000.e-+E";
+  for (int k = 0; k < 20000; ++k) {
+    std::string text;
+    const auto length = std::uniform_int_distribution<int>(1, 12)(random);
+    for (int i = 0; i < length; ++i)
+      text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    expectReadsAsDecimal(text);
+  }
 }
 
 }  // namespace
