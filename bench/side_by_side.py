@@ -16,7 +16,8 @@ pvns's median over the rival's: below 1, pvns is faster. The rivals:
   - mawk, named as such (not whatever `awk` is), for one calculation and for
     the schedules, printing the same bytes;
   - one batch on one core, for the same batch spread over four cores by GNU
-    parallel (--pipepart --header : --keep-order).
+    parallel (--pipepart --header : --keep-order --block -1: one part a core),
+    with the CPU time of all the processes of each side beside the times.
 
 --scale shrinks the data sets (0.01 for a quick look); --check gives exit
 status 1 when a ratio misses its target. Needs python3, mawk, GNU time and,
@@ -29,6 +30,7 @@ import datetime
 import io
 import os
 import random
+import resource
 import shutil
 import statistics
 import subprocess
@@ -304,20 +306,28 @@ def without_repeated_headers(text):
 # --- running ----------------------------------------------------------------
 
 
+def children_cpu():
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return used.ru_utime + used.ru_stime
+
+
 def timed(command, output, cores, memory=False):
-    """Wall seconds of one run pinned to `cores`, its standard output in a file; and its peak RSS in kB."""
+    """Wall seconds of one run pinned to `cores`, its standard output in a file; its peak RSS in kB; and
+    the CPU seconds of all its processes."""
     prefix = ["taskset", "-c", cores]
     report = output + ".time"
     if memory:
         prefix = ["/usr/bin/time", "-f", "%M", "-o", report] + prefix
     with open(output, "w") as out:
+        cpu = children_cpu()
         started = time.perf_counter()
         done = subprocess.run(prefix + command, stdout=out, stderr=subprocess.PIPE)
         seconds = time.perf_counter() - started
+        cpu = children_cpu() - cpu
     if done.returncode not in (0, 1):
         raise SystemExit(f"{' '.join(command)[:200]}: exit status {done.returncode}: {done.stderr.decode()[:300]}")
     peak = int(open(report).read().split()[-1]) if memory else 0
-    return seconds, peak
+    return seconds, peak, cpu
 
 
 class Comparison:
@@ -330,17 +340,22 @@ class Comparison:
 
 def run(c, rounds, core, folder):
     ours_out, theirs_out = os.path.join(folder, "ours"), os.path.join(folder, "theirs")
-    ours_times, theirs_times, peaks = [], [], []
+    ours_times, theirs_times, peaks, ours_cpu, theirs_cpu = [], [], [], [], []
     for k in range(c.rounds or rounds):
-        seconds, peak = timed(c.ours, ours_out, c.cores or core, memory=c.memory_target_kb is not None)
+        seconds, peak, cpu = timed(c.ours, ours_out, c.cores or core, memory=c.memory_target_kb is not None)
         ours_times.append(seconds)
         peaks.append(peak)
-        theirs_times.append(timed(c.theirs, theirs_out, core)[0])
+        ours_cpu.append(cpu)
+        seconds, _, cpu = timed(c.theirs, theirs_out, core)
+        theirs_times.append(seconds)
+        theirs_cpu.append(cpu)
         if k == 0:
             fault = c.check(open(ours_out).read(), open(theirs_out).read())
             if fault:
                 raise SystemExit(f"{c.name}: the outputs differ: {fault}")
     ratio = statistics.median(ours_times) / statistics.median(theirs_times)
+    # On cores others share, the CPU used says what the spreading itself costs apart from their load.
+    c.cpu_medians = statistics.median(ours_cpu), statistics.median(theirs_cpu)
     return ours_times, theirs_times, ratio, max(peaks)
 
 
@@ -414,7 +429,7 @@ def main():
     if cores4 and shutil.which("parallel"):
         comparisons.append(Comparison(
             "parallel", f"`tvm --batch`, {n(1000000):,} records, GNU parallel on 4 cores", "one batch on one core",
-            ["parallel", "--pipepart", "-a", data("tvm.csv"), "--header", ":", "--keep-order", "-j4", "--block", "-4",
+            ["parallel", "--pipepart", "-a", data("tvm.csv"), "--header", ":", "--keep-order", "-j4", "--block", "-1",
              pvns, "tvm", "--batch"],
             [pvns, "tvm", "--batch", data("tvm.csv")],
             lambda a, b: same_bytes(without_repeated_headers(a), b), 1 / 3, cores=cores4))
@@ -430,6 +445,9 @@ def main():
             print(f"{c.name:18} pvns median {statistics.median(ours) * 1000:9.1f} ms (min {min(ours) * 1000:9.1f}), "
                   f"{c.rival_name} {statistics.median(theirs) * 1000:9.1f} ms (min {min(theirs) * 1000:9.1f}): "
                   f"ratio {ratio:.3f}, target {c.target:.3f}{memory}", flush=True)
+            if c.cores:
+                print(f"{'':18} CPU of all processes: {c.cpu_medians[0] * 1000:.1f} ms against "
+                      f"{c.cpu_medians[1] * 1000:.1f} ms", flush=True)
     if options.markdown:
         print("| Work | Against | pvns median (min) | Rival median (min) | pvns / rival | Target | Met |")
         print("|---|---|---|---|---|---|---|")

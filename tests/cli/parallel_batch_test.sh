@@ -50,6 +50,8 @@ check "--pipe from standard input, four jobs" \
   sh -c 'parallel --will-cite --pipe --header : --keep-order --block 20k -j4 "$0" tvm --batch <"$1"' "$pvns" "$work/loans.csv"
 check "--pipepart on the file, four jobs" \
   parallel --will-cite --pipepart -a "$work/loans.csv" --header : --keep-order --block 20k -j4 "$pvns" tvm --batch
+check "--pipepart on the file, one part a job" \
+  parallel --will-cite --pipepart -a "$work/loans.csv" --header : --keep-order --block -1 -j4 "$pvns" tvm --batch
 check "-S : (this machine as a server)" \
   parallel --will-cite --pipepart -a "$work/loans.csv" --header : --keep-order --block -4 -S : "$pvns" tvm --batch
 ((failures == 0)) || { echo "$failures case(s) failed"; exit 1; }
