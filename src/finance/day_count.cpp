@@ -12,43 +12,37 @@ constexpr std::array<std::string_view, dayBases.size()> basisNames{"us-30-360", 
 
 // Whether the dates, the first not after the second, are at most a year
 // apart as a calendar reads it.
-bool withinAYear(int fromDayNumber, int toDayNumber) {
-  const int fromYear = yearOf(fromDayNumber);
-  const int toYear = yearOf(toDayNumber);
-  if (fromYear == toYear) return true;
-  if (fromYear + 1 != toYear) return false;
-  const int fromMonth = monthOf(fromDayNumber);
-  const int toMonth = monthOf(toDayNumber);
-  return fromMonth > toMonth || (fromMonth == toMonth && dayOf(fromDayNumber) >= dayOf(toDayNumber));
+bool withinAYear(const CivilDate& from, const CivilDate& to) {
+  if (from.year == to.year) return true;
+  if (from.year + 1 != to.year) return false;
+  return from.month > to.month || (from.month == to.month && from.day >= to.day);
 }
 
 // Days over a year of 365 or 366 days, or for dates more than a year apart,
 // days times the years spanned over the days of those years.
 YearRatio actualActualRatio(int fromDayNumber, int toDayNumber) {
   const int days = toDayNumber - fromDayNumber;
-  const int fromYear = yearOf(fromDayNumber);
-  const int toYear = yearOf(toDayNumber);
-  if (withinAYear(fromDayNumber, toDayNumber)) {
-    const bool leapDayBetween =
-        (isLeapYear(fromYear) && monthOf(fromDayNumber) <= 2) ||
-        (isLeapYear(toYear) && (monthOf(toDayNumber) > 2 || (monthOf(toDayNumber) == 2 && dayOf(toDayNumber) == 29)));
-    const bool leapYearOnly = fromYear == toYear && isLeapYear(fromYear);
+  const CivilDate from = civilDateOf(fromDayNumber);
+  const CivilDate to = civilDateOf(toDayNumber);
+  if (withinAYear(from, to)) {
+    const bool leapDayBetween = (isLeapYear(from.year) && from.month <= 2) ||
+                                (isLeapYear(to.year) && (to.month > 2 || (to.month == 2 && to.day == 29)));
+    const bool leapYearOnly = from.year == to.year && isLeapYear(from.year);
     return {days, leapYearOnly || leapDayBetween ? 366 : 365};
   }
   // The year after 9999 has no day number, so the years' days are counted
   // rather than taken from 1 January after.
   long long yearDays = 0;
-  for (int year = fromYear; year <= toYear; ++year) yearDays += isLeapYear(year) ? 366 : 365;
-  return {static_cast<long long>(days) * (toYear - fromYear + 1), yearDays};
+  for (int year = from.year; year <= to.year; ++year) yearDays += isLeapYear(year) ? 366 : 365;
+  return {static_cast<long long>(days) * (to.year - from.year + 1), yearDays};
 }
 
 double actualActualYears(int fromDayNumber, int toDayNumber) {
   const YearRatio ratio = actualActualRatio(fromDayNumber, toDayNumber);
-  if (withinAYear(fromDayNumber, toDayNumber))
-    return static_cast<double>(ratio.days) / static_cast<double>(ratio.yearDays);
-  const int fromYear = yearOf(fromDayNumber);
-  const int toYear = yearOf(toDayNumber);
-  const double averageYear = static_cast<double>(ratio.yearDays) / (toYear - fromYear + 1);
+  const CivilDate from = civilDateOf(fromDayNumber);
+  const CivilDate to = civilDateOf(toDayNumber);
+  if (withinAYear(from, to)) return static_cast<double>(ratio.days) / static_cast<double>(ratio.yearDays);
+  const double averageYear = static_cast<double>(ratio.yearDays) / (to.year - from.year + 1);
   return (toDayNumber - fromDayNumber) / averageYear;
 }
 

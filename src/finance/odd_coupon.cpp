@@ -1,6 +1,5 @@
 #include "finance/odd_coupon.h"
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@
 namespace pvns {
 
 namespace {
-
-using namespace std::chrono;
 
 // What an odd period's coupon and price are made of, in coupon periods from
 // the settlement.
