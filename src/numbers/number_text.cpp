@@ -1,9 +1,14 @@
 #include "numbers/number_text.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace pvns {
@@ -167,9 +172,181 @@ std::string formatField(const Picture& picture, bool negative, const Digits& exa
   return text.append(exponentNumber(exact, negative, picture));
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr auto powersOfTen = [] {
+  std::array<std::uint64_t, 17> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// The most decimals a picture's field takes the short way.
+constexpr int shortDecimals = 6;
+
+// The magnitude of a binary32 value in whole units of its `decimals`-th place
+// (up to shortDecimals), rounded as the digits above round it, straight from
+// its bits. None where its 16-digit form could round differently from its
+// exact value (a fraction within one unit of the 16th digit below the half,
+// which that form could carry onto it: no binary32 value comes that close, so
+// this is a guard), or where the units would pass 10^15.
+std::optional<std::uint64_t> unitsAt(float value, int decimals) {
+  const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7fffffffU;
+  const int biased = static_cast<int>(bits >> 23);
+  if (biased == 0) return 0;  // zero, or below 1e-38: no digit within reach
+  if (biased == 0xff) return std::nullopt;
+  const std::uint64_t significand = (bits & 0x7fffffU) | 0x800000U;
+  const int exponent = biased - 150;  // value = significand x 2^exponent
+  const std::uint64_t scaled = significand * powersOfTen[static_cast<std::size_t>(decimals)];  // below 2^44
+  std::uint64_t whole = 0;
+  if (exponent >= 0) {
+    if (exponent > 16) return std::nullopt;
+    whole = scaled << exponent;
+  } else {
+    const int shift = -exponent;
+    if (shift >= 64) return 0;  // below 2^-20 of a unit
+    whole = scaled >> shift;
+    const std::uint64_t fraction = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (fraction >= half) {
+      ++whole;
+    } else {
+      // fraction / 2^shift < 1/2 - 10^-places, in integers below 2^118, with
+      // 10^-places the 16th digit's unit in units of the field.
+      int places = 16;
+      while (places > 0 && whole >= powersOfTen[static_cast<std::size_t>(16 - places)]) --places;
+      const Wide scale = powersOfTen[static_cast<std::size_t>(places)];
+      if (places < 1 ||
+          static_cast<Wide>(fraction) * scale + (static_cast<Wide>(1) << shift) >= static_cast<Wide>(half) * scale)
+        return std::nullopt;
+    }
+  }
+  if (whole >= powersOfTen[15]) return std::nullopt;
+  return whole;
+}
+
+// A value rounded to a field's decimals: its digits before and after the point.
+struct FieldDigits {
+  bool negative = false;
+  char integer[16];
+  int integerDigits = 0;  // none below 1
+  char decimals[shortDecimals];
+  int places = 0;
+
+  FieldDigits(bool isNegative, std::uint64_t units, int decimalPlaces) : negative(isNegative), places(decimalPlaces) {
+    std::uint64_t whole = units / powersOfTen[static_cast<std::size_t>(places)];
+    std::uint64_t part = units % powersOfTen[static_cast<std::size_t>(places)];
+    for (int place = places; place > 0; --place, part /= 10) decimals[place - 1] = static_cast<char>('0' + part % 10);
+    if (whole > 0)
+      integerDigits = static_cast<int>(std::to_chars(integer, integer + sizeof integer, whole).ptr - integer);
+  }
+};
+
+// The picture's field, where the value fits it: fill, sign, the integer
+// digits (grouped when the picture asks), then the point and the decimals.
+// Returns the end, or nothing.
+char* fittedField(char* out, const Picture& picture, const FieldDigits& digits) {
+  const int count = digits.integerDigits;
+  const int commas = picture.commas && count > 0 ? (count - 1) / 3 : 0;
+  const int need = count + commas + (digits.negative ? 1 : 0);
+  if (need > picture.positions) return nullptr;
+  int fill = picture.positions - need;
+  const bool leadingZero = count == 0 && fill > 0;
+  if (leadingZero) --fill;
+  out = std::fill_n(out, fill, ' ');
+  if (digits.negative) *out++ = '-';
+  if (leadingZero) *out++ = '0';
+  int group = commas > 0 ? (count - 1) % 3 + 1 : count;
+  for (int i = 0; i < count; ++i) {
+    if (group-- == 0) {
+      *out++ = ',';
+      group = 2;
+    }
+    *out++ = digits.integer[i];
+  }
+  if (picture.point) {
+    *out++ = '.';
+    out = std::copy_n(digits.decimals, digits.places, out);
+  }
+  return out;
+}
+
+// The same rounding as CSV writes it: sign, integer digits ("0" below 1), and
+// the point and decimals when the picture has them.
+char* plainField(char* out, bool point, const FieldDigits& digits) {
+  if (digits.negative) *out++ = '-';
+  if (digits.integerDigits == 0) *out++ = '0';
+  out = std::copy_n(digits.integer, digits.integerDigits, out);
+  if (point) {
+    *out++ = '.';
+    out = std::copy_n(digits.decimals, digits.places, out);
+  }
+  return out;
+}
+
+// What a picture's text says, read once for the few pictures in use: each
+// value asks for the same few again and again.
+struct ReadPicture {
+  Picture picture;
+  bool plainPoint = false;  // the plain digits' point and decimals, from the
+  int plainDecimals = 0;    // first point in the text
+  bool shortWay = false;    // its field and plain digits can be written from units
+};
+
+ReadPicture readPicture(std::string_view text) {
+  ReadPicture read{parsePicture(text)};
+  const auto point = text.find('.');
+  if (point != std::string_view::npos) {
+    read.plainPoint = true;
+    while (point + 1 + static_cast<std::size_t>(read.plainDecimals) < text.size() &&
+           text[point + 1 + static_cast<std::size_t>(read.plainDecimals)] == '#')
+      ++read.plainDecimals;
+  }
+  const Picture& p = read.picture;
+  read.shortWay = p.hasField && p.positions <= 40 && p.point == read.plainPoint && p.decimals == read.plainDecimals &&
+                  p.decimals <= shortDecimals && text.size() <= 40;
+  return read;
+}
+
+ReadPicture pictureOf(std::string_view text) {
+  struct Kept {
+    char text[40];
+    std::size_t size = 0;
+    ReadPicture read;
+  };
+  thread_local Kept kept[4];
+  thread_local unsigned next = 0;
+  if (text.size() > sizeof kept[0].text) return readPicture(text);
+  for (Kept& k : kept) {
+    if (k.size == text.size() && k.size > 0 && std::equal(text.begin(), text.end(), k.text)) {
+      ReadPicture read = k.read;
+      // The literals are views of the text given.
+      read.picture.before = text.substr(0, read.picture.before.size());
+      read.picture.after = text.substr(text.size() - read.picture.after.size());
+      return read;
+    }
+  }
+  Kept& k = kept[next++ % 4];
+  k.size = text.size();
+  std::copy(text.begin(), text.end(), k.text);
+  k.read = readPicture(text);
+  return k.read;
+}
+
+// log2 of a base, kept for the next power of the same base: a calculation
+// raises one base to power after power.
+long double log2Of(long double base) {
+  thread_local long double lastBase = -1;
+  thread_local long double lastLog = 0;
+  if (base != lastBase) {
+    lastLog = std::log2(base);
+    lastBase = base;
+  }
+  return lastLog;
+}
+
 // |b| ^ x for b > 0, as 2 ^ (x * log2 b) in extended precision.
 long double positivePower(long double base, long double exponent) {
-  const long double power = exponent * std::log2(base);
+  const long double power = exponent * log2Of(base);
   if (std::isnan(power)) raiseCalculationError();
   if (std::fabs(power) >= 16384) {
     if (power > 0) raiseCalculationError();
@@ -181,6 +358,14 @@ long double positivePower(long double base, long double exponent) {
 }  // namespace
 
 std::string numberText(Real value) {
+  // A whole number of up to 7 digits is its digits, exactly.
+  const float v = value.value();
+  if (v > -1e7F && v < 1e7F && v == static_cast<float>(static_cast<int>(v))) {
+    char text[16];
+    text[0] = v < 0 ? '-' : ' ';
+    const int magnitude = static_cast<int>(v < 0 ? -v : v);
+    return {text, std::to_chars(text + 1, text + sizeof text, magnitude).ptr};
+  }
   const Digits digits = roundedTo(exactDigits(value), 7);
   if (digits.isZero()) return " 0";
   std::string text = value.value() < 0 ? "-" : " ";
@@ -205,16 +390,41 @@ std::string numberText(int value) {
 }
 
 std::string formatUsing(std::string_view pictureText, Real value) {
-  const Picture picture = parsePicture(pictureText);
+  const ReadPicture read = pictureOf(pictureText);
+  const Picture& picture = read.picture;
+  const bool negative = value.value() < 0;
+  if (read.shortWay) {
+    if (const auto units = unitsAt(value.value(), picture.decimals)) {
+      char text[96];
+      char* end = std::copy(picture.before.begin(), picture.before.end(), text);
+      if ((end = fittedField(end, picture, FieldDigits(negative, *units, picture.decimals))) != nullptr) {
+        end = std::copy(picture.after.begin(), picture.after.end(), end);
+        return {text, end};
+      }
+    }
+  }
   std::string text(picture.before);
-  if (picture.hasField) text += formatField(picture, value.value() < 0, exactDigits(value));
+  if (picture.hasField) text += formatField(picture, negative, exactDigits(value));
   text += picture.after;
   return text;
 }
 
 PicturedText formatUsingAndPlain(std::string_view pictureText, Real value) {
-  const Picture picture = parsePicture(pictureText);
+  const ReadPicture read = pictureOf(pictureText);
+  const Picture& picture = read.picture;
   const bool negative = value.value() < 0;
+  if (read.shortWay) {
+    if (const auto units = unitsAt(value.value(), picture.decimals)) {
+      const FieldDigits digits(negative, *units, picture.decimals);
+      char text[96];
+      char* end = std::copy(picture.before.begin(), picture.before.end(), text);
+      if ((end = fittedField(end, picture, digits)) != nullptr) {
+        end = std::copy(picture.after.begin(), picture.after.end(), end);
+        char plain[32];
+        return {{text, end}, {plain, plainField(plain, picture.point, digits)}};
+      }
+    }
+  }
   const Digits exact = exactDigits(value);
   PicturedText texts;
   texts.shown = picture.before;
@@ -224,13 +434,8 @@ PicturedText formatUsingAndPlain(std::string_view pictureText, Real value) {
   Picture plain;
   plain.hasField = true;
   plain.positions = 40;
-  const auto point = pictureText.find('.');
-  if (point != std::string_view::npos) {
-    plain.point = true;
-    while (point + 1 + static_cast<std::size_t>(plain.decimals) < pictureText.size() &&
-           pictureText[point + 1 + static_cast<std::size_t>(plain.decimals)] == '#')
-      ++plain.decimals;
-  }
+  plain.point = read.plainPoint;
+  plain.decimals = read.plainDecimals;
   texts.plain = formatField(plain, negative, exact);
   texts.plain.erase(0, texts.plain.find_first_not_of(' '));
   return texts;
@@ -252,6 +457,25 @@ Extended powUnrounded(Extended base, Extended exponent) {
   return std::fmod(x, 2.0L) != 0 ? -magnitude : magnitude;
 }
 
-Real powReal(Extended base, Extended exponent) { return Real(powUnrounded(base, exponent)); }
+Real powReal(Extended base, Extended exponent) {
+  const long double b = base.value();
+  if (b > 0) {
+    // Rounded to binary32 at once, the power needs no extended 2^x: binary64's
+    // is within 2^-51 of it (2^-52 of its own, the argument's fraction, exact
+    // in the extended format, rounded to binary64 within 2^-54, and the
+    // extended 2^x within 2^-60), which decides the rounding unless it lies
+    // within 2^-48 of a binary32 halfway point: 64 of binary64's last places,
+    // of the 2^29 between two such points.
+    const long double power = exponent.value() * log2Of(b);
+    if (std::fabs(power) < 100) {
+      const int whole = static_cast<int>(power);
+      const double near = std::ldexp(std::exp2(static_cast<double>(power - whole)), whole);
+      const std::uint64_t below = std::bit_cast<std::uint64_t>(near) & ((std::uint64_t{1} << 29) - 1);
+      const std::uint64_t halfway = std::uint64_t{1} << 28;
+      if (below + 64 < halfway || below > halfway + 64) return Real::fromFloat(static_cast<float>(near));
+    }
+  }
+  return Real(powUnrounded(base, exponent));
+}
 
 }  // namespace pvns

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,54 @@ TEST(FormatUsing, ShowsEveryValueAsThePictureLaysItOut) {
     EXPECT_EQ(formatUsing(c.picture, c.value), c.expected) << "picture [" << c.picture << "] value " << c.value.value();
 }
 
+// Values where a picture's rounding is easy to get wrong, each a binary32
+// value as written (but for the two either side of 0.0005): ties at the last shown place (rounded away from zero),
+// carries that widen the number past the picture, signs, zeros and both ends of the range, as the picture and its plain
+// digits show them.
+TEST(FormatUsing, ShowsAwkwardValuesByThePicturesRules) {
+  struct Case {
+    std::string_view picture;
+    float value;
+    std::string_view shown;
+    std::string_view plain;
+  };
+  const std::vector<Case> cases = {
+      {" #,###,###.###", 1.0625f, "         1.063", "1.063"},
+      {" #,###,###.###", -1.0625f, "        -1.063", "-1.063"},
+      {"#,###,###.##", 0.125f, "        0.13", "0.13"},
+      {"#,###,###.##", -0.125f, "       -0.13", "-0.13"},
+      {" ##.####", 0.03125f, "  0.0313", "0.0313"},
+      {"#######", 0.5f, "      1", "1"},
+      {"#######", -0.5f, "     -1", "-1"},
+      {"#######", 1048576.5f, "1048577", "1048577"},
+      {"#######", 8388607.5f, "8388608", "8388608"},
+      {"#######", -999999.5f, "%-1000000", "-1000000"},  // the carry needs the sign's position too
+      {" ###.###%", 999.9375f, " 999.938%", "999.938"},
+      {" ###.###%", 999.99951171875f, " %1000.000%", "1000.000"},
+      {" ###.###%", -99.99951171875f, " %-100.000%", "-100.000"},
+      {" #,###,###.##", 1234567.5f, " 1,234,567.50", "1234567.50"},
+      {" #,###,###.##", 8388607.5f, " 8,388,607.50", "8388607.50"},
+      {" #,###,###.##", -9999999.0f, " %-9,999,999.00", "-9999999.00"},
+      {" #,###,###.###", 0.0f, "         0.000", "0.000"},
+      {" #,###,###.###", -0.0f, "         0.000", "0.000"},
+      {" #,###,###.###", 0.0004999999f, "         0.000", "0.000"},
+      {" #,###,###.###", -0.0004999999f, "        -0.000", "-0.000"},
+      {" #,###,###.###", 0.0005000001f, "         0.001", "0.001"},
+      {" ###.###%", 1e-45f, "   0.000%", "0.000"},
+      {" ###.###%", -1e-45f, "  -0.000%", "-0.000"},
+      {" #,###,###.###", 3.4028235e38f, " % 34028234.664E+31", "340282346638528900000000000000000000000.000"},
+      {"#######", -3.4028235e38f, "%-340282E+33", "-340282346638528900000000000000000000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "picture [" << c.picture << "] value " << c.value);
+    const Real value = Real::fromFloat(c.value);
+    EXPECT_EQ(formatUsing(c.picture, value), c.shown);
+    const PicturedText texts = formatUsingAndPlain(c.picture, value);
+    EXPECT_EQ(texts.shown, c.shown);
+    EXPECT_EQ(texts.plain, c.plain);
+  }
+}
+
 // Pictures are read, not looked up: any literals around any field.
 TEST(FormatUsing, ReadsAnyPicture) {
   const std::vector<PictureCase> cases = {
@@ -158,6 +207,7 @@ TEST(NumberText, GivesSevenSignificantDigitsPlainOrWithAnExponent) {
       {Real(1_r / 3), " .3333333"},
       {0.1_r, " .1"},
       {9999999_r, " 9999999"},
+      {-9999999_r, "-9999999"},
       {12345678_r, " 1.234568E+07"},
       {-12345678_r, "-1.234568E+07"},
       {10000000_r, " 1E+07"},
@@ -193,6 +243,36 @@ std::vector<Real> valuesAcrossTheRange() {
     values.push_back(Real::fromFloat(-std::bit_cast<float>(bits)));
   }
   return values;
+}
+
+// Every binary32 value's decimals are its exact value's, rounded half away
+// from zero: for binary32 the 16-digit form never moves a shown digit. The
+// exact scaled value comes from the extended format, which holds it.
+TEST(FormatUsing, ShowsTheExactValueRoundedAtItsLastPlace) {
+  std::vector<Real> values = valuesAcrossTheRange();
+  // Ties at every place the pictures show, and either side of them.
+  for (int twos = 1; twos <= 12; ++twos)
+    for (long k = -40000; k <= 40000; k += 97)
+      for (const float nudge : {0.0f, 1.0f, -1.0f}) {
+        const float tie = std::ldexp(static_cast<float>(k), -twos);
+        values.push_back(Real::fromFloat(nudge == 0 ? tie : std::nextafter(tie, nudge * INFINITY)));
+      }
+  const struct {
+    std::string_view picture;
+    int decimals;
+  } pictures[] = {{" ###.###%", 3}, {" #,###,###.###", 3}, {"#,###,###.##", 2}, {" ##.####", 4}, {"#######", 0}};
+  for (const Real value : values) {
+    const long double magnitude = std::fabs(static_cast<long double>(value.value()));
+    if (!(magnitude < 1e9L)) continue;
+    for (const auto& p : pictures) {
+      const long double units = std::floor(magnitude * std::pow(10.0L, p.decimals) + 0.5L);
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%s%.*Lf", value.value() < 0 ? "-" : "", p.decimals,
+                    units / std::pow(10.0L, p.decimals));
+      EXPECT_EQ(formatUsingAndPlain(p.picture, value).plain, expected)
+          << "picture [" << p.picture << "] value " << value.value();
+    }
+  }
 }
 
 TEST(NumberText, ReadsBackAsTheSameValueToSevenDigits) {
@@ -330,6 +410,49 @@ TEST(PowReal, RoundsAnUnroundedBaseOnlyOnce) {
   // 1 + 2^-30 has no binary32 form; rounded first it would be 1 and give 1.
   const Extended base = 1 + Extended(Real::fromFloat(0x1p-30f));
   EXPECT_EQ(powReal(base, 1048576).value(), 1.00097704f);
+}
+
+// Stored at once, a power is the extended one rounded to binary32, though it
+// is found another way: for the bases a loan raises (one plus a rate a
+// period) to every payment count, and for bases and exponents of every size.
+TEST(PowReal, IsTheExtendedPowerRoundedOnce) {
+  const auto same = [](Extended base, Extended exponent) {
+    float stored = 0;
+    float rounded = 0;
+    bool storedRaised = false;
+    bool roundedRaised = false;
+    try {
+      stored = powReal(base, exponent).value();
+    } catch (const CalculationError&) {
+      storedRaised = true;
+    }
+    try {
+      rounded = Real(powUnrounded(base, exponent)).value();
+    } catch (const CalculationError&) {
+      roundedRaised = true;
+    }
+    EXPECT_EQ(storedRaised, roundedRaised) << base.value() << " ^ " << exponent.value();
+    if (!storedRaised && !roundedRaised) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(stored), std::bit_cast<std::uint32_t>(rounded))
+          << base.value() << " ^ " << exponent.value();
+    }
+  };
+  for (int hundredths = 1; hundredths <= 3000; hundredths += 13)
+    for (const int perYear : {1, 12, 365}) {
+      const Real rate = Real(Extended(hundredths) / 100) * 0.01_r;
+      const Real base = Real(rate / perYear) + 1;
+      for (int count = -480; count <= 480; ++count) same(base, count);
+    }
+  std::uint32_t bits = 12345;
+  const auto next = [&bits] { return bits = bits * 1664525u + 1013904223u; };
+  for (int k = 0; k < 100000; ++k) {
+    const float base = std::bit_cast<float>(next() % 0x7f800000u);
+    const float nearOne = std::bit_cast<float>(0x3f400000u + next() % 0x800000u);
+    const float exponent = static_cast<float>(static_cast<int>(next() % 2000001u) - 1000000) / 1000;
+    same(Real::fromFloat(base), Real::fromFloat(std::bit_cast<float>(next() & 0xbfffffffu)));
+    same(Real::fromFloat(nearOne), Real::fromFloat(exponent * 1000));
+    same(Real::fromFloat(nearOne), Real::fromFloat(exponent));
+  }
 }
 
 TEST(PowUnrounded, LeavesThePowerUnroundedForTheRestOfTheChain) {
