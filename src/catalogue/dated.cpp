@@ -91,25 +91,31 @@ constexpr std::string_view oddPeriods =
     "Past the first coupon the bond is priced as a regular one. The previous and next coupon are then the odd "
     "period's start and end.";
 
-// Defined before the declarations that hold views of them.
-const std::string bondPriceAbout =
-    "Per 100 of face. Coupons fall every 12 / per-year months back from the maturity (on the last day of each "
-    "month when the maturity is the last of its month). The clean price is the coupons and the redemption "
-    "discounted at yield / per-year a period, the fraction of the first period counted on the basis, less the "
-    "accrued interest; with one coupon left, the discount is simple interest. That fraction is the days from the "
-    "settlement to the next coupon over the days in the period: on the 30/360 bases the days to the next coupon "
-    "are E - A, the period's days (360 / per-year) less the accrued days A from the previous coupon, not a 30/360 "
-    "count of their own; on the others, the calendar days. The durations are in years and measured from the "
-    "settlement on the dirty price: the Macaulay duration weighs each payment's years from the settlement by its "
-    "share of the dirty price, and the modified duration is -dP/dy / P of that price (with one coupon left, of the "
-    "simple-interest price). " +
-    std::string(oddPeriods);
-const std::string bondYieldAbout =
-    "The yield is nominal annual, compounded as often as the coupons are paid. With --settlement and --maturity "
-    "the price is the clean price per 100 of face, and the figures are those of bond-price at the yield found: the "
-    "days to the next coupon on the 30/360 bases are E - A (the period's days less the accrued days), and the "
-    "durations are in years from the settlement, the modified one -dP/dy / P of the dirty price. " +
-    std::string(oddPeriods);
+// Made on the first use of the declarations that hold views of them, and kept.
+const std::string& bondPriceAbout() {
+  static const std::string about =
+      "Per 100 of face. Coupons fall every 12 / per-year months back from the maturity (on the last day of each "
+      "month when the maturity is the last of its month). The clean price is the coupons and the redemption "
+      "discounted at yield / per-year a period, the fraction of the first period counted on the basis, less the "
+      "accrued interest; with one coupon left, the discount is simple interest. That fraction is the days from the "
+      "settlement to the next coupon over the days in the period: on the 30/360 bases the days to the next coupon "
+      "are E - A, the period's days (360 / per-year) less the accrued days A from the previous coupon, not a 30/360 "
+      "count of their own; on the others, the calendar days. The durations are in years and measured from the "
+      "settlement on the dirty price: the Macaulay duration weighs each payment's years from the settlement by its "
+      "share of the dirty price, and the modified duration is -dP/dy / P of that price (with one coupon left, of the "
+      "simple-interest price). " +
+      std::string(oddPeriods);
+  return about;
+}
+const std::string& bondYieldAbout() {
+  static const std::string about =
+      "The yield is nominal annual, compounded as often as the coupons are paid. With --settlement and --maturity "
+      "the price is the clean price per 100 of face, and the figures are those of bond-price at the yield found: the "
+      "days to the next coupon on the 30/360 bases are E - A (the period's days less the accrued days), and the "
+      "durations are in years from the settlement, the modified one -dP/dy / P of the dirty price. " +
+      std::string(oddPeriods);
+  return about;
+}
 
 std::vector<Value> bondFigures(const DatedBondFigures& f) {
   return {decimals("clean_price", f.cleanPrice, 4),
@@ -268,7 +274,7 @@ const Calculator& bondPrice::calculator() {
                    "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
                    "--coupon 7.85 --yield 6.25 --basis actual-actual",
                    "--settlement 2008-02-07 --maturity 2008-06-15 --last-coupon 2007-10-15 --coupon 3.75 --yield 4.05"},
-      .about = bondPriceAbout,
+      .about = bondPriceAbout(),
   }};
   return built;
 }
@@ -297,7 +303,7 @@ const Calculator& bondYield::calculator() {
            "--settlement 2008-11-11 --maturity 2021-03-01 --issue 2008-10-15 --first-coupon 2009-03-01 "
            "--coupon 5.75 --price 84.5",
            "--settlement 2008-04-20 --maturity 2008-06-15 --last-coupon 2007-12-24 --coupon 3.75 --price 99.875"},
-      .about = bondYieldAbout,
+      .about = bondYieldAbout(),
   }};
   return built;
 }
