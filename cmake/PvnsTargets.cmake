@@ -31,6 +31,13 @@ endif()
 # flags a user adds.
 set(pvns_arithmetic -ffp-contract=off -fno-fast-math)
 
+# Each function and datum in a section of its own, so that the program's link
+# (--gc-sections, src/app) leaves out what nothing uses, of ours and of the
+# static C++ runtime alike: fewer pages for every start to map and fault in.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(pvns_sections -ffunction-sections -fdata-sections)
+endif()
+
 set(pvns_sanitizers -fsanitize=address,undefined,float-divide-by-zero,float-cast-overflow -fno-sanitize-recover=all
                     -fno-omit-frame-pointer)
 
@@ -40,7 +47,7 @@ function(pvns_apply_build_rules target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
-  target_compile_options(${target} PRIVATE ${pvns_warnings} ${pvns_arithmetic})
+  target_compile_options(${target} PRIVATE ${pvns_warnings} ${pvns_arithmetic} ${pvns_sections})
   if(PVNS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
