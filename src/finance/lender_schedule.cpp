@@ -1,8 +1,11 @@
 #include "finance/lender_schedule.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,7 +33,44 @@ void requireAmount(const std::string& field, const Decimal& typed, bool zeroAllo
   if (amount > largestAmount) refuseInput(field, amount, "is above 10,000,000,000,000");
 }
 
-mpz_class typedCents(const Decimal& amount) { return centsOf(exactOf(amount)); }
+constexpr auto powersOfTen = [] {
+  std::array<long, 19> powers{1};
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+// A typed amount's digits as a machine integer, where they and the power of
+// ten beside them fit one: none beyond.
+std::optional<long> digitsOf(const Decimal& number, int shift, std::size_t room) {
+  const std::string& digits = number.digits();
+  if (digits.size() > room || shift < -18 || static_cast<long>(digits.size()) + shift > static_cast<long>(room))
+    return std::nullopt;
+  long whole = 0;
+  for (const char d : digits) whole = whole * 10 + (d - '0');
+  return whole;
+}
+
+Cents toCents(const mpz_class& cents, const char* what) {
+  if (!withinCentsLimit(cents)) throw NoResult(std::string("the ") + what + " overflows");
+  return cents.get_si();
+}
+
+// A typed amount in whole cents, ties away from zero; NoResult past
+// binary64's cents. Most amounts are a few digits, worked out without GMP.
+Cents typedCents(const Decimal& amount, const char* what) {
+  const int shift = amount.exponent() + 2;  // cents = digits x 10^shift
+  const std::optional<long> digits = digitsOf(amount, shift, 17);
+  if (!digits) return toCents(centsOf(exactOf(amount)), what);
+  Cents cents = 0;
+  if (shift >= 0) {
+    cents = *digits * powersOfTen[static_cast<std::size_t>(shift)];
+  } else {
+    const long unit = powersOfTen[static_cast<std::size_t>(-shift)];
+    cents = *digits / unit + (2 * (*digits % unit) >= unit ? 1 : 0);
+  }
+  if (cents >= static_cast<Cents>(1) << 53) throw NoResult(std::string("the ") + what + " overflows");
+  return amount.negative() ? -cents : cents;
+}
 
 // The number of payments of the term, 0 when there is none.
 int checkTerms(const LenderTerms& terms) {
@@ -62,36 +102,75 @@ int checkTerms(const LenderTerms& terms) {
   return static_cast<int>(std::round(payments));
 }
 
-// The rate a period, rate / 100 / perYear, as numerator / denominator.
+// The rate a period, rate / 100 / perYear, as numerator / denominator in
+// lowest terms: in machine integers where both fit one, else in GMP's.
 struct PeriodRate {
-  mpz_class numerator;
-  mpz_class denominator;
+  bool small = false;
+  long numerator = 0;
+  long denominator = 1;
+  mpz_class bigNumerator;
+  mpz_class bigDenominator;
+
+  mpz_class exactNumerator() const { return small ? mpz_class(numerator) : bigNumerator; }
+  mpz_class exactDenominator() const { return small ? mpz_class(denominator) : bigDenominator; }
+  bool isZero() const { return small ? numerator == 0 : bigNumerator == 0; }
+  // The double nearest to it, or next to that.
+  double value() const {
+    constexpr long exact = static_cast<long>(1) << 53;
+    if (small && numerator < exact && denominator < exact)
+      return static_cast<double>(numerator) / static_cast<double>(denominator);
+    return mpq_class(exactNumerator(), exactDenominator()).get_d();
+  }
 };
 
 PeriodRate periodRateOf(const LenderTerms& terms) {
-  const mpq_class rate = exactOf(terms.ratePercent) / (100 * static_cast<long>(terms.perYear));
-  return {rate.get_num(), rate.get_den()};
-}
-
-Cents toCents(const mpz_class& cents, const char* what) {
-  if (!withinCentsLimit(cents)) throw NoResult(std::string("the ") + what + " overflows");
-  return cents.get_si();
+  PeriodRate rate;
+  const long perYear = static_cast<long>(terms.perYear);
+  // rate = digits x 10^(exponent - 2) / perYear
+  const int shift = terms.ratePercent.exponent() - 2;
+  if (const std::optional<long> digits = digitsOf(terms.ratePercent, shift, 18); digits && shift >= -12) {
+    rate.numerator = shift >= 0 ? *digits * powersOfTen[static_cast<std::size_t>(shift)] : *digits;
+    rate.denominator = shift >= 0 ? perYear : perYear * powersOfTen[static_cast<std::size_t>(-shift)];
+    const long common = std::gcd(rate.numerator, rate.denominator);
+    rate.numerator /= common;
+    rate.denominator /= common;
+    rate.small = true;
+    return rate;
+  }
+  const mpq_class exact = exactOf(terms.ratePercent) / (100 * perYear);
+  rate.small = exact.get_num().fits_slong_p() && exact.get_den().fits_slong_p();
+  if (rate.small) {
+    rate.numerator = exact.get_num().get_si();
+    rate.denominator = exact.get_den().get_si();
+  } else {
+    rate.bigNumerator = exact.get_num();
+    rate.bigDenominator = exact.get_den();
+  }
+  return rate;
 }
 
 // The annuity payment on `principal` cents, rounded to the cent on its exact
 // value: principal * i * g / (g - 1) with g = (1 + i)^count.
 Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
-  const mpz_class p = principal;
-  if (i.numerator == 0) return toCents(roundedDivision(p, count), "payment");
+  if (i.isZero()) return principal / count + (2 * (principal % count) >= count ? 1 : 0);
   // The payment is above the interest of the first period.
-  const mpz_class firstInterest = p * i.numerator;
-  if (firstInterest >= centsLimit() * i.denominator) throw NoResult("the payment overflows");
-  const double rate = mpq_class(i.numerator, i.denominator).get_d();
+  constexpr Wide centsLimitWide = static_cast<Wide>(1) << 53;
+  if (i.small && static_cast<Wide>(principal) * i.numerator >= centsLimitWide * i.denominator)
+    throw NoResult("the payment overflows");
+  if (!i.small && mpz_class(principal) * i.bigNumerator >= centsLimit() * i.bigDenominator)
+    throw NoResult("the payment overflows");
+  const double rate = i.value();
   const double growthLog = count * std::log1p(rate);
   // Past e^11000 the payment exceeds the first period's interest by less than
   // e^-11000 of it, too little to move it past or onto a half cent: rounding
   // that interest decides, its tie rounding up as the payment's would.
-  if (growthLog > 11000) return toCents(roundedDivision(firstInterest, i.denominator), "payment");
+  if (growthLog > 11000) {
+    if (!i.small) return toCents(roundedDivision(mpz_class(principal) * i.bigNumerator, i.bigDenominator), "payment");
+    const Wide firstInterest = static_cast<Wide>(principal) * i.numerator;
+    const Wide cents = firstInterest / i.denominator + (2 * (firstInterest % i.denominator) >= i.denominator ? 1 : 0);
+    if (cents >= centsLimitWide) throw NoResult("the payment overflows");
+    return static_cast<Cents>(cents);
+  }
   // The exact powers have count times the rate's digits. The estimate is off
   // by less than 2^-50 of itself (the rate's double within 2^-52, to which the
   // payment is less than proportionally sensitive, and the extended format's
@@ -104,21 +183,23 @@ Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
     const long double away = std::fabs(estimate - std::floor(estimate) - 0.5L);
     if (estimate < 0x1p52L && away > 1e-9L * estimate + 1e-6L) return static_cast<Cents>(std::lroundl(estimate));
   }
+  const mpz_class numerator = i.exactNumerator();
+  const mpz_class denominator = i.exactDenominator();
+  const mpz_class firstInterest = mpz_class(principal) * numerator;
   mpz_class grown;
   mpz_class kept;
-  mpz_pow_ui(grown.get_mpz_t(), mpz_class(i.numerator + i.denominator).get_mpz_t(), static_cast<unsigned long>(count));
-  mpz_pow_ui(kept.get_mpz_t(), i.denominator.get_mpz_t(), static_cast<unsigned long>(count));
-  return toCents(roundedDivision(firstInterest * grown, i.denominator * (grown - kept)), "payment");
+  mpz_pow_ui(grown.get_mpz_t(), mpz_class(numerator + denominator).get_mpz_t(), static_cast<unsigned long>(count));
+  mpz_pow_ui(kept.get_mpz_t(), denominator.get_mpz_t(), static_cast<unsigned long>(count));
+  return toCents(roundedDivision(firstInterest * grown, denominator * (grown - kept)), "payment");
 }
 
 // Interest on a balance in cents, rounded once: balance * numerator / denominator.
 class CentsInterest {
  public:
-  explicit CentsInterest(const PeriodRate& i) : rate_(i) {
-    small_ = rate_.numerator.fits_slong_p() && rate_.denominator.fits_slong_p();
+  explicit CentsInterest(const PeriodRate& i) : rate_(i), small_(i.small) {
     if (small_) {
-      numerator_ = rate_.numerator.get_si();
-      denominator_ = rate_.denominator.get_si();
+      numerator_ = rate_.numerator;
+      denominator_ = rate_.denominator;
     }
   }
   Cents operator()(Cents balance) const {
@@ -139,7 +220,7 @@ class CentsInterest {
       if (quotient >= (static_cast<Cents>(1) << 53)) throw NoResult("the interest overflows");
       return quotient;
     }
-    return toCents(roundedDivision(mpz_class(balance) * rate_.numerator, rate_.denominator), "interest");
+    return toCents(roundedDivision(mpz_class(balance) * rate_.bigNumerator, rate_.bigDenominator), "interest");
   }
 
  private:
@@ -227,12 +308,12 @@ void checkReached(const LenderTerms& terms, int last) {
 }
 
 Ledger<Cents, CentsInterest> centsLedger(const LenderTerms& terms, int count) {
-  const Cents principal = toCents(typedCents(terms.principal), "principal");
+  const Cents principal = typedCents(terms.principal, "principal");
   const PeriodRate i = periodRateOf(terms);
   const CentsInterest interestOn(i);
   Cents payment = 0;
   if (terms.payment) {
-    payment = toCents(typedCents(*terms.payment), "payment");
+    payment = typedCents(*terms.payment, "payment");
     const Cents firstInterest = interestOn(principal);
     if (payment <= firstInterest) {
       refuseInput("payment", terms.payment->value(),
@@ -245,10 +326,9 @@ Ledger<Cents, CentsInterest> centsLedger(const LenderTerms& terms, int count) {
     payment = annuityPaymentCents(principal, i, count);
   }
   if (payment <= 0) refuseInput("principal", terms.principal.value(), "gives a payment of 0");
-  Ledger<Cents, CentsInterest> ledger{
-      principal, payment, count, interestOn, toCents(typedCents(terms.extra), "extra"), terms.extraFrom};
-  for (const LumpPayment& lump : terms.lumps)
-    ledger.lumps.emplace_back(lump.number, toCents(typedCents(lump.amount), "lump"));
+  Ledger<Cents, CentsInterest> ledger{principal,      payment, count, interestOn, typedCents(terms.extra, "extra"),
+                                      terms.extraFrom};
+  for (const LumpPayment& lump : terms.lumps) ledger.lumps.emplace_back(lump.number, typedCents(lump.amount, "lump"));
   ledger.equalShare = terms.equalPrincipal;
   ledger.ownPaymentWithinTerm = terms.payment && count > 0;
   if (ledger.ownPaymentWithinTerm) ledger.termPayment = dollarsOf(annuityPaymentCents(principal, i, count));

@@ -93,6 +93,37 @@ TEST(LenderSchedule, APaymentAtOrNearAHalfCentIsRoundedOnItsExactValue) {
   }
 }
 
+// An amount is its typed decimal rounded once to the cent, ties away from
+// zero, however it is written (100.015's binary64 is below the tie; the
+// longest texts have more digits than a machine integer holds); a rate is its
+// typed decimal too.
+TEST(LenderSchedule, TakesAmountsAndRatesAsTyped) {
+  const struct {
+    const char* principal;
+    const char* rate;
+    double principalInCents;
+    double payment;
+  } cases[] = {
+      {"200000", "6", 200000, 1199.10},
+      {"100.015", "6", 100.02, 0.60},
+      {"1000.005", "6", 1000.01, 6.00},
+      {"1000.00499", "6", 1000, 6.00},
+      {"0.125e4", "6", 1250, 7.49},
+      {"1000.0049999999999999999999", "6", 1000, 6.00},
+      {"999.9950000000000000000001", "6", 1000, 6.00},
+      {"200000", "0.06e2", 200000, 1199.10},
+      {"200000", "600e-2", 200000, 1199.10},
+      {"200000", "5.99999999999999999999999", 200000, 1199.10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.principal << " at " << c.rate << " %");
+    const LenderTerms terms{*Decimal::read(c.principal).number, *Decimal::read(c.rate).number, 30, 12};
+    const LenderSchedule schedule = lenderSchedule(terms);
+    EXPECT_EQ(lenderTotals(schedule).principal, c.principalInCents);
+    EXPECT_EQ(schedule.payment, c.payment);
+  }
+}
+
 TEST(LenderSchedule, ExactKeepsEveryValueUnrounded) {
   LenderTerms terms = mortgage;
   terms.exact = true;
