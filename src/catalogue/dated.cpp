@@ -46,10 +46,7 @@ std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs) {
 }
 
 // ISO 8601 in every format, as the dates are best typed.
-Value dateValueOf(std::string_view key, int dayNumber) {
-  const std::string iso = isoDate(dayNumber);
-  return {std::string(key), iso, iso, iso};
-}
+Value dateValueOf(std::string_view key, int dayNumber) { return words(key, isoDate(dayNumber)); }
 
 DatedBondTerms bondTermsOf(const std::string& settlement, const std::string& maturity, double coupon, double redemption,
                            double perYear, const std::string& basis) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "catalogue/screen_layout.h"
+#include "catalogue/value.h"
 #include "finance/refusal.h"
 #include "numbers/decimal.h"
 #include "numbers/real.h"
@@ -163,27 +164,6 @@ struct Field : Input {
 class InputsConflict : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A value as the calculation gives it: a binary32 or binary64 number, a yes or
-// no, or words (a date is its ISO 8601 text).
-using Datum = std::variant<float, double, bool, std::string>;
-
-struct Value {
-  std::string key;    // snake case, for CSV and JSON
-  Datum datum;        // for JSON
-  std::string text;   // as the screen (or the text format) shows it
-  std::string plain;  // for CSV: the same digits without separators or fill
-};
-
-// Where a calculation puts what it finds, in this order: its results, then
-// each row of its schedule as it is computed, then its totals.
-class Report {
- public:
-  virtual ~Report() = default;
-  virtual void results(std::vector<Value> values) = 0;
-  virtual void row(std::vector<Value> values) = 0;
-  virtual void totals(std::vector<Value> values) = 0;
 };
 
 // A text read as its input reads it (Reads), where the command line read it

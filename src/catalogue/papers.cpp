@@ -20,22 +20,7 @@ constexpr int pricePlaces = 6;
 Value price(std::string_view key, double value) { return decimals(key, value, pricePlaces); }
 
 // A rate in percent to six decimals.
-Value rate(std::string_view key, double percentValue) {
-  Value value = decimals(key, percentValue, pricePlaces);
-  value.text += " %";
-  return value;
-}
-
-// A number with no more decimals than it needs, up to ten.
-Value shortest(std::string_view key, double number) {
-  Value value = decimals(key, number, 10);
-  for (std::string* digits : {&value.text, &value.plain}) {
-    if (digits->find('.') == std::string::npos) continue;
-    while (digits->ends_with('0')) digits->pop_back();
-    if (digits->ends_with('.')) digits->pop_back();
-  }
-  return value;
-}
+Value rate(std::string_view key, double percentValue) { return decimals(key, percentValue, pricePlaces, " %"); }
 
 DiscountPaper paperOf(const DiscountIn& in) {
   return {dayNumberTyped("settlement", in.settlement), dayNumberTyped("maturity", in.maturity), in.redemption,
@@ -298,7 +283,7 @@ const Calculator& fvSchedule::calculator() {
       .results = {"future_value"},
       .compute =
           [](const fvSchedule::In& in, Adjustments&, Report& report) {
-            report.results({shortest("future_value", scheduledFutureValue(in.principal, in.rates))});
+            report.results({shortest("future_value", scheduledFutureValue(in.principal, in.rates), 10)});
           },
       .examples = {"--principal 1 --rate 9 --rate 11 --rate 10"},
       .about = "principal * (1 + rate1) * (1 + rate2) ...: a spreadsheet's FVSCHEDULE. Shown to ten decimals at most.",
@@ -319,7 +304,7 @@ const Calculator& fractionalPrice::calculator() {
               throw InputsConflict("give one of --fractional and --decimal");
             const double decimal = in.decimal ? *in.decimal : decimalPrice(*in.fractional, in.fraction);
             const double fractional = in.fractional ? *in.fractional : pvns::fractionalPrice(*in.decimal, in.fraction);
-            report.results({shortest("decimal", decimal), shortest("fractional", fractional)});
+            report.results({shortest("decimal", decimal, 10), shortest("fractional", fractional, 10)});
           },
       .examples = {"--fractional 1.02 --fraction 16", "--decimal 1.125 --fraction 16"},
       .about = "The digits after the point of a fractional price count 1/fraction, as many digits as the "

@@ -1,11 +1,12 @@
 #pragma once
 
-// The values a calculation reports, each as its number (or words) for JSON,
-// the text the screen shows and the plain digits for CSV.
+// The values a calculation reports, each as its number (or words) for JSON
+// and what the text the screen shows and the plain digits for CSV are
+// written from.
 
 #include <string_view>
 
-#include "catalogue/declaration.h"
+#include "catalogue/value.h"
 #include "numbers/real.h"
 
 namespace pvns::catalogue {
@@ -24,10 +25,12 @@ Value dateOf(std::string_view key, int month, int day, int year);
 // Binary64 values, with every digit for JSON: money rounded to cents, ties
 // away from zero, as printed amounts are; rates in percent with four
 // decimals; whole counts (four decimals when they are not whole); and a
-// number with a given count of decimals.
+// number with a given count of decimals (and a unit after them on the
+// screen); and one with no more decimals than it needs, up to `most`.
 Value money(std::string_view key, double amount);
 Value percent(std::string_view key, double rate);
 Value count(std::string_view key, double value);
-Value decimals(std::string_view key, double value, int places);
+Value decimals(std::string_view key, double value, int places, std::string_view unit = {});
+Value shortest(std::string_view key, double value, int most);
 
 }  // namespace pvns::catalogue

@@ -307,27 +307,34 @@ class Batch : public BatchRecordSink {
 
   // --- the calculator's outcome
 
-  void results(std::span<const BatchCell> cells) override {
+  void results(std::span<const catalogue::Value> values) override {
     resultsText_.clear();
     // A result found more than once (every rate of irr) is one field of its
     // values separated by blanks, as a repeated input is read.
     for (const std::string_view column : calculator_.resultColumns()) {
       resultsText_.push_back(',');
+      const auto first = std::find_if(values.begin(), values.end(),
+                                      [&](const catalogue::Value& value) { return value.key == column; });
+      if (first == values.end()) continue;
+      if (std::none_of(first + 1, values.end(), [&](const catalogue::Value& value) { return value.key == column; })) {
+        appendCsvValue(resultsText_, *first);
+        continue;
+      }
       joined_.clear();
-      for (const BatchCell& cell : cells)
-        if (cell.key == column) {
+      for (auto value = first; value != values.end(); ++value)
+        if (value->key == column) {
           if (!joined_.empty()) joined_.push_back(' ');
-          joined_ += cell.csv;
+          value->appendPlain(joined_);
         }
       appendCsvField(resultsText_, joined_);
     }
   }
-  void row(std::span<const BatchCell> cells) override {
-    rowOf(cells, false);
+  void row(std::span<const catalogue::Value> values) override {
+    rowOf(values, false);
     if (rows_.size() > mostHeld) writeRows();
   }
-  void totals(std::span<const BatchCell> cells) override {
-    if (!cells.empty()) rowOf(cells, true);
+  void totals(std::span<const catalogue::Value> values) override {
+    if (!values.empty()) rowOf(values, true);
   }
   void note(std::string_view note) override {
     if (!notes_.empty()) notes_ += "; ";
@@ -425,19 +432,27 @@ class Batch : public BatchRecordSink {
     writeOutcome();
   }
 
-  void rowOf(std::span<const BatchCell> cells, bool totals) {
+  void rowOf(std::span<const catalogue::Value> values, bool totals) {
     const auto columns = calculator_.rowColumns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
       rows_.push_back(',');
-      const auto cell =
-          std::find_if(cells.begin(), cells.end(), [&](const BatchCell& given) { return given.key == columns[c]; });
+      const auto value = std::find_if(values.begin(), values.end(),
+                                      [&](const catalogue::Value& given) { return given.key == columns[c]; });
       if (totals && c == 0) {
         rows_ += "total";
-      } else if (cell != cells.end()) {
-        appendCsvField(rows_, cell->csv);
+      } else if (value != values.end()) {
+        appendCsvValue(rows_, *value);
       }
     }
     rowEnds_.push_back(rows_.size());
+  }
+
+  // A value's CSV field: a number's digits written where the field goes.
+  void appendCsvValue(std::string& out, const catalogue::Value& value) {
+    if (value.plainIsNumber()) return value.appendPlain(out);
+    joined_.clear();
+    value.appendPlain(joined_);
+    appendCsvField(out, joined_);
   }
 
   // A line's fields each after a comma, the first one's taken out.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/value.h"
 #include "cli/usage.h"
 
 namespace pvns::cli {
@@ -25,19 +26,14 @@ struct BatchInput {
   bool required = false;  // every record needs it: a header without it, and no option for it, is refused
 };
 
-// One value of an outcome, as CSV writes it.
-struct BatchCell {
-  std::string_view key;
-  std::string_view csv;
-};
-
 // What one record's run gives, in the order the calculation gives it.
 class BatchRecordSink {
  public:
   virtual ~BatchRecordSink() = default;
-  virtual void results(std::span<const BatchCell> cells) = 0;
-  virtual void row(std::span<const BatchCell> cells) = 0;
-  virtual void totals(std::span<const BatchCell> cells) = 0;
+  // The values are read while the call lasts.
+  virtual void results(std::span<const catalogue::Value> values) = 0;
+  virtual void row(std::span<const catalogue::Value> values) = 0;
+  virtual void totals(std::span<const catalogue::Value> values) = 0;
   // An input the calculation changed, as a single call notes it: "years 55 taken as 40".
   virtual void note(std::string_view note) = 0;
   // The JSON or text a single call prints, in parts.

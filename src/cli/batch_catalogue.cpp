@@ -14,27 +14,20 @@ namespace pvns::cli {
 
 namespace {
 
-// The values of each result and row handed on as CSV cells.
-class CellWriter : public Writer {
+// The values of each result and row handed on as they are.
+class ValuesWriter : public Writer {
  public:
-  explicit CellWriter(BatchRecordSink& sink) : sink_(sink) {}
+  explicit ValuesWriter(BatchRecordSink& sink) : sink_(sink) {}
 
   bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
-  void results(const std::vector<catalogue::Value>& values) override { sink_.results(cellsOf(values)); }
-  void row(const std::vector<catalogue::Value>& values) override { sink_.row(cellsOf(values)); }
-  void totals(const std::vector<catalogue::Value>& values) override { sink_.totals(cellsOf(values)); }
+  void results(std::span<const catalogue::Value> values) override { sink_.results(values); }
+  void row(std::span<const catalogue::Value> values) override { sink_.row(values); }
+  void totals(std::span<const catalogue::Value> values) override { sink_.totals(values); }
   void end() override {}
 
  private:
-  std::span<const BatchCell> cellsOf(const std::vector<catalogue::Value>& values) {
-    cells_.clear();
-    for (const catalogue::Value& value : values) cells_.push_back({value.key, value.plain});
-    return cells_;
-  }
-
   BatchRecordSink& sink_;
-  std::vector<BatchCell> cells_;
 };
 
 // The input's name for a field a calculation names by an earlier name, as
@@ -61,9 +54,9 @@ class NotesFirst : public Writer {
     noted_ = notes.size();
     writer_.begin(calculator, inputs, notes);
   }
-  void results(const std::vector<catalogue::Value>& values) override { writer_.results(values); }
-  void row(const std::vector<catalogue::Value>& values) override { writer_.row(values); }
-  void totals(const std::vector<catalogue::Value>& values) override { writer_.totals(values); }
+  void results(std::span<const catalogue::Value> values) override { writer_.results(values); }
+  void row(std::span<const catalogue::Value> values) override { writer_.row(values); }
+  void totals(std::span<const catalogue::Value> values) override { writer_.totals(values); }
   void end() override { writer_.end(); }
 
  private:
@@ -163,8 +156,8 @@ void DeclaredBatch::run(std::span<const InputValue> values, BatchFormat format, 
   RunEnd end;
   std::size_t noted = 0;
   if (format == BatchFormat::csv) {
-    CellWriter cells(sink);
-    NotesFirst writer(cells, sink);
+    ValuesWriter relay(sink);
+    NotesFirst writer(relay, sink);
     end = runCalculation(calculator_, given, writer);
     noted = writer.noted();
   } else {

@@ -21,28 +21,30 @@ class CsvWriter : public Writer {
   bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
 
-  void results(const std::vector<Value>& values) override { results_ = values; }
+  void results(std::span<const Value> values) override { results_.assign(values.begin(), values.end()); }
 
-  void row(const std::vector<Value>& values) override {
+  void row(std::span<const Value> values) override {
     if (resultsOnly_) return;
     if (columns_.empty()) {
-      for (const Value& value : values) columns_.push_back(value.key);
+      for (const Value& value : values) columns_.emplace_back(value.key);
       record(columns_);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (i > 0) out_.put(',');
-      field(values[i].plain);
+      plain_.clear();
+      values[i].appendPlain(plain_);
+      field(plain_);
     }
     out_.write("\r\n", 2);
   }
 
-  void totals(const std::vector<Value>& values) override {
+  void totals(std::span<const Value> values) override {
     if (resultsOnly_ || columns_.empty() || values.empty()) return;
     std::vector<std::string> fields(columns_.size());
     fields[0] = "total";
     for (const Value& value : values)
       for (std::size_t c = 1; c < columns_.size(); ++c)
-        if (columns_[c] == value.key) fields[c] = value.plain;
+        if (columns_[c] == value.key) fields[c] = value.plain();
     record(fields);
   }
 
@@ -53,10 +55,12 @@ class CsvWriter : public Writer {
     for (const Value& value : results_) {
       const auto known = std::find(header.begin(), header.end(), value.key);
       if (known == header.end()) {
-        header.push_back(value.key);
-        fields.push_back(value.plain);
+        header.emplace_back(value.key);
+        fields.push_back(value.plain());
       } else {
-        fields[static_cast<std::size_t>(known - header.begin())] += " " + value.plain;
+        std::string& field = fields[static_cast<std::size_t>(known - header.begin())];
+        field += ' ';
+        value.appendPlain(field);
       }
     }
     record(header);
@@ -84,6 +88,7 @@ class CsvWriter : public Writer {
   bool resultsOnly_;
   std::vector<Value> results_;
   std::vector<std::string> columns_;
+  std::string plain_;
 };
 
 }  // namespace

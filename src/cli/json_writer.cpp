@@ -23,26 +23,33 @@ using catalogue::Value;
 // the very large and very small; the fewest digits that read back as the same
 // value of its own precision.
 template <class Number>
-std::string jsonNumber(Number value) {
+void appendJsonNumber(std::string& out, Number value) {
   value += Number{0};  // no "-0"
   const Number magnitude = std::fabs(value);
   const bool plain = magnitude == 0 || (magnitude >= Number(1e-6) && magnitude < Number(1e15));
   char text[400];
   const auto end = plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr
                          : std::to_chars(text, text + sizeof text, value).ptr;
-  return {text, end};
+  out.append(text, end);
 }
 
-std::string jsonOf(const Datum& datum) {
-  return std::visit(
-      [](const auto& v) -> std::string {
+template <class Number>
+std::string jsonNumber(Number value) {
+  std::string out;
+  appendJsonNumber(out, value);
+  return out;
+}
+
+void appendJson(std::string& out, const Datum& datum) {
+  std::visit(
+      [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, bool>) {
-          return v ? "true" : "false";
+          out += v ? "true" : "false";
         } else if constexpr (std::is_same_v<T, std::string>) {
-          return jsonString(v);
+          appendJsonString(out, v);
         } else {
-          return jsonNumber(v);
+          appendJsonNumber(out, v);
         }
       },
       datum);
@@ -73,32 +80,48 @@ std::string jsonOf(const InputDatum& datum) {
       datum);
 }
 
-std::string jsonValue(const Value& value) {
-  return "{\"value\":" + jsonOf(value.datum) + ",\"text\":" + jsonString(value.text) + "}";
+// {"value": ..., "text": ...}, its text written in `text` first.
+void appendJsonValue(std::string& out, const Value& value, std::string& text) {
+  out += "{\"value\":";
+  appendJson(out, value.datum);
+  out += ",\"text\":";
+  text.clear();
+  value.appendText(text);
+  appendJsonString(out, text);
+  out += '}';
 }
 
 // Each key once, in the order first given; a listed key's values (every root
 // found) as a list, even of one, so that a script finds them in one place.
-std::string jsonObject(const std::vector<Value>& values, const std::vector<std::string_view>& listed = {}) {
-  const auto isListed = [&](const std::string& key) {
+void appendJsonObject(std::string& out, std::span<const Value> values, std::span<const std::string_view> listed,
+                      std::string& text) {
+  const auto isListed = [&](std::string_view key) {
     return std::find(listed.begin(), listed.end(), key) != listed.end();
   };
-  std::string out = "{";
+  out += '{';
+  bool first = true;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string& key = values[i].key;
+    const std::string_view key = values[i].key;
+    if (isListed(key) && std::any_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(i),
+                                     [&](const Value& earlier) { return earlier.key == key; }))
+      continue;
+    if (!first) out += ',';
+    first = false;
+    appendJsonString(out, key);
+    out += ':';
     if (!isListed(key)) {
-      out += (out.size() > 1 ? "," : "") + jsonString(key) + ":" + jsonValue(values[i]);
+      appendJsonValue(out, values[i], text);
       continue;
     }
-    if (std::any_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(i),
-                    [&](const Value& earlier) { return earlier.key == key; }))
-      continue;
-    std::string list;
+    out += '[';
     for (std::size_t j = i; j < values.size(); ++j)
-      if (values[j].key == key) list += (list.empty() ? "" : ",") + jsonValue(values[j]);
-    out += (out.size() > 1 ? "," : "") + jsonString(key) + ":[" + list + "]";
+      if (values[j].key == key) {
+        if (j > i) out += ',';
+        appendJsonValue(out, values[j], text);
+      }
+    out += ']';
   }
-  return out + "}";
+  out += '}';
 }
 
 // A flow on a date as typed: its date in ISO 8601 and its amount as a number.
@@ -150,17 +173,23 @@ class JsonWriter : public Writer {
     out_ << "]";
   }
 
-  void results(const std::vector<Value>& values) override {
-    out_ << ",\n  \"results\": " << jsonObject(values, listed_);
+  void results(std::span<const Value> values) override {
+    buffer_ = ",\n  \"results\": ";
+    appendJsonObject(buffer_, values, listed_, text_);
+    write();
   }
 
-  void row(const std::vector<Value>& values) override {
-    out_ << (rows_++ == 0 ? ",\n  \"rows\": [\n    " : ",\n    ") << jsonObject(values);
+  void row(std::span<const Value> values) override {
+    buffer_ = rows_++ == 0 ? ",\n  \"rows\": [\n    " : ",\n    ";
+    appendJsonObject(buffer_, values, {}, text_);
+    write();
   }
 
-  void totals(const std::vector<Value>& values) override {
+  void totals(std::span<const Value> values) override {
     closeRows();
-    out_ << ",\n  \"totals\": " << jsonObject(values);
+    buffer_ = ",\n  \"totals\": ";
+    appendJsonObject(buffer_, values, {}, text_);
+    write();
     totalsWritten_ = true;
   }
 
@@ -177,7 +206,11 @@ class JsonWriter : public Writer {
     out_ << (rows_ > 0 ? "\n  ]" : ",\n  \"rows\": []");
   }
 
+  void write() { out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size())); }
+
   std::ostream& out_;
+  std::string buffer_;  // one member as it is written, its storage kept
+  std::string text_;    // a value's text, likewise
   std::vector<std::string_view> listed_;
   std::size_t rows_ = 0;
   bool rowsClosed_ = false;

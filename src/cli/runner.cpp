@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "finance/binary64.h"
 #include "finance/refusal.h"
@@ -18,7 +19,7 @@ struct NotFinite {
   std::string key;
 };
 
-void requireFinite(const std::vector<Value>& values) {
+void requireFinite(std::span<const Value> values) {
   for (const Value& value : values) {
     const bool finite = std::visit(
         [](const auto& v) {
@@ -30,7 +31,7 @@ void requireFinite(const std::vector<Value>& values) {
           }
         },
         value.datum);
-    if (!finite) throw NotFinite{value.key};
+    if (!finite) throw NotFinite{std::string(value.key)};
   }
 }
 
@@ -41,24 +42,24 @@ class Relay : public catalogue::Report {
   Relay(const Calculator& calculator, const catalogue::Givens& given, const Adjustments& notes, Writer& writer)
       : calculator_(calculator), given_(given), notes_(notes), writer_(writer) {}
 
-  void results(std::vector<Value> values) override {
+  void results(std::span<const Value> values) override {
     requireFinite(values);
     begin();
     writer_.results(values);
     resultsWritten_ = true;
   }
-  void row(std::vector<Value> values) override {
+  void row(std::span<const Value> values) override {
     requireFinite(values);
-    if (!resultsWritten_) results({});
+    if (!resultsWritten_) results(std::span<const Value>{});
     writer_.row(values);
   }
-  void totals(std::vector<Value> values) override {
+  void totals(std::span<const Value> values) override {
     requireFinite(values);
-    if (!resultsWritten_) results({});
+    if (!resultsWritten_) results(std::span<const Value>{});
     writer_.totals(values);
   }
   void end() {
-    if (!resultsWritten_) results({});
+    if (!resultsWritten_) results(std::span<const Value>{});
     writer_.end();
   }
 

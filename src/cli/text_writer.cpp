@@ -81,26 +81,26 @@ class TextWriter : public Writer {
     for (const std::string_view key : calculator.totals) labelWidth_ = std::max(labelWidth_, key.size() + 6);
   }
 
-  void results(const std::vector<Value>& values) override {
+  void results(std::span<const Value> values) override {
     if (screen_) return shown_.results(values);
     for (const Value& value : values) labelWidth_ = std::max(labelWidth_, value.key.size());
-    for (const Value& value : values) line(label(value.key), value.text);
+    for (const Value& value : values) line(label(value.key), value.text());
   }
 
-  void row(const std::vector<Value>& values) override {
+  void row(std::span<const Value> values) override {
     if (screen_) return shown_.row(values);
     if (widths_.empty()) {
-      held_.push_back(values);
+      held_.emplace_back(values.begin(), values.end());
       if (held_.size() == rowsMeasured) writeHeldRows();
       return;
     }
     cells(values, false);
   }
 
-  void totals(const std::vector<Value>& values) override {
+  void totals(std::span<const Value> values) override {
     if (screen_) return shown_.totals(values);
     writeHeldRows();
-    for (const Value& value : values) line("total " + label(value.key), value.text);
+    for (const Value& value : values) line("total " + label(value.key), value.text());
   }
 
   void end() override {
@@ -127,15 +127,15 @@ class TextWriter : public Writer {
     for (const Value& value : held_.front()) widths_.push_back(value.key.size());
     for (const auto& row : held_)
       for (std::size_t c = 0; c < row.size() && c < widths_.size(); ++c)
-        widths_[c] = std::max(widths_[c], row[c].text.size());
+        widths_[c] = std::max(widths_[c], row[c].text().size());
     cells(held_.front(), true);
     for (const auto& row : held_) cells(row, false);
     held_.clear();
   }
 
-  void cells(const std::vector<Value>& row, bool heading) {
+  void cells(std::span<const Value> row, bool heading) {
     for (std::size_t c = 0; c < row.size(); ++c) {
-      const std::string cell = heading ? label(row[c].key) : row[c].text;
+      const std::string cell = heading ? label(row[c].key) : row[c].text();
       const std::size_t width = c < widths_.size() ? widths_[c] : 0;
       out_ << (c ? "  " : "") << std::string(width > cell.size() ? width - cell.size() : 0, ' ') << cell;
     }

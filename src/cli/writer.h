@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,10 @@ class Writer {
   // in a batch.
   virtual bool readsInputs() const { return true; }
   virtual void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments& notes) = 0;
-  virtual void results(const std::vector<catalogue::Value>& values) = 0;
-  virtual void row(const std::vector<catalogue::Value>& values) = 0;
-  virtual void totals(const std::vector<catalogue::Value>& values) = 0;
+  // The values are read while the call lasts.
+  virtual void results(std::span<const catalogue::Value> values) = 0;
+  virtual void row(std::span<const catalogue::Value> values) = 0;
+  virtual void totals(std::span<const catalogue::Value> values) = 0;
   virtual void end() = 0;
 };
 

@@ -44,7 +44,7 @@ std::string pieceText(const Piece& piece, const Calculator& calculator, const Gi
   switch (piece.shows) {
     case Shows::picture: return formatUsing(piece.picture, result->number(piece.text));
     case Shows::number: return numberText(result->number(piece.text));
-    case Shows::words: return result->result(piece.text).text;
+    case Shows::words: return result->result(piece.text).text();
     default: break;
   }
   return std::string(piece.text);
@@ -123,7 +123,7 @@ Real numberIn(const std::vector<catalogue::Value>& values, std::string_view key)
 
 Real numberOf(const catalogue::Value& value) {
   if (const float* number = std::get_if<float>(&value.datum)) return Real::fromFloat(*number);
-  throw std::logic_error(value.key + " is no binary32 number");
+  throw std::logic_error(std::string(value.key) + " is no binary32 number");
 }
 
 void drawLines(Console& c, std::span<const ScreenLine> lines, const Calculator& calculator, const Givens& given,

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "catalogue/declaration.h"
@@ -19,9 +20,9 @@ namespace pvns {
 // What a calculation reported, kept for drawing.
 class ResultRecord : public catalogue::Report {
  public:
-  void results(std::vector<catalogue::Value> values) override { results_ = std::move(values); }
-  void row(std::vector<catalogue::Value> values) override { rows_.push_back(std::move(values)); }
-  void totals(std::vector<catalogue::Value> values) override { totals_ = std::move(values); }
+  void results(std::span<const catalogue::Value> values) override { results_.assign(values.begin(), values.end()); }
+  void row(std::span<const catalogue::Value> values) override { rows_.emplace_back(values.begin(), values.end()); }
+  void totals(std::span<const catalogue::Value> values) override { totals_.assign(values.begin(), values.end()); }
 
   const std::vector<catalogue::Value>& results() const { return results_; }
   const std::vector<std::vector<catalogue::Value>>& rows() const { return rows_; }

@@ -36,7 +36,7 @@ void DepreciationSchedule::draw(const DepreciationResult& schedule) {
 void DepreciationSchedule::draw(const ResultRecord& schedule) {
   using catalogue::depreciation::schedulePicture;
   Console& c = console_;
-  drawBanner(c, concat(" Depreciation Schedule : ", schedule.result("method").text, " "));
+  drawBanner(c, concat(" Depreciation Schedule : ", schedule.result("method").text(), " "));
   writeColoured(c, 3, 1,
                 {{"  Cost : ", yellow},
                  {termText(schedule.number("cost")), lightGreen},

@@ -321,17 +321,17 @@ struct ShownLine {
 // What the calculation reports, kept to be shown a page at a time.
 class Collected : public catalogue::Report {
  public:
-  void results(std::vector<Value> values) override { take(results_, std::move(values)); }
-  void row(std::vector<Value> values) override {
+  void results(std::span<const Value> values) override { take(results_, values); }
+  void row(std::span<const Value> values) override {
     requireFinite(values);
-    rows_.push_back(std::move(values));
+    rows_.emplace_back(values.begin(), values.end());
   }
-  void totals(std::vector<Value> values) override { take(totals_, std::move(values)); }
+  void totals(std::span<const Value> values) override { take(totals_, values); }
 
   std::vector<ShownLine> lines(const Adjustments& notes) const;
 
  private:
-  static void requireFinite(const std::vector<Value>& values) {
+  static void requireFinite(std::span<const Value> values) {
     for (const Value& value : values) {
       const bool finite = std::visit(
           [](const auto& v) {
@@ -343,12 +343,12 @@ class Collected : public catalogue::Report {
             }
           },
           value.datum);
-      if (!finite) throw NoResult(value.key + " is too large or not a number");
+      if (!finite) throw NoResult(std::string(value.key) + " is too large or not a number");
     }
   }
-  static void take(std::vector<Value>& into, std::vector<Value> values) {
+  static void take(std::vector<Value>& into, std::span<const Value> values) {
     requireFinite(values);
-    for (Value& value : values) into.push_back(std::move(value));
+    into.insert(into.end(), values.begin(), values.end());
   }
 
   std::vector<Value> results_;
@@ -376,7 +376,7 @@ std::vector<ShownLine> Collected::lines(const Adjustments& notes) const {
   const auto labelled = [&](const std::string& label, const std::string& text) {
     return ShownLine{{{padded(label, labelWidth, false) + " : ", white}, {text, lightCyan}}};
   };
-  for (const Value& v : results_) out.push_back(labelled(labelOf(v.key), v.text));
+  for (const Value& v : results_) out.push_back(labelled(labelOf(v.key), v.text()));
   for (const Adjustment& note : notes) out.push_back({{{"note: " + note.field + " " + note.note, lightGrey}}});
 
   if (!rows_.empty()) {
@@ -384,11 +384,11 @@ std::vector<ShownLine> Collected::lines(const Adjustments& notes) const {
     for (const Value& v : rows_.front()) widths.push_back(labelOf(v.key).size());
     for (const auto& row : rows_)
       for (std::size_t k = 0; k < row.size() && k < widths.size(); ++k)
-        widths[k] = std::max(widths[k], row[k].text.size());
+        widths[k] = std::max(widths[k], row[k].text().size());
     const auto cells = [&](const std::vector<Value>& row, bool heading) {
       std::string text;
       for (std::size_t k = 0; k < row.size() && k < widths.size(); ++k)
-        text += (k ? "  " : "") + padded(heading ? labelOf(row[k].key) : row[k].text, widths[k], true);
+        text += (k ? "  " : "") + padded(heading ? labelOf(row[k].key) : row[k].text(), widths[k], true);
       return text;
     };
     if (!out.empty()) out.push_back({});
@@ -397,7 +397,7 @@ std::vector<ShownLine> Collected::lines(const Adjustments& notes) const {
   }
   if (!totals_.empty()) {
     if (!out.empty()) out.push_back({});
-    for (const Value& v : totals_) out.push_back(labelled("total " + labelOf(v.key), v.text));
+    for (const Value& v : totals_) out.push_back(labelled("total " + labelOf(v.key), v.text()));
   }
   return out;
 }

@@ -25,11 +25,11 @@ class RecordingWriter : public Writer {
   void begin(const catalogue::Calculator& c, const RunInputs& inputs, const Adjustments&) override {
     calls.push_back("begin " + std::string(c.name) + " " + std::to_string(inputs.read.size()));
   }
-  void results(const std::vector<catalogue::Value>& values) override {
+  void results(std::span<const catalogue::Value> values) override {
     calls.push_back("results " + std::to_string(values.size()));
   }
-  void row(const std::vector<catalogue::Value>& values) override { calls.push_back("row " + values.front().text); }
-  void totals(const std::vector<catalogue::Value>& values) override {
+  void row(std::span<const catalogue::Value> values) override { calls.push_back("row " + values.front().text()); }
+  void totals(std::span<const catalogue::Value> values) override {
     calls.push_back("totals " + std::to_string(values.size()));
   }
   void end() override { calls.push_back("end"); }

@@ -185,7 +185,7 @@ TEST(Worksheet, TakesManyInputsAPageAtATime) {
                                     .inputs = fields,
                                     .results = {"y"},
                                     .compute = [](const Probe& in, Adjustments&, catalogue::Report& report) {
-                                      report.results({{"y", in.x, "shown", "shown"}});
+                                      report.results({{.key = "y", .datum = in.x, .shown = "shown"}});
                                     }});
   ScreenHarness h;
   h.runToKeyWait([&](Ui& ui) { worksheetScreen(ui, many); }, repeated("1\r", 18));
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Worksheet, AResultThatIsNoNumberIsARefusal) {
   const Calculator infinite = probe("infinite", [](const Probe& in, Adjustments&, catalogue::Report& report) {
-    report.results({{"y", in.x * std::numeric_limits<double>::infinity(), "inf", "inf"}});
+    report.results({{.key = "y", .datum = in.x * std::numeric_limits<double>::infinity(), .shown = "inf"}});
   });
   ScreenHarness h;
   h.runToKeyWait([&](Ui& ui) { worksheetScreen(ui, infinite); }, "2\r");
