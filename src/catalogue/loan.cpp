@@ -97,7 +97,11 @@ void lenderStatement(const amortize::In& in, Adjustments& notes, Report& report)
         report.results(std::move(results));
       },
       [&](const LenderRow& row) {
-        std::vector<Value> values{count("number", row.number), amount("payment", row.payment)};
+        // Made in place, once a row: a long statement makes a hundred thousand.
+        std::vector<Value> values;
+        values.reserve(6);
+        values.push_back(count("number", row.number));
+        values.push_back(amount("payment", row.payment));
         values.push_back(amount("extra", row.extra));
         values.push_back(amount("interest", row.interest));
         values.push_back(amount("principal", row.principal));

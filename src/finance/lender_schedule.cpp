@@ -489,11 +489,19 @@ void LenderTotalsSum::add(const LenderRow& row) {
     exactExtra_ += row.extra;
     return;
   }
-  paid_ += std::lround(row.payment * 100) + std::lround(row.extra * 100);
-  regular_ += std::lround(row.payment * 100);
-  interest_ += std::lround(row.interest * 100);
-  principal_ += std::lround(row.principal * 100);
-  extra_ += std::lround(row.extra * 100);
+  // Each amount is the double nearest its cents over 100, so a hundred times
+  // it lies next to the whole cents: a half added and the rest cut gives them.
+  const auto cents = [](double amount) {
+    const double hundred = amount * 100;
+    return static_cast<long>(hundred < 0 ? hundred - 0.5 : hundred + 0.5);
+  };
+  const long payment = cents(row.payment);
+  const long extra = cents(row.extra);
+  paid_ += payment + extra;
+  regular_ += payment;
+  interest_ += cents(row.interest);
+  principal_ += cents(row.principal);
+  extra_ += extra;
 }
 
 LenderTotals LenderTotalsSum::totals() const {
