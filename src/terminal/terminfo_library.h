@@ -2,9 +2,9 @@
 
 // terminfo's functions, from its library, loaded on the first call rather
 // than by the dynamic loader at every start: a run on the command line never
-// asks terminfo, and the library binds all of its symbols when it is loaded
-// (some 150,000 instructions, a fifth of a calculation's whole run). Each
-// raises TerminalUnavailable when the library cannot be loaded.
+// asks terminfo, and the library binds all of its symbols when it is loaded,
+// which every such run would pay for nothing. Each raises TerminalUnavailable
+// when the library cannot be loaded.
 
 namespace pvns::terminfo {
 
