@@ -77,43 +77,33 @@ void lenderStatement(const amortize::In& in, Adjustments& notes, Report& report)
   lenderScheduleRows(
       terms, {in.from, in.to},
       [&](const LenderSchedule& schedule) {
-        std::vector<Value> results{amount("payment", schedule.payment), count("payments", schedule.payments)};
-        if (early) {
-          const EarlySavings saved = earlySavings(terms);
-          // A payment of one's own below the term's can cost more than the
-          // extras save: the figures below 0 say how much more.
-          if (saved.paymentsSaved < 0 || saved.interestSaved < 0) {
-            notes.push_back({"payment", numberWords(in.payment ? in.payment->value() : 0) +
-                                            " pays less a period than the term's own payment: the saved figures "
-                                            "below 0 are what it costs beyond the term's schedule"});
-          }
-          results.push_back(amount("last_payment", saved.lastPayment));
-          results.push_back(amount("interest", saved.interest));
-          results.push_back(count("payments_without", saved.paymentsWithout));
-          results.push_back(amount("interest_without", saved.interestWithout));
-          results.push_back(count("payments_saved", saved.paymentsSaved));
-          results.push_back(amount("interest_saved", saved.interestSaved));
+        if (!early) {
+          report.results({amount("payment", schedule.payment), count("payments", schedule.payments)});
+          return;
         }
-        report.results(std::move(results));
+        const EarlySavings saved = earlySavings(terms);
+        // A payment of one's own below the term's can cost more than the
+        // extras save: the figures below 0 say how much more.
+        if (saved.paymentsSaved < 0 || saved.interestSaved < 0) {
+          notes.push_back({"payment", numberWords(in.payment ? in.payment->value() : 0) +
+                                          " pays less a period than the term's own payment: the saved figures "
+                                          "below 0 are what it costs beyond the term's schedule"});
+        }
+        report.results({amount("payment", schedule.payment), count("payments", schedule.payments),
+                        amount("last_payment", saved.lastPayment), amount("interest", saved.interest),
+                        count("payments_without", saved.paymentsWithout),
+                        amount("interest_without", saved.interestWithout), count("payments_saved", saved.paymentsSaved),
+                        amount("interest_saved", saved.interestSaved)});
       },
       [&](const LenderRow& row) {
-        // Made in place, once a row: a long statement makes a hundred thousand.
-        std::vector<Value> values;
-        values.reserve(6);
-        values.push_back(count("number", row.number));
-        values.push_back(amount("payment", row.payment));
-        values.push_back(amount("extra", row.extra));
-        values.push_back(amount("interest", row.interest));
-        values.push_back(amount("principal", row.principal));
-        values.push_back(amount("balance", row.balance));
-        report.row(std::move(values));
+        // On the stack: a long statement has a hundred thousand rows.
+        report.row({count("number", row.number), amount("payment", row.payment), amount("extra", row.extra),
+                    amount("interest", row.interest), amount("principal", row.principal),
+                    amount("balance", row.balance)});
       },
       &totals);
-  std::vector<Value> sums{amount("payment", totals.regular), amount("extra", totals.extra)};
-  sums.push_back(amount("interest", totals.interest));
-  sums.push_back(amount("principal", totals.principal));
-  sums.push_back(amount("balance", totals.balance));
-  report.totals(std::move(sums));
+  report.totals({amount("payment", totals.regular), amount("extra", totals.extra), amount("interest", totals.interest),
+                 amount("principal", totals.principal), amount("balance", totals.balance)});
 }
 
 }  // namespace

@@ -300,10 +300,10 @@ int visitRows(const Ledger& ledger, InterestOf&& interestOf, Visit&& visit) {
 }
 
 void checkReached(const LenderTerms& terms, int last) {
-  const std::string lastWords = "is after the last payment, " + std::to_string(last);
-  if (!terms.extra.isZero() && terms.extraFrom > last) refuseInput("extra-from", terms.extraFrom, lastWords);
+  const auto lastWords = [last] { return "is after the last payment, " + std::to_string(last); };
+  if (!terms.extra.isZero() && terms.extraFrom > last) refuseInput("extra-from", terms.extraFrom, lastWords());
   for (const LumpPayment& lump : terms.lumps) {
-    if (lump.number > last) refuseInput("lump", lump.number, lastWords);
+    if (lump.number > last) refuseInput("lump", lump.number, lastWords());
   }
 }
 
