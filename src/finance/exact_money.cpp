@@ -6,7 +6,7 @@ namespace pvns {
 
 mpq_class exactOf(const Decimal& number) {
   if (number.isZero()) return 0;
-  mpz_class digits(number.digits(), 10);
+  mpz_class digits(std::string(number.digits()), 10);
   if (number.negative()) digits = -digits;
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(number.exponent())));

@@ -42,7 +42,7 @@ constexpr auto powersOfTen = [] {
 // A typed amount's digits as a machine integer, where they and the power of
 // ten beside them fit one: none beyond.
 std::optional<long> digitsOf(const Decimal& number, int shift, std::size_t room) {
-  const std::string& digits = number.digits();
+  const std::string_view digits = number.digits();
   if (digits.size() > room || shift < -18 || static_cast<long>(digits.size()) + shift > static_cast<long>(room))
     return std::nullopt;
   long whole = 0;

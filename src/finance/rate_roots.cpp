@@ -32,7 +32,7 @@ constexpr std::size_t mostCheapExactFlows = 2000;
 // at y = 1 + r times a positive factor, or one of the sums derived from it.
 struct Level {
   std::vector<double> coefficients;  // scaled by a power of two
-  std::vector<int> signs;            // the exact signs, never lost to underflow
+  std::vector<std::int8_t> signs;    // the exact signs, never lost to underflow
   // Each coefficient's relative error, in units of the rounding: one for all
   // where errorUnits is empty, as for whole periods.
   double errorUnit = 2;  // an amount's binary64, from its digits or its rational
@@ -53,7 +53,7 @@ struct Evaluation {
   Float absolute = 0;  // the form with every coefficient's magnitude
 };
 
-int signChangesOf(const std::vector<int>& signs) {
+int signChangesOf(const std::vector<std::int8_t>& signs) {
   int changes = 0;
   int last = 0;
   for (const int s : signs) {
@@ -150,14 +150,19 @@ class RootSearch {
     while (from.signs[k] != -firstSign) ++k;
     from.tau = timeOf(k);
     Level next;
+    next.signs.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i)
+      next.signs.push_back(static_cast<std::int8_t>(from.signs[i] * signOf(from.tau - timeOf(i))));
+    next.signChanges = signChangesOf(next.signs);
+    // A sum without a change of sign has no root, and is never evaluated:
+    // its coefficients, a long series' largest allocation, are left out.
+    if (next.signChanges == 0) return next;
     next.log2Scale = from.log2Scale;
     next.coefficients.reserve(count_);
-    next.signs.reserve(count_);
     if (!whole_ || !from.errorUnits.empty()) next.errorUnits.reserve(count_);
     for (std::size_t i = 0; i < count_; ++i) {
       const double factor = from.tau - timeOf(i);
       next.coefficients.push_back(from.coefficients[i] * factor);
-      next.signs.push_back(from.signs[i] * signOf(factor));
       // Whole periods multiply exactly; times subtract with a rounding of
       // their own, relative to the difference.
       if (!whole_ || !from.errorUnits.empty()) {
@@ -168,7 +173,6 @@ class RootSearch {
     }
     next.errorUnit = from.errorUnit + 1;
     normalise(next);
-    next.signChanges = signChangesOf(next.signs);
     return next;
   }
 
@@ -278,7 +282,7 @@ class RootSearch {
   // The level's sign as y nears 0, where its latest nonzero term leads, or
   // grows without bound, where its earliest leads: exact, from the signs.
   int limitSign(int at, bool nearZero) const {
-    const std::vector<int>& signs = levels_[static_cast<std::size_t>(at)].signs;
+    const std::vector<std::int8_t>& signs = levels_[static_cast<std::size_t>(at)].signs;
     if (nearZero) {
       for (auto k = signs.size(); k-- > 0;)
         if (signs[k] != 0) return signs[k];
@@ -745,7 +749,7 @@ RateRoots periodicRateRoots(const std::vector<mpq_class>& flows, double lowest, 
   Level first;
   for (const mpq_class& a : flows) {
     first.coefficients.push_back(a.get_d());
-    first.signs.push_back(sgn(a));
+    first.signs.push_back(static_cast<std::int8_t>(sgn(a)));
   }
   RootSearch search({}, std::move(first), [&flows] {
     // Times the common denominator.
@@ -774,7 +778,7 @@ RateRoots periodicRateRoots(std::span<const Decimal> flows, double lowest, doubl
   int lowestExponent = 0;
   for (const Decimal& flow : flows) {
     first.coefficients.push_back(flow.value());
-    first.signs.push_back(signOfDigits(flow));
+    first.signs.push_back(static_cast<std::int8_t>(signOfDigits(flow)));
     if (!flow.isZero()) lowestExponent = std::min(lowestExponent, flow.exponent());
   }
   RootSearch search({}, std::move(first), [flows, lowestExponent] {
@@ -785,7 +789,7 @@ RateRoots periodicRateRoots(std::span<const Decimal> flows, double lowest, doubl
     for (const Decimal& flow : flows) {
       mpz_class& amount = whole.amounts.emplace_back();
       if (flow.isZero()) continue;
-      amount.set_str(flow.digits(), 10);
+      amount.set_str(std::string(flow.digits()), 10);
       mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(flow.exponent() - lowestExponent));
       amount *= power;
       if (flow.negative()) amount = -amount;
@@ -877,15 +881,15 @@ RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const doubl
     times.push_back(years[order[k]]);
     if (end == k + 1) {
       sums.coefficients.push_back(one.value());
-      sums.signs.push_back(signOfDigits(one));
+      sums.signs.push_back(static_cast<std::int8_t>(signOfDigits(one)));
     } else if (const auto sum = sumInWholeNumbers(amounts, std::span(order).subspan(k, end - k))) {
       sums.coefficients.push_back(*sum);
-      sums.signs.push_back(signOf(*sum));
+      sums.signs.push_back(static_cast<std::int8_t>(signOf(*sum)));
     } else {
       mpq_class exact = 0;
       for (std::size_t j = k; j < end; ++j) exact += exactOf(amounts[order[j]]);
       sums.coefficients.push_back(exact.get_d());
-      sums.signs.push_back(sgn(exact));
+      sums.signs.push_back(static_cast<std::int8_t>(sgn(exact)));
     }
     k = end;
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -109,13 +110,67 @@ Shape shapeOf(std::string_view text) {
 
 }  // namespace
 
+static_assert(sizeof(Decimal) == 32);
+
+void Decimal::setDigits(std::string_view digits) {
+  release();
+  count_ = static_cast<std::uint32_t>(digits.size()) & 0x7fffffffU;  // a text of 2^31 digits is never read
+  char* into = inline_;
+  if (count_ > inlineDigits) {
+    heap_ = new char[count_];
+    into = heap_;
+  }
+  if (!digits.empty()) std::memcpy(into, digits.data(), digits.size());
+}
+
+void Decimal::release() {
+  if (count_ > inlineDigits) delete[] heap_;
+  count_ = 0;
+}
+
+Decimal::Decimal(const Decimal& other)
+    : value_(other.value_), exponent_(other.exponent_), negative_(other.negative_) {
+  setDigits(other.digits());
+}
+
+Decimal::Decimal(Decimal&& other) noexcept
+    : value_(other.value_), exponent_(other.exponent_), count_(other.count_), negative_(other.negative_) {
+  std::memcpy(inline_, other.inline_, sizeof inline_);
+  other.count_ = 0;
+}
+
+Decimal& Decimal::operator=(const Decimal& other) {
+  if (this != &other) {
+    setDigits(other.digits());
+    value_ = other.value_;
+    exponent_ = other.exponent_;
+    negative_ = other.negative_;
+  }
+  return *this;
+}
+
+Decimal& Decimal::operator=(Decimal&& other) noexcept {
+  if (this != &other) {
+    release();
+    value_ = other.value_;
+    exponent_ = other.exponent_;
+    count_ = other.count_;
+    negative_ = other.negative_;
+    std::memcpy(inline_, other.inline_, sizeof inline_);
+    other.count_ = 0;
+  }
+  return *this;
+}
+
+Decimal::~Decimal() { release(); }
+
 Decimal::Decimal(double value) : value_(value) {
   char text[64];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
   if (error != std::errc{} || !std::isfinite(value)) return;
   const auto parts = partsOf(std::string_view(text, static_cast<std::size_t>(end - text)));
-  negative_ = parts->negative;
-  digits_ = parts->digits;
+  negative_ = parts->negative ? 1 : 0;
+  setDigits(parts->digits);
   exponent_ = static_cast<int>(parts->scale);
 }
 
@@ -129,10 +184,10 @@ Decimal::Reading Decimal::read(std::string_view text) {
   if (magnitude > 308) return {std::nullopt, Fault::tooLarge};
   if (magnitude < -308) return {std::nullopt, Fault::tooSmall};
   Decimal d;
-  d.negative_ = parts->negative;
-  d.digits_ = parts->digits;
+  d.negative_ = parts->negative ? 1 : 0;
+  d.setDigits(parts->digits);
   d.exponent_ = static_cast<int>(parts->scale);
-  const std::string plain = (d.negative_ ? "-" : "") + d.digits_ + "e" + std::to_string(d.exponent_);
+  const std::string plain = (parts->negative ? "-" : "") + parts->digits + "e" + std::to_string(d.exponent_);
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), d.value_);
   if (error == std::errc::result_out_of_range || !std::isfinite(d.value_)) {
     return {std::nullopt, magnitude > 0 ? Fault::tooLarge : Fault::tooSmall};
@@ -165,19 +220,20 @@ Decimal::ValueReading Decimal::readValue(std::string_view text) {
 bool Decimal::hasNumberForm(std::string_view text) { return shapeOf(text).number; }
 
 std::string Decimal::text() const {
-  if (digits_.empty()) return "0";
+  if (isZero()) return "0";
+  const std::string shown(digits());
   const std::string sign = negative_ ? "-" : "";
-  const int count = static_cast<int>(digits_.size());
+  const int count = static_cast<int>(shown.size());
   const int pointAt = count + exponent_;  // digits before the point
-  if (exponent_ >= 0 && pointAt <= 21) return sign + digits_ + std::string(static_cast<std::size_t>(exponent_), '0');
+  if (exponent_ >= 0 && pointAt <= 21) return sign + shown + std::string(static_cast<std::size_t>(exponent_), '0');
   if (exponent_ < 0 && pointAt > 0) {
-    return sign + digits_.substr(0, static_cast<std::size_t>(pointAt)) + "." +
-           digits_.substr(static_cast<std::size_t>(pointAt));
+    return sign + shown.substr(0, static_cast<std::size_t>(pointAt)) + "." +
+           shown.substr(static_cast<std::size_t>(pointAt));
   }
   if (exponent_ < 0 && pointAt > -6)
-    return sign + "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits_;
-  std::string mantissa = digits_.substr(0, 1);
-  if (count > 1) mantissa += "." + digits_.substr(1);
+    return sign + "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + shown;
+  std::string mantissa = shown.substr(0, 1);
+  if (count > 1) mantissa += "." + shown.substr(1);
   return sign + mantissa + "e" + std::to_string(pointAt - 1);
 }
 

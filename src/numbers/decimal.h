@@ -4,6 +4,7 @@
 // binary64 nearest to them, so that money can be worked out on the value the
 // user wrote ("2.927", "795.14999999999998") rather than on its binary image.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class Decimal {
   // The shortest decimal that reads back as value, for amounts that never were
   // text; value must be finite.
   Decimal(double value);  // NOLINT(google-explicit-constructor): a double is a number as typed too
+  Decimal(const Decimal& other);
+  Decimal(Decimal&& other) noexcept;
+  Decimal& operator=(const Decimal& other);
+  Decimal& operator=(Decimal&& other) noexcept;
+  ~Decimal();
 
   // An optional sign, digits with at most one point (at least one digit), and
   // an optional exponent (e or E, a sign, digits).
@@ -44,25 +50,34 @@ class Decimal {
   static bool hasNumberForm(std::string_view text);
 
   double value() const { return value_; }
-  bool negative() const { return negative_; }
-  bool isZero() const { return digits_.empty(); }
+  bool negative() const { return negative_ != 0; }
+  bool isZero() const { return count_ == 0; }
   // The value is digits() times ten to the power exponent(); digits() has no
   // leading or trailing zeros and is empty for 0.
-  const std::string& digits() const { return digits_; }
+  std::string_view digits() const { return {count_ <= inlineDigits ? inline_ : heap_, count_}; }
   int exponent() const { return exponent_; }
   // The value in plain digits where that is short ("2.927", "-110", "0.001"),
   // with an exponent beyond ("1e-300").
   std::string text() const;
 
   friend bool operator==(const Decimal& a, const Decimal& b) {
-    return a.negative_ == b.negative_ && a.digits_ == b.digits_ && a.exponent_ == b.exponent_;
+    return a.negative_ == b.negative_ && a.exponent_ == b.exponent_ && a.digits() == b.digits();
   }
 
  private:
-  bool negative_ = false;
-  std::string digits_;
-  int exponent_ = 0;
+  // Money's digits fit in the value itself; a list of 10^5 flows holds 10^5 of them.
+  static constexpr std::uint32_t inlineDigits = 16;
+  void setDigits(std::string_view digits);
+  void release();
+
   double value_ = 0;
+  int exponent_ = 0;
+  std::uint32_t count_ : 31 = 0;
+  std::uint32_t negative_ : 1 = 0;
+  union {
+    char inline_[inlineDigits] = {};
+    char* heap_;  // beyond inlineDigits, owned
+  };
 };
 
 struct Decimal::Reading {

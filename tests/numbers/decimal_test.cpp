@@ -147,5 +147,30 @@ TEST(Decimal, ItsValueAloneIsReadAsWithItsDigitsForMadeUpTexts) {
   }
 }
 
+// Short digits live inside the number, long ones apart from it: copies and
+// moves either way keep every digit, and free nothing twice.
+TEST(Decimal, CopiesAndMovesKeepTheirDigits) {
+  const char* texts[] = {"0", "-7.5", "1234567890123456", "12345678901234567", "-3.14159265358979323846264338327950288"};
+  for (const char* from : texts) {
+    for (const char* over : texts) {
+      SCOPED_TRACE(std::string(from) + " over " + over);
+      const Decimal original = *Decimal::read(from).number;
+      Decimal copied = *Decimal::read(over).number;
+      copied = original;
+      EXPECT_EQ(copied, original);
+      EXPECT_EQ(copied.text(), original.text());
+      Decimal moved = *Decimal::read(over).number;
+      moved = Decimal(copied);
+      EXPECT_EQ(moved, original);
+      const Decimal& same = moved;
+      moved = same;
+      EXPECT_EQ(moved.digits(), original.digits());
+      const Decimal built(std::move(moved));
+      EXPECT_EQ(built.text(), original.text());
+      EXPECT_EQ(built.value(), original.value());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pvns::decimal_test
