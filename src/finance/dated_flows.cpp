@@ -7,7 +7,6 @@
 #include "finance/binary64.h"
 #include "finance/rate_roots.h"
 #include "finance/refusal.h"
-#include "numbers/decimal.h"
 
 namespace pvns {
 
@@ -43,10 +42,14 @@ std::vector<double> datedIrrPercents(std::span<const DatedFlow> flows, Adjustmen
   const int earliest = std::min_element(flows.begin(), flows.end(), [](const DatedFlow& a, const DatedFlow& b) {
                          return a.dayNumber < b.dayNumber;
                        })->dayNumber;
-  std::vector<Decimal> amounts;
+  // Each amount stands for its shortest decimal, whose digits are looked at
+  // only where flows share a date.
+  std::vector<double> amounts;
   std::vector<double> years;
+  amounts.reserve(flows.size());
+  years.reserve(flows.size());
   for (const DatedFlow& flow : flows) {
-    amounts.emplace_back(flow.amount);
+    amounts.push_back(flow.amount);
     years.push_back((flow.dayNumber - earliest) / daysInYear);
   }
   const RateRoots found = datedRateRoots(amounts, years, everyRateFrom, everyRateTo);

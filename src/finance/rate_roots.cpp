@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,8 +56,8 @@ struct Evaluation {
 
 int signChangesOf(const std::vector<std::int8_t>& signs) {
   int changes = 0;
-  int last = 0;
-  for (const int s : signs) {
+  std::int8_t last = 0;
+  for (const std::int8_t s : signs) {
     if (s == 0) continue;
     if (last != 0 && s != last) ++changes;
     last = s;
@@ -146,7 +147,7 @@ class RootSearch {
   Level derived(Level& from) const {
     std::size_t k = 0;
     while (from.signs[k] == 0) ++k;
-    const int firstSign = from.signs[k];
+    const std::int8_t firstSign = from.signs[k];
     while (from.signs[k] != -firstSign) ++k;
     from.tau = timeOf(k);
     Level next;
@@ -287,7 +288,7 @@ class RootSearch {
       for (auto k = signs.size(); k-- > 0;)
         if (signs[k] != 0) return signs[k];
     }
-    for (const int sign : signs)
+    for (const std::int8_t sign : signs)
       if (sign != 0) return sign;
     return 0;
   }
@@ -683,33 +684,83 @@ int signOfDigits(const Decimal& amount) {
   return amount.negative() ? -1 : 1;
 }
 
+// An amount's decimal digits as one whole number, beside its power of ten;
+// no digits for 0.
+struct ScaledDigits {
+  bool negative = false;
+  std::int64_t whole = 0;
+  int count = 0;  // of digits
+  int exponent = 0;
+};
+
+// More digits than this never sum in whole numbers (see sumInWholeNumbers).
+constexpr std::size_t mostWholeDigits = 18;
+
+std::optional<ScaledDigits> scaledDigitsOf(const Decimal& amount) {
+  const std::string_view digits = amount.digits();
+  if (digits.size() > mostWholeDigits) return std::nullopt;
+  ScaledDigits scaled{amount.negative(), 0, static_cast<int>(digits.size()), amount.exponent()};
+  for (const char digit : digits) scaled.whole = scaled.whole * 10 + (digit - '0');
+  return scaled;
+}
+
+// The digits of the shortest decimal that reads back as the amount, as
+// Decimal(amount) has them, without building it.
+std::optional<ScaledDigits> scaledDigitsOf(double amount) {
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
+  if (error != std::errc{} || !std::isfinite(amount)) return std::nullopt;
+  ScaledDigits scaled;
+  const char* at = text;
+  if (*at == '-') {
+    scaled.negative = true;
+    ++at;
+  }
+  int trailingZeros = 0;
+  for (; at < end && *at != 'e'; ++at) {
+    if (*at == '.') continue;
+    if (*at == '0' && scaled.count == 0) continue;
+    trailingZeros = *at == '0' ? trailingZeros + 1 : 0;
+    scaled.whole = scaled.whole * 10 + (*at - '0');
+    ++scaled.count;
+  }
+  if (scaled.count == 0) return ScaledDigits{};
+  for (; trailingZeros > 0; --trailingZeros) {
+    scaled.whole /= 10;
+    --scaled.count;
+  }
+  int power = 0;
+  std::from_chars(at + (at[1] == '+' ? 2 : 1), end, power);
+  // d.ddd times ten to power: the last digit's place is count - 1 below it,
+  // less the zeros left out.
+  scaled.exponent = power - (scaled.count - 1);
+  return scaled;
+}
+
 // The sum of a few amounts, exact in whole numbers of their smallest decimal
 // place and rounded once to binary64, where their digits are short enough
 // (money is); none where they are not.
-std::optional<double> sumInWholeNumbers(std::span<const Decimal> amounts, std::span<const std::size_t> which) {
+std::optional<double> sumInWholeNumbers(std::span<const ScaledDigits> amounts) {
   constexpr int mostDigits = 15;             // each under 10^15,
   constexpr std::size_t mostAmounts = 9000;  // and their sum within 64 bits
   constexpr int mostPlaces = 22;             // 10^22 is the last power of ten binary64 holds exactly
   int lowest = std::numeric_limits<int>::max();
   int highest = std::numeric_limits<int>::min();
-  for (const std::size_t i : which) {
-    const Decimal& amount = amounts[i];
-    if (amount.isZero()) continue;
-    lowest = std::min(lowest, amount.exponent());
-    highest = std::max(highest, amount.exponent() + static_cast<int>(amount.digits().size()));
+  for (const ScaledDigits& amount : amounts) {
+    if (amount.count == 0) continue;
+    lowest = std::min(lowest, amount.exponent);
+    highest = std::max(highest, amount.exponent + amount.count);
   }
   if (lowest == std::numeric_limits<int>::max()) return 0.0;
-  if (highest - lowest > mostDigits || lowest < -mostPlaces || lowest > mostPlaces || which.size() > mostAmounts) {
+  if (highest - lowest > mostDigits || lowest < -mostPlaces || lowest > mostPlaces || amounts.size() > mostAmounts) {
     return std::nullopt;
   }
   std::int64_t sum = 0;
-  for (const std::size_t i : which) {
-    const Decimal& amount = amounts[i];
-    if (amount.isZero()) continue;
-    std::int64_t whole = 0;
-    for (const char digit : amount.digits()) whole = whole * 10 + (digit - '0');
-    for (int place = lowest; place < amount.exponent(); ++place) whole *= 10;
-    sum += amount.negative() ? -whole : whole;
+  for (const ScaledDigits& amount : amounts) {
+    if (amount.count == 0) continue;
+    std::int64_t whole = amount.whole;
+    for (int place = lowest; place < amount.exponent; ++place) whole *= 10;
+    sum += amount.negative ? -whole : whole;
   }
   if (sum > (std::int64_t{1} << 53) || sum < -(std::int64_t{1} << 53)) return std::nullopt;
   // A whole number below 2^53 and a power of ten to 10^22 are exact: one rounding.
@@ -718,6 +769,25 @@ std::optional<double> sumInWholeNumbers(std::span<const Decimal> amounts, std::s
   const auto value = static_cast<double>(sum);
   return lowest < 0 ? value / scale : value * scale;
 }
+
+// Amounts as typed, or as binary64 standing for their shortest decimals.
+struct TypedAmounts {
+  std::span<const Decimal> amounts;
+  std::size_t size() const { return amounts.size(); }
+  double value(std::size_t i) const { return amounts[i].value(); }
+  int sign(std::size_t i) const { return signOfDigits(amounts[i]); }
+  std::optional<ScaledDigits> scaled(std::size_t i) const { return scaledDigitsOf(amounts[i]); }
+  mpq_class exact(std::size_t i) const { return exactOf(amounts[i]); }
+};
+
+struct ShortestAmounts {
+  std::span<const double> amounts;
+  std::size_t size() const { return amounts.size(); }
+  double value(std::size_t i) const { return amounts[i]; }
+  int sign(std::size_t i) const { return signOf(amounts[i]); }
+  std::optional<ScaledDigits> scaled(std::size_t i) const { return scaledDigitsOf(amounts[i]); }
+  mpq_class exact(std::size_t i) const { return exactOf(Decimal(amounts[i])); }
+};
 
 void checkRange(double lowest, double highest) {
   if (!(lowest >= -1 && lowest < highest)) {
@@ -856,38 +926,51 @@ std::vector<double> listedPercents(const RateRoots& found, std::string_view what
   return std::move(listed.rates);
 }
 
-RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const double> years, double lowest,
-                         double highest) {
+namespace {
+
+template <class Amounts>
+RateRoots datedRoots(const Amounts& amounts, std::span<const double> years, double lowest, double highest) {
   checkRange(lowest, highest);
   if (amounts.size() != years.size()) {
     throw InputRefused(
         {"years", "are " + std::to_string(years.size()) + " for " + std::to_string(amounts.size()) + " amounts"});
   }
-  if (amounts.empty()) return {};
+  if (amounts.size() == 0) return {};
   for (const double t : years) {
     if (!std::isfinite(t) || t < 0) refuseInput("years", t, "is not a time of 0 or more");
   }
   std::vector<std::size_t> order(years.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return years[i] < years[j]; });
+  if (!std::is_sorted(years.begin(), years.end()))
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return years[i] < years[j]; });
   // Flows at the same time added exactly; a time with one flow takes its
   // binary64, the nearest to its digits.
   std::vector<double> times;
   Level sums;
+  std::vector<ScaledDigits> group;
   for (std::size_t k = 0; k < order.size();) {
     std::size_t end = k + 1;
     while (end < order.size() && years[order[end]] == years[order[k]]) ++end;
-    const Decimal& one = amounts[order[k]];
     times.push_back(years[order[k]]);
     if (end == k + 1) {
-      sums.coefficients.push_back(one.value());
-      sums.signs.push_back(static_cast<std::int8_t>(signOfDigits(one)));
-    } else if (const auto sum = sumInWholeNumbers(amounts, std::span(order).subspan(k, end - k))) {
+      sums.coefficients.push_back(amounts.value(order[k]));
+      sums.signs.push_back(static_cast<std::int8_t>(amounts.sign(order[k])));
+      k = end;
+      continue;
+    }
+    group.clear();
+    bool allShort = true;
+    for (std::size_t j = k; j < end && allShort; ++j) {
+      const auto scaled = amounts.scaled(order[j]);
+      allShort = scaled.has_value();
+      if (allShort) group.push_back(*scaled);
+    }
+    if (const auto sum = allShort ? sumInWholeNumbers(group) : std::nullopt) {
       sums.coefficients.push_back(*sum);
       sums.signs.push_back(static_cast<std::int8_t>(signOf(*sum)));
     } else {
       mpq_class exact = 0;
-      for (std::size_t j = k; j < end; ++j) exact += exactOf(amounts[order[j]]);
+      for (std::size_t j = k; j < end; ++j) exact += amounts.exact(order[j]);
       sums.coefficients.push_back(exact.get_d());
       sums.signs.push_back(static_cast<std::int8_t>(sgn(exact)));
     }
@@ -899,6 +982,18 @@ RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const doubl
   RootSearch search(std::move(times), std::move(sums), nullptr);
   if (search.signChanges() == 0) return {};
   return search.roots(lowest, highest);
+}
+
+}  // namespace
+
+RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const double> years, double lowest,
+                         double highest) {
+  return datedRoots(TypedAmounts{amounts}, years, lowest, highest);
+}
+
+RateRoots datedRateRoots(std::span<const double> amounts, std::span<const double> years, double lowest,
+                         double highest) {
+  return datedRoots(ShortestAmounts{amounts}, years, lowest, highest);
 }
 
 }  // namespace pvns

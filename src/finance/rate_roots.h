@@ -86,6 +86,10 @@ RateRoots periodicRateRoots(const std::vector<mpq_class>& flows, double lowest =
 // years of different lengths.
 RateRoots datedRateRoots(std::span<const Decimal> amounts, std::span<const double> years,
                          double lowest = lowestRootRate, double highest = highestRootRate);
+// The same for amounts that never were text: each stands for the shortest
+// decimal that reads back as it, as Decimal(double) has it.
+RateRoots datedRateRoots(std::span<const double> amounts, std::span<const double> years, double lowest = lowestRootRate,
+                         double highest = highestRootRate);
 
 // The rates found, as fractions, for a calculator to list: raises NoSolution
 // when the flows never change sign, and NoResult naming the first undecided

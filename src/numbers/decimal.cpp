@@ -128,8 +128,7 @@ void Decimal::release() {
   count_ = 0;
 }
 
-Decimal::Decimal(const Decimal& other)
-    : value_(other.value_), exponent_(other.exponent_), negative_(other.negative_) {
+Decimal::Decimal(const Decimal& other) : value_(other.value_), exponent_(other.exponent_), negative_(other.negative_) {
   setDigits(other.digits());
 }
 
@@ -230,8 +229,7 @@ std::string Decimal::text() const {
     return sign + shown.substr(0, static_cast<std::size_t>(pointAt)) + "." +
            shown.substr(static_cast<std::size_t>(pointAt));
   }
-  if (exponent_ < 0 && pointAt > -6)
-    return sign + "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + shown;
+  if (exponent_ < 0 && pointAt > -6) return sign + "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + shown;
   std::string mantissa = shown.substr(0, 1);
   if (count > 1) mantissa += "." + shown.substr(1);
   return sign + mantissa + "e" + std::to_string(pointAt - 1);

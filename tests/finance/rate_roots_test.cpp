@@ -209,6 +209,45 @@ TEST(DatedRateRoots, AddFlowsOnOneDateExactly) {
   EXPECT_NEAR(found.roots[0].rate, 0.1, 1e-12);
 }
 
+TEST(DatedRateRoots, OfBinary64AmountsAreThoseOfTheirShortestDecimals) {
+  struct Flows {
+    const char* what;
+    std::vector<double> amounts;
+    std::vector<double> years;
+  };
+  const std::vector<double> many(9001, 0.01);
+  std::vector<double> manyYears(9001, 1);
+  manyYears.insert(manyYears.begin(), 0);
+  std::vector<double> manyAmounts = many;
+  manyAmounts.insert(manyAmounts.begin(), -80);
+  const Flows series[] = {
+      {"cancelling in decimals, not in binary64", {100, 0.3, -0.1, -0.2, 1}, {0, 1, 1, 1, 2}},
+      {"17 digits, -0 and the least subnormal", {-1000, 795.14999999999998, 300.005, -0.0, 5e-324}, {0, 1, 1, 1, 1}},
+      {"ties of the last digit", {-2.5, 0.125, 1.0000000000000002, 1.5, -0.5}, {0, 1, 1, 2, 2}},
+      {"powers of ten beyond 2^53", {-1e22, 1e22, 1.2345678901234568e20, 3e21}, {0, 1, 1, 2}},
+      {"beyond 64-bit sums", {-1e300, 6e299, 6e299, -1e-300, 1e-300}, {0, 1, 1, 2, 2}},
+      {"tiny amounts", {-3e-310, 1e-310, 2.5e-310, 1e-320}, {0, 1, 1, 1}},
+      {"more amounts on a date than add in 64 bits", manyAmounts, manyYears},
+      {"dates in any order", {0.75, -2, 0.75, 0.5, 0.25}, {3, 0, 1, 3, 1}},
+  };
+  for (const Flows& c : series) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Decimal> shortest(c.amounts.begin(), c.amounts.end());
+    const RateRoots typed = datedRateRoots(shortest, c.years, everyRateFrom, everyRateTo);
+    const RateRoots found = datedRateRoots(c.amounts, c.years, everyRateFrom, everyRateTo);
+    EXPECT_EQ(found.signChanges, typed.signChanges);
+    ASSERT_EQ(found.roots.size(), typed.roots.size());
+    for (std::size_t k = 0; k < found.roots.size(); ++k) {
+      EXPECT_EQ(found.roots[k].rate, typed.roots[k].rate);
+      EXPECT_EQ(found.roots[k].low, typed.roots[k].low);
+      EXPECT_EQ(found.roots[k].high, typed.roots[k].high);
+    }
+    EXPECT_EQ(found.undecided.size(), typed.undecided.size());
+  }
+  EXPECT_EQ(
+      datedRateRoots(std::vector<double>{100, 0.3, -0.1, -0.2, 1}, std::vector<double>{0, 1, 1, 1, 2}).signChanges, 0);
+}
+
 TEST(DatedRateRoots, RefusesTimesThatAreNone) {
   EXPECT_THROW(datedRateRoots(flowsOf("-1 2"), std::vector<double>{0, -1}), InputRefused);
   EXPECT_THROW(datedRateRoots(flowsOf("-1 2"), std::vector<double>{0}), InputRefused);

@@ -150,7 +150,8 @@ TEST(Decimal, ItsValueAloneIsReadAsWithItsDigitsForMadeUpTexts) {
 // Short digits live inside the number, long ones apart from it: copies and
 // moves either way keep every digit, and free nothing twice.
 TEST(Decimal, CopiesAndMovesKeepTheirDigits) {
-  const char* texts[] = {"0", "-7.5", "1234567890123456", "12345678901234567", "-3.14159265358979323846264338327950288"};
+  const char* texts[] = {"0", "-7.5", "1234567890123456", "12345678901234567",
+                         "-3.14159265358979323846264338327950288"};
   for (const char* from : texts) {
     for (const char* over : texts) {
       SCOPED_TRACE(std::string(from) + " over " + over);
