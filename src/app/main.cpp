@@ -1,14 +1,17 @@
 // pvns: the program on the user's terminal.
 
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/descriptor_stream.h"
 #include "app/options.h"
 #include "app/program.h"
 #include "app/title_screen.h"
@@ -45,12 +48,13 @@ int run() {
 // result goes out as it is computed; the messages follow it, but a batch's
 // go out as they come.
 int runCommandLine(std::span<const std::string_view> arguments) {
-  std::ios_base::sync_with_stdio(false);
+  pvns::DescriptorStream out(STDOUT_FILENO, std::size_t{1} << 13);
+  pvns::DescriptorStream batchErr(STDERR_FILENO, 0);
   std::string err;
-  const int status = pvns::cli::runCommandLine(arguments, std::cout, err, stdin, &std::cerr);
-  std::cout.flush();
+  const int status = pvns::cli::runCommandLine(arguments, out, err, stdin, &batchErr);
+  out.flush();
   print(stderr, err);
-  if (!std::cout) {
+  if (!out) {
     std::fprintf(stderr, "pvns: cannot write the result\n");
     return 1;
   }

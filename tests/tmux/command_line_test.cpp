@@ -49,6 +49,18 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
   }
 }
 
+// A result nobody received fails too, a long one as a short one.
+TEST(CommandLine, AResultThatCannotBeWrittenFails) {
+  for (const char* redirect : {">/dev/full", ">&-"}) {
+    for (const char* command : {"fv-sum 1000 10 1 1 --format csv", "amortize --principal 200000 --rate 6 --years 30"}) {
+      const std::string script = std::string("exec \"$0\" ") + command + " " + redirect;
+      const Ran ran = runCommand({"/bin/sh", "-c", script, TmuxSession::programPath()});
+      EXPECT_EQ(ran.status, 1) << script;
+      EXPECT_EQ(ran.output, "pvns: cannot write the result\n") << script;
+    }
+  }
+}
+
 // terminfo is loaded for the full screen only: a calculation, its help and
 // the list of calculators never map it (glibc's loader names every file it
 // maps under LD_DEBUG=files).
