@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "numbers/number_text.h"
 
@@ -20,44 +21,79 @@ std::string_view trimmed(std::string_view text) {
 constexpr std::size_t digitsRoom = 400;
 constexpr int mostPlaces = 40;
 
-// The digits of a value rounded to `places` decimals, ties away from zero,
-// and never "-0": for 0 to 6 places, from the whole number of its last
-// places, judged on the exact product in the extended format (a 53-bit
-// significand times a power of ten of up to 20 bits fits its 64), where that
-// number fits; otherwise the value's own digits. Written from `out`, which
-// has digitsRoom; returns their end.
-char* fixedDigits(char* out, double value, int places) {
-  static constexpr long double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  const long double scaled = static_cast<long double>(value) * scales[std::clamp(places, 0, 6)];
-  if (places >= 0 && places <= 6 && std::fabs(scaled) < 9e15L) {
-    const long long units = std::llroundl(scaled);
-    char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
-    const auto count = static_cast<int>(end - digits);
-    if (units < 0) *out++ = '-';
-    const int whole = count - places;
-    if (whole <= 0) {
-      *out++ = '0';
-    } else {
-      out = std::copy(digits, digits + whole, out);
-    }
-    if (places == 0) return out;
-    *out++ = '.';
-    if (whole < 0) out = std::fill_n(out, -whole, '0');
-    return std::copy(digits + std::max(whole, 0), end, out);
-  }
-  return std::to_chars(out, out + digitsRoom, value, std::chars_format::fixed, std::min(places, mostPlaces)).ptr;
-}
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-// The plain digits of a fixed value, its decimals' trailing zeros taken off
-// where it asks; returns their end.
-char* plainDigits(char* out, const Value& value) {
-  char* end = fixedDigits(out, value.number, value.places);
-  if (value.trimZeros && std::find(out, end, '.') != end) {
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
+// A value rounded to `places` decimals, ties away from zero, and never "-0",
+// appended: for 0 to 6 places, from the whole number of its last places,
+// judged on the exact product in the extended format (a 53-bit significand
+// times a power of ten of up to 20 bits fits its 64), where that number
+// fits, its digits written from the last; otherwise the value's own digits.
+// Thousands are grouped where asked, the decimals' trailing zeros taken off
+// where the value asks.
+void appendFixed(std::string& out, const Value& value, bool grouped) {
+  static constexpr long double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const int places = value.places;
+  const long double scaled = static_cast<long double>(value.number) * scales[std::clamp(places, 0, 6)];
+  char digits[digitsRoom];
+  const char* first = digits;
+  const char* last = digits;
+  if (places <= 6 && std::fabs(scaled) < 9e15L) {
+    const long long units = std::llroundl(scaled);
+    auto magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
+    char* at = digits + sizeof digits;
+    last = at;
+    if (grouped) {
+      for (int k = 0; k < places; ++k, magnitude /= 10) *--at = static_cast<char>('0' + magnitude % 10);
+      if (places > 0) *--at = '.';
+      for (int k = 0; k == 0 || magnitude != 0; ++k, magnitude /= 10) {
+        if (k > 0 && k % 3 == 0) *--at = ',';
+        *--at = static_cast<char>('0' + magnitude % 10);
+      }
+    } else {
+      // Two digits at a time, at least one before the point; then the
+      // decimals moved along for the point.
+      char* const digitsEnd = places > 0 ? at - 1 : at;
+      at = digitsEnd;
+      for (; magnitude >= 100; magnitude /= 100) {
+        at -= 2;
+        std::memcpy(at, digitPairs + 2 * (magnitude % 100), 2);
+      }
+      if (magnitude >= 10) {
+        at -= 2;
+        std::memcpy(at, digitPairs + 2 * magnitude, 2);
+      } else {
+        *--at = static_cast<char>('0' + magnitude);
+      }
+      while (digitsEnd - at <= places) *--at = '0';
+      if (places > 0) {
+        for (int k = 0; k < places; ++k) digitsEnd[-k] = digitsEnd[-k - 1];
+        digitsEnd[-places] = '.';
+      }
+    }
+    if (units < 0) *--at = '-';
+    first = at;
+    grouped = false;
+  } else {
+    last = std::to_chars(digits, digits + sizeof digits, value.number, std::chars_format::fixed, places).ptr;
   }
-  return end;
+  if (value.trimZeros && std::find(first, last, '.') != last) {
+    while (last[-1] == '0') --last;
+    if (last[-1] == '.') --last;
+  }
+  if (!grouped) {
+    out.append(first, static_cast<std::size_t>(last - first));
+    return;
+  }
+  const char* const start = *first == '-' ? first + 1 : first;
+  const char* const point = std::find(start, last, '.');
+  out.append(first, static_cast<std::size_t>(start - first));
+  for (const char* at = start; at < last; ++at) {
+    if (at > start && at < point && (point - at) % 3 == 0) out.push_back(',');
+    out.push_back(*at);
+  }
 }
 
 void appendNumber(std::string& out, int number) {
@@ -89,12 +125,9 @@ Value fixed(std::string_view key, double exact, int places, std::string_view uni
 
 void Value::appendPlain(std::string& out) const {
   switch (shape) {
-    case Shape::fixed: {
-      if (!std::isfinite(number)) return;
-      char digits[digitsRoom];
-      out.append(digits, plainDigits(digits, *this));
+    case Shape::fixed:
+      if (std::isfinite(number)) appendFixed(out, *this, false);
       return;
-    }
     case Shape::pictured: out += formatUsingAndPlain(shown, Real::fromFloat(std::get<float>(datum))).plain; return;
     case Shape::console: out += trimmed(numberText(Real::fromFloat(std::get<float>(datum)))); return;
     case Shape::words:
@@ -110,20 +143,11 @@ void Value::appendPlain(std::string& out) const {
 
 void Value::appendText(std::string& out) const {
   switch (shape) {
-    case Shape::fixed: {
+    case Shape::fixed:
       if (!std::isfinite(number)) return;
-      char digits[digitsRoom];
-      const char* const end = plainDigits(digits, *this);
-      const char* const start = digits[0] == '-' ? digits + 1 : digits;
-      const char* const point = std::find(start, end, '.');
-      out.append(digits, static_cast<std::size_t>(start - digits));
-      for (const char* at = start; at < end; ++at) {
-        if (at > start && at < point && (point - at) % 3 == 0) out.push_back(',');
-        out.push_back(*at);
-      }
+      appendFixed(out, *this, true);
       out += shown;
       return;
-    }
     case Shape::pictured:
       out += trimmed(formatUsingAndPlain(shown, Real::fromFloat(std::get<float>(datum))).shown);
       return;

@@ -38,6 +38,16 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
+// A field read as it is written back: escaped, then a CSV field; most are
+// printable ASCII without a comma or a quote, and go as they are.
+void appendEchoed(std::string& out, std::string_view field) {
+  if (std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c <= '~' && c != ',' && c != '"'; })) {
+    out += field;
+  } else {
+    appendCsvField(out, escapedText(field));
+  }
+}
+
 void appendNumber(std::string& out, std::size_t number) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -309,22 +319,20 @@ class Batch : public BatchRecordSink {
 
   void results(std::span<const catalogue::Value> values) override {
     resultsText_.clear();
+    const auto columns = calculator_.resultColumns();
+    place(values, columns);
     // A result found more than once (every rate of irr) is one field of its
     // values separated by blanks, as a repeated input is read.
-    for (const std::string_view column : calculator_.resultColumns()) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
       resultsText_.push_back(',');
-      const auto first = std::find_if(values.begin(), values.end(),
-                                      [&](const catalogue::Value& value) { return value.key == column; });
-      if (first == values.end()) continue;
-      if (std::none_of(first + 1, values.end(), [&](const catalogue::Value& value) { return value.key == column; })) {
-        appendCsvValue(resultsText_, *first);
-        continue;
-      }
+      const Placed found = placed_[c];
+      if (found.count == 1) appendCsvValue(resultsText_, values[found.first]);
+      if (found.count < 2) continue;
       joined_.clear();
-      for (auto value = first; value != values.end(); ++value)
-        if (value->key == column) {
+      for (std::size_t v = found.first; v < values.size(); ++v)
+        if (values[v].key == columns[c]) {
           if (!joined_.empty()) joined_.push_back(' ');
-          value->appendPlain(joined_);
+          values[v].appendPlain(joined_);
         }
       appendCsvField(resultsText_, joined_);
     }
@@ -387,7 +395,7 @@ class Batch : public BatchRecordSink {
         appendJsonString(keptJson_[slot], field);
       } else {
         echo_.push_back(',');
-        appendCsvField(echo_, escapedText(field));
+        appendEchoed(echo_, field);
       }
     }
   }
@@ -419,7 +427,7 @@ class Batch : public BatchRecordSink {
     echo_.clear();
     for (const std::string& text : echoTexts_) {
       echo_.push_back(',');
-      appendCsvField(echo_, escapedText(text));
+      appendEchoed(echo_, text);
     }
   }
 
@@ -434,17 +442,32 @@ class Batch : public BatchRecordSink {
 
   void rowOf(std::span<const catalogue::Value> values, bool totals) {
     const auto columns = calculator_.rowColumns();
+    place(values, columns);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       rows_.push_back(',');
-      const auto value = std::find_if(values.begin(), values.end(),
-                                      [&](const catalogue::Value& given) { return given.key == columns[c]; });
       if (totals && c == 0) {
         rows_ += "total";
-      } else if (value != values.end()) {
-        appendCsvValue(rows_, *value);
+      } else if (placed_[c].count > 0) {
+        appendCsvValue(rows_, values[placed_[c].first]);
       }
     }
     rowEnds_.push_back(rows_.size());
+  }
+
+  // Each value's column, looked for from the column after the previous
+  // value's, so that values in the columns' order take one comparison each:
+  // for each column, its first value and how many it has.
+  void place(std::span<const catalogue::Value> values, std::span<const std::string_view> columns) {
+    placed_.assign(columns.size(), Placed{});
+    std::size_t next = 0;
+    for (std::size_t v = 0; v < values.size(); ++v)
+      for (std::size_t k = 0; k < columns.size(); ++k) {
+        const std::size_t c = next + k < columns.size() ? next + k : next + k - columns.size();
+        if (columns[c] != values[v].key) continue;
+        if (placed_[c].count++ == 0) placed_[c].first = v;
+        next = c + 1;
+        break;
+      }
   }
 
   // A value's CSV field: a number's digits written where the field goes.
@@ -464,7 +487,7 @@ class Batch : public BatchRecordSink {
     }
     for (const std::string& kept : keptTexts_) {
       out.push_back(',');
-      appendCsvField(out, escapedText(kept));
+      appendEchoed(out, kept);
     }
     out += echo_;
   }
@@ -633,6 +656,11 @@ class Batch : public BatchRecordSink {
   std::string keptMembers_;  // `, "kept": {...}` after a JSON Lines record's number
   std::string resultsText_;
   std::string joined_;
+  struct Placed {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  std::vector<Placed> placed_;  // by column, of the values being written
   std::string rows_;
   std::vector<std::size_t> rowEnds_;
   std::string notes_;

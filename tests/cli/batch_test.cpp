@@ -293,6 +293,11 @@ TEST(Batch, RepeatedInputsAreValuesSeparatedByBlanksOrAJsonArray) {
   const Printed csv = batchRun("irr", {"--batch"}, "flow,per-year\n-100 230 -132,\n\"-10000 3000 4200 6800\",12\n");
   EXPECT_EQ(csv.status, exitOk) << csv.err;
   EXPECT_EQ(csv.out, expected);
+  // Each root's rate and annual rate come in turn: each list in its own column.
+  const Printed both = batchRun("irr", {"--batch"}, "flow,per-year\n-100 230 -132,12\n");
+  EXPECT_EQ(both.out,
+            "input.flow,input.per-year,irr,annual_rate,notes,error\r\n"
+            "-100 230 -132,12,10.0000 20.0000,120.0000 240.0000,,\r\n");
   // The field as read, its blanks and all, beside the same rates.
   const Printed blanks = batchRun("irr", {"--batch"}, "flow\n -100\t 230  -132 \n");
   EXPECT_EQ(blanks.out,
