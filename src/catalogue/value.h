@@ -31,7 +31,7 @@ struct Value {
   std::string_view key;  // snake case, for CSV and JSON: a declaration's own name, never copied
   Datum datum;           // for JSON
   Shape shape = Shape::words;
-  std::int8_t places = 0;
+  std::uint8_t places = 0;
   bool trimZeros = false;  // no more decimals than the value needs
   double number = 0;       // as computed, -0 and all: its digits are read from it
   std::string_view shown;  // the unit, the picture, or a verdict's words: constant text

@@ -26,6 +26,17 @@ constexpr char digitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// To the nearest whole number, ties away from zero, as llroundl rounds, for
+// a magnitude below 2^53: the fraction cut off is exact in the extended
+// format.
+long long roundedAway(long double scaled) {
+  const auto whole = static_cast<long long>(scaled);
+  const long double part = scaled - static_cast<long double>(whole);
+  if (part >= 0.5L) return whole + 1;
+  if (part <= -0.5L) return whole - 1;
+  return whole;
+}
+
 // A value rounded to `places` decimals, ties away from zero, and never "-0",
 // appended: for 0 to 6 places, from the whole number of its last places,
 // judged on the exact product in the extended format (a 53-bit significand
@@ -41,7 +52,7 @@ void appendFixed(std::string& out, const Value& value, bool grouped) {
   const char* first = digits;
   const char* last = digits;
   if (places <= 6 && std::fabs(scaled) < 9e15L) {
-    const long long units = std::llroundl(scaled);
+    const long long units = roundedAway(scaled);
     auto magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
     char* at = digits + sizeof digits;
     last = at;
@@ -114,7 +125,7 @@ char* padded(char* out, int number, int width) {
 
 Value fixed(std::string_view key, double exact, int places, std::string_view unit = {}, bool trimZeros = false) {
   Value value{.key = key, .datum = exact + 0.0, .shape = Value::Shape::fixed};
-  value.places = static_cast<std::int8_t>(std::clamp(places, 0, mostPlaces));
+  value.places = static_cast<std::uint8_t>(std::clamp(places, 0, mostPlaces));
   value.trimZeros = trimZeros;
   value.number = exact;
   value.shown = unit;

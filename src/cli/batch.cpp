@@ -48,6 +48,11 @@ void appendEchoed(std::string& out, std::string_view field) {
   }
 }
 
+// A value's key and a column's name are most often the one literal.
+bool sameKey(std::string_view column, std::string_view key) {
+  return (column.data() == key.data() && column.size() == key.size()) || column == key;
+}
+
 void appendNumber(std::string& out, std::size_t number) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -463,7 +468,7 @@ class Batch : public BatchRecordSink {
     for (std::size_t v = 0; v < values.size(); ++v)
       for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::size_t c = next + k < columns.size() ? next + k : next + k - columns.size();
-        if (columns[c] != values[v].key) continue;
+        if (!sameKey(columns[c], values[v].key)) continue;
         if (placed_[c].count++ == 0) placed_[c].first = v;
         next = c + 1;
         break;
