@@ -29,18 +29,26 @@ std::vector<DatedFlow> datedFlowsOf(const std::vector<std::string>& pairs) {
     throw InputsConflict("the flows come in DATE AMOUNT pairs, and " + quotedText(pairs.back()) + " has no amount");
   std::vector<DatedFlow> flows;
   flows.reserve(pairs.size() / 2);
+  // Flows in date order repeat their dates: a date written as the one before
+  // is that day again.
+  const std::string* lastDate = nullptr;
+  int lastDay = 0;
   for (std::size_t k = 0; k < pairs.size(); k += 2) {
-    const std::string name = "flow " + std::to_string(k / 2 + 1);
-    const int day = dayNumberTyped(name + " date", pairs[k]);
+    const auto name = [k] { return "flow " + std::to_string(k / 2 + 1); };
+    if (lastDate == nullptr || pairs[k] != *lastDate) {
+      const auto date = readDateIsoOrScreen(pairs[k]);
+      lastDay = std::holds_alternative<int>(date) ? std::get<int>(date) : dayNumberTyped(name() + " date", pairs[k]);
+      lastDate = &pairs[k];
+    }
     const std::string& amountText = pairs[k + 1];
-    const Decimal::Reading amount = Decimal::read(amountText);
+    const Decimal::ValueReading amount = Decimal::readValue(amountText);
     if (!amount.number) {
       const std::string_view why = amount.fault == Decimal::Fault::tooLarge   ? " is beyond the range of numbers"
                                    : amount.fault == Decimal::Fault::tooSmall ? " is too small a number"
                                                                               : " is not a number";
-      throw InputsConflict(name + " amount " + quotedText(amountText) + std::string(why));
+      throw InputsConflict(name() + " amount " + quotedText(amountText) + std::string(why));
     }
-    flows.push_back({day, amount.number->value()});
+    flows.push_back({lastDay, amount.value});
   }
   return flows;
 }

@@ -40,8 +40,8 @@ std::string lineText(std::span<const std::string> fields) {
   return text;
 }
 
-std::string amountFault(const Decimal::Reading& read) {
-  switch (read.fault) {
+std::string amountFault(Decimal::Fault fault) {
+  switch (fault) {
     case Decimal::Fault::tooLarge: return "is beyond the range of numbers";
     case Decimal::Fault::tooSmall: return "is too small a number: not 0, but below 2.2250738585072014e-308";
     case Decimal::Fault::notANumber: break;
@@ -59,25 +59,30 @@ int readFlowRecords(std::FILE* file, std::vector<std::string>& texts) {
   CsvReader reader(file);
   std::size_t records = 0;
   bool first = true;
+  // Flows in date order repeat their dates: one read already is not read again.
+  std::string lastDate;
   while (reader.next()) {
-    const std::string where = "line " + std::to_string(reader.line()) + ": ";
-    if (!reader.fault().empty()) throw UsageError{where + reader.fault()};
+    const auto where = [&reader] { return "line " + std::to_string(reader.line()) + ": "; };
+    if (!reader.fault().empty()) throw UsageError{where() + reader.fault()};
     const auto fields = reader.fields();
     if (fields.size() == 1 && withoutBlanks(fields[0]).empty()) continue;
     const bool mayBeHeader = first;
     first = false;
     if (fields.size() == 2 && mayBeHeader && isName(withoutBlanks(fields[0])) && isName(withoutBlanks(fields[1])))
       continue;
-    if (fields.size() != 2) throw UsageError{where + quotedText(lineText(fields)) + " is not date,amount"};
+    if (fields.size() != 2) throw UsageError{where() + quotedText(lineText(fields)) + " is not date,amount"};
     const std::string_view date = withoutBlanks(fields[0]);
     const std::string_view amount = withoutBlanks(fields[1]);
-    const auto day = readDateIsoOrScreen(date);
-    if (const auto* fault = std::get_if<DateFault>(&day))
-      throw UsageError{where + quotedText(date) + " " + std::string(dateFaultWords(*fault))};
-    const Decimal::Reading read = Decimal::read(amount);
-    if (!read.number) throw UsageError{where + quotedText(amount) + " " + amountFault(read)};
+    if (date != lastDate) {
+      const auto day = readDateIsoOrScreen(date);
+      if (const auto* fault = std::get_if<DateFault>(&day))
+        throw UsageError{where() + quotedText(date) + " " + std::string(dateFaultWords(*fault))};
+      lastDate = date;
+    }
+    const Decimal::ValueReading read = Decimal::readValue(amount);
+    if (!read.number) throw UsageError{where() + quotedText(amount) + " " + amountFault(read.fault)};
     if (++records > catalogue::mostDatedFlows)
-      throw UsageError{where + "more than " + std::to_string(catalogue::mostDatedFlows) + " flows"};
+      throw UsageError{where() + "more than " + std::to_string(catalogue::mostDatedFlows) + " flows"};
     texts.emplace_back(date);
     texts.emplace_back(amount);
   }

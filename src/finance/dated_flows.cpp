@@ -15,7 +15,9 @@ namespace {
 constexpr double daysInYear = 365;
 
 void checkAmounts(std::span<const DatedFlow> flows) {
-  for (std::size_t k = 0; k < flows.size(); ++k) requireFinite("amount " + std::to_string(k + 1), flows[k].amount);
+  // The field's name is made only for the amount refused.
+  for (std::size_t k = 0; k < flows.size(); ++k)
+    if (!std::isfinite(flows[k].amount)) requireFinite("amount " + std::to_string(k + 1), flows[k].amount);
 }
 
 }  // namespace

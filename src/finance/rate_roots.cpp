@@ -707,6 +707,23 @@ std::optional<ScaledDigits> scaledDigitsOf(const Decimal& amount) {
 // The digits of the shortest decimal that reads back as the amount, as
 // Decimal(amount) has them, without building it.
 std::optional<ScaledDigits> scaledDigitsOf(double amount) {
+  if (amount == 0) return ScaledDigits{};
+  // A whole number of hundredths (or of another place to a millionth) under
+  // 10^15 that reads back as the amount is its shortest decimal: any other
+  // decimal that reads back as it lies within an ulp, 2.3e-16 of it, and so has
+  // 16 digits or more. Money takes this path; other amounts the general one.
+  constexpr double places[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  for (int place = 0; place < 7; ++place) {
+    const double whole = std::nearbyint(amount * places[place]);
+    if (!(std::fabs(whole) < 1e15) || whole / places[place] != amount) continue;
+    ScaledDigits scaled{whole < 0, static_cast<std::int64_t>(std::fabs(whole)), 0, -place};
+    while (scaled.whole % 10 == 0) {
+      scaled.whole /= 10;
+      ++scaled.exponent;
+    }
+    for (std::int64_t rest = scaled.whole; rest > 0; rest /= 10) ++scaled.count;
+    return scaled;
+  }
   char text[64];
   const auto [end, error] = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
   if (error != std::errc{} || !std::isfinite(amount)) return std::nullopt;

@@ -65,6 +65,7 @@ TEST(FlowFile, RefusesALineThatIsNoRecordSayingWhich) {
       {"2008-01-01,ten\n", "line 1: 'ten' is not a number"},
       {"date,amount\n2008-01-01,ten\n", "line 2: 'ten' is not a number"},
       {"2008-01-01,-10000\n2008-02-30,5\n", "line 2: '2008-02-30' is no such day"},
+      {"2008-01-01,-10000\n2008-01-01,5\n2008-01-32,5\n", "line 3: '2008-01-32' is no such day"},
       {"2008-01-01,-10000\n2008-01-02,5,6\n", "line 2: '2008-01-02,5,6' is not date,amount"},
       {"2008-01-01,nan\n", "line 1: 'nan' is not a number"},
       {"2008-01-01,1 0\n", "line 1: '1 0' is not a number"},

@@ -229,6 +229,10 @@ TEST(DatedRateRoots, OfBinary64AmountsAreThoseOfTheirShortestDecimals) {
       {"tiny amounts", {-3e-310, 1e-310, 2.5e-310, 1e-320}, {0, 1, 1, 1}},
       {"more amounts on a date than add in 64 bits", manyAmounts, manyYears},
       {"dates in any order", {0.75, -2, 0.75, 0.5, 0.25}, {3, 0, 1, 3, 1}},
+      {"the edges of 15 digits",
+       {-1, 999999999999999, -999999999999998, 9999999999999.99, -9999999999999.98, 99999999999999.99, -1e14, 1e-6,
+        -0.07, 1234.5678, -1234.5678, 0.1, 0.2, -0.30000000000000004},
+       {0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5, 5}},
   };
   for (const Flows& c : series) {
     SCOPED_TRACE(c.what);
