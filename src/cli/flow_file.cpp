@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "catalogue/dated.h"
@@ -60,7 +62,7 @@ int readFlowRecords(std::FILE* file, std::vector<std::string>& texts) {
   std::size_t records = 0;
   bool first = true;
   // Flows in date order repeat their dates: one read already is not read again.
-  std::string lastDate;
+  std::optional<std::string> lastDate;
   while (reader.next()) {
     const auto where = [&reader] { return "line " + std::to_string(reader.line()) + ": "; };
     if (!reader.fault().empty()) throw UsageError{where() + reader.fault()};
@@ -73,7 +75,7 @@ int readFlowRecords(std::FILE* file, std::vector<std::string>& texts) {
     if (fields.size() != 2) throw UsageError{where() + quotedText(lineText(fields)) + " is not date,amount"};
     const std::string_view date = withoutBlanks(fields[0]);
     const std::string_view amount = withoutBlanks(fields[1]);
-    if (date != lastDate) {
+    if (lastDate != date) {
       const auto day = readDateIsoOrScreen(date);
       if (const auto* fault = std::get_if<DateFault>(&day))
         throw UsageError{where() + quotedText(date) + " " + std::string(dateFaultWords(*fault))};
