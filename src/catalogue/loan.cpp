@@ -81,7 +81,7 @@ void lenderStatement(const amortize::In& in, Adjustments& notes, Report& report)
           report.results({amount("payment", schedule.payment), count("payments", schedule.payments)});
           return;
         }
-        const EarlySavings saved = earlySavings(terms);
+        const EarlySavings saved = earlySavings(terms, schedule);
         // A payment of one's own below the term's can cost more than the
         // extras save: the figures below 0 say how much more.
         if (saved.paymentsSaved < 0 || saved.interestSaved < 0) {

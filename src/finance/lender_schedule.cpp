@@ -412,13 +412,19 @@ LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& r
     // period's interest (8 bytes a row), from which its rows are given again.
     std::vector<Amount> interests;
     if (ledger.termCount > 0) interests.reserve(static_cast<std::size_t>(ledger.termCount));
-    const int last = visitRows(
+    LenderSchedule schedule{ledger.shownPayment, {}, terms.exact};
+    schedule.whole = LenderTotalsSum(terms.exact);
+    schedule.payments = visitRows(
         ledger,
         [&](Amount balance) {
           interests.push_back(ledger.interestOn(balance));
           return interests.back();
         },
-        [](const LenderRow&) {});
+        [&](const LenderRow& r) {
+          schedule.whole.add(r);
+          schedule.last = r;
+        });
+    const int last = schedule.payments;
     checkReached(terms, last);
     const auto paymentNumber = [last](const char* field, const std::optional<double>& given, int fallback) {
       if (!given) return fallback;
@@ -430,7 +436,6 @@ LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& r
     const int from = paymentNumber("from", range.from, 1);
     const int to = paymentNumber("to", range.to, last);
     if (to < from) refuseInput("to", to, "is before from, " + std::to_string(from));
-    const LenderSchedule schedule{ledger.shownPayment, {}, terms.exact, last};
     start(schedule);
     LenderTotalsSum sum(terms.exact);
     std::size_t period = 0;
@@ -446,12 +451,13 @@ LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& r
   });
 }
 
-EarlySavings earlySavings(const LenderTerms& terms) {
+namespace {
+
+EarlySavings savingsOf(const LenderTerms& terms, const Whole& with) {
   LenderTerms without = terms;
   without.extra = Decimal{};
   without.lumps.clear();
   if (terms.years > 0) without.payment.reset();
-  const Whole with = wholeOf(terms);
   const Whole before = wholeOf(without);
   EarlySavings savings{};
   savings.payments = with.last.number;
@@ -464,6 +470,14 @@ EarlySavings earlySavings(const LenderTerms& terms) {
   savings.interestSaved = terms.exact ? before.totals.interest - with.totals.interest
                                       : roundToCents(before.totals.interest - with.totals.interest);
   return savings;
+}
+
+}  // namespace
+
+EarlySavings earlySavings(const LenderTerms& terms) { return savingsOf(terms, wholeOf(terms)); }
+
+EarlySavings earlySavings(const LenderTerms& terms, const LenderSchedule& schedule) {
+  return savingsOf(terms, {schedule.whole.totals(), schedule.last});
 }
 
 LenderTotals lenderTotals(const LenderSchedule& schedule, int from, int to) {

@@ -48,11 +48,40 @@ struct LenderRow {
   double extra = 0;  // paid beyond the regular payment: the extra and any lump
 };
 
+struct LenderTotals {
+  double payments;  // everything paid, extras included
+  double interest;
+  double principal;
+  double balance;      // after the last payment counted
+  double extra = 0;    // paid beyond the regular payments
+  double regular = 0;  // the payments without the extra: payments - extra
+};
+
+// Totals added up row by row: in whole cents, exact past binary64's own
+// (NoResult once a sum passes them), or unrounded for an exact schedule.
+class LenderTotalsSum {
+ public:
+  explicit LenderTotalsSum(bool exact) : exact_(exact) {}
+  void add(const LenderRow& row);
+  LenderTotals totals() const;
+
+ private:
+  __extension__ typedef __int128 Cents;
+  bool exact_;
+  double balance_ = 0;
+  Cents paid_ = 0, interest_ = 0, principal_ = 0, extra_ = 0, regular_ = 0;
+  double exactPaid_ = 0, exactInterest_ = 0, exactPrincipal_ = 0, exactExtra_ = 0, exactRegular_ = 0;
+};
+
 struct LenderSchedule {
   double payment;  // the regular payment; with equal principal, the first
   std::vector<LenderRow> rows;
   bool exact = false;
   int payments = 0;  // how many there are
+  // From lenderScheduleRows: the whole schedule's sums and its last row, for
+  // what paying early saves.
+  LenderTotalsSum whole{false};
+  LenderRow last{};
 };
 
 // The payment is the annuity payment rounded to the cent (a tie decided on its
@@ -72,8 +101,6 @@ struct LenderSchedule {
 // below a cent, paying early with equal principal, and a schedule that does not
 // end within 100,000 payments; NoResult where an amount would overflow.
 LenderSchedule lenderSchedule(const LenderTerms& terms);
-
-struct LenderTotals;
 
 // The payments to show and add up, from 1; none: from the first, to the last.
 struct LenderRange {
@@ -109,31 +136,9 @@ struct EarlySavings {
 // Both whole schedules are worked out row by row and not kept; raises as
 // lenderSchedule does.
 EarlySavings earlySavings(const LenderTerms& terms);
-
-struct LenderTotals {
-  double payments;  // everything paid, extras included
-  double interest;
-  double principal;
-  double balance;      // after the last payment counted
-  double extra = 0;    // paid beyond the regular payments
-  double regular = 0;  // the payments without the extra: payments - extra
-};
-
-// Totals added up row by row: in whole cents, exact past binary64's own
-// (NoResult once a sum passes them), or unrounded for an exact schedule.
-class LenderTotalsSum {
- public:
-  explicit LenderTotalsSum(bool exact) : exact_(exact) {}
-  void add(const LenderRow& row);
-  LenderTotals totals() const;
-
- private:
-  __extension__ typedef __int128 Cents;
-  bool exact_;
-  double balance_ = 0;
-  Cents paid_ = 0, interest_ = 0, principal_ = 0, extra_ = 0, regular_ = 0;
-  double exactPaid_ = 0, exactInterest_ = 0, exactPrincipal_ = 0, exactExtra_ = 0, exactRegular_ = 0;
-};
+// The same beside the schedule lenderScheduleRows gives its `start`: only the
+// schedule without is worked out.
+EarlySavings earlySavings(const LenderTerms& terms, const LenderSchedule& schedule);
 
 // The sums of payments from to to (1-based, inclusive) and the balance after
 // to. Raises InputRefused unless 1 <= from <= to <= the number of payments.

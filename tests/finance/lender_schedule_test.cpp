@@ -488,6 +488,16 @@ TEST(LenderStatement, StreamsTheRowsOfTheWholeScheduleAfterItsCount) {
           EXPECT_TRUE(rows.empty());
           EXPECT_EQ(s.payments, static_cast<int>(whole.rows.size()));
           EXPECT_EQ(s.payment, whole.payment);
+          if (paysEarly(c.terms)) {
+            // Beside the streamed schedule, only the one without is worked out again.
+            const EarlySavings beside = earlySavings(c.terms, s);
+            const EarlySavings alone = earlySavings(c.terms);
+            EXPECT_EQ(beside.payments, alone.payments);
+            EXPECT_EQ(beside.lastPayment, alone.lastPayment);
+            EXPECT_EQ(beside.interest, alone.interest);
+            EXPECT_EQ(beside.paymentsWithout, alone.paymentsWithout);
+            EXPECT_EQ(beside.interestSaved, alone.interestSaved);
+          }
           started = true;
         },
         [&](const LenderRow& row) {
