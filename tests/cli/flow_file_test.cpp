@@ -5,6 +5,7 @@
 #include "cli/flow_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -22,22 +23,59 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-Texts textsOf(const std::string& text) {
-  TextFile file(text);
-  Texts texts;
-  EXPECT_EQ(readFlowRecords(file.get(), texts), 0);
-  return texts;
-}
+// The text as a regular file, which is read whole and split into lines where
+// nothing needs more, rather than streamed as standard input is.
+class RegularFile {
+ public:
+  explicit RegularFile(const std::string& text)
+      : path_(testing::TempDir() + "pvns-flow-file-test-" + std::to_string(getpid()) + ".csv") {
+    std::ofstream(path_, std::ios::binary) << text;
+    file_ = std::fopen(path_.c_str(), "rb");
+  }
+  ~RegularFile() {
+    std::fclose(file_);
+    std::remove(path_.c_str());
+  }
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+  std::FILE* get() const { return file_; }
 
-std::string refusalOf(const std::string& text) {
-  TextFile file(text);
-  Texts texts;
+ private:
+  std::string path_;
+  std::FILE* file_;
+};
+
+// What reading gives, the texts or the refusal, streamed and from a regular
+// file alike.
+std::string outcomeOf(std::FILE* file, Texts& texts) {
   try {
-    readFlowRecords(file.get(), texts);
+    const int error = readFlowRecords(file, texts);
+    return error == 0 ? "" : "error " + std::to_string(error);
   } catch (const UsageError& e) {
     return e.message;
   }
-  return "no refusal";
+}
+
+std::string refusalOf(const std::string& text) {
+  TextFile streamed(text);
+  RegularFile regular(text);
+  Texts fromStream;
+  Texts fromFile;
+  const std::string refusal = outcomeOf(streamed.get(), fromStream);
+  EXPECT_EQ(outcomeOf(regular.get(), fromFile), refusal) << "from a regular file";
+  EXPECT_EQ(fromFile, fromStream) << "from a regular file";
+  return refusal.empty() ? "no refusal" : refusal;
+}
+
+Texts textsOf(const std::string& text) {
+  TextFile streamed(text);
+  RegularFile regular(text);
+  Texts fromStream;
+  Texts fromFile;
+  EXPECT_EQ(outcomeOf(streamed.get(), fromStream), "");
+  EXPECT_EQ(outcomeOf(regular.get(), fromFile), "");
+  EXPECT_EQ(fromFile, fromStream) << "from a regular file";
+  return fromStream;
 }
 
 TEST(FlowFile, ReadsDateAmountLinesWithOrWithoutAHeader) {
@@ -66,6 +104,7 @@ TEST(FlowFile, RefusesALineThatIsNoRecordSayingWhich) {
       {"date,amount\n2008-01-01,ten\n", "line 2: 'ten' is not a number"},
       {"2008-01-01,-10000\n2008-02-30,5\n", "line 2: '2008-02-30' is no such day"},
       {"2008-01-01,-10000\n2008-01-01,5\n2008-01-32,5\n", "line 3: '2008-01-32' is no such day"},
+      {",5\n", "line 1: '' is no date: write YYYY-MM-DD or M/D/YYYY"},
       {"2008-01-01,-10000\n2008-01-02,5,6\n", "line 2: '2008-01-02,5,6' is not date,amount"},
       {"2008-01-01,nan\n", "line 1: 'nan' is not a number"},
       {"2008-01-01,1 0\n", "line 1: '1 0' is not a number"},
@@ -78,6 +117,14 @@ TEST(FlowFile, RefusesALineThatIsNoRecordSayingWhich) {
       {"2008-01-01,\"1\n2\"\n", "line 1: '1\\n2' is not a number"},
       {"2008-01-01,1\n2008-01-02,\"5\n2008-01-03,6\n", "line 2: a quoted field opened on line 2 has no closing quote"},
       {"2008-01-01,1\n" + std::string(1024 * 1024, '1') + "\n", "line 2: the record is longer than 1 MiB"},
+      // What only a CSV reader takes apart: a byte order mark, a carriage
+      // return inside a line, more fields than any record has.
+      {"\xef\xbb\xbf"
+       "2008-01-01,x\n",
+       "line 1: 'x' is not a number"},
+      {"2008-01-01,5\r\n2008-01-02,1\r2008-01-03,2\n", "line 2: '2008-01-02,1\\r2008-01-03,2' is not date,amount"},
+      {"2008-01-01,5\n" + std::string(5000, ','), "line 2: the record has more than 4096 fields"},
+      {"\r\n\n  \n2008-01-01,5\n2008-01-02,6,\n", "line 5: '2008-01-02,6,' is not date,amount"},
       {"date,amount\n\n", "holds no date,amount record"},
       {"", "holds no date,amount record"},
   };
