@@ -76,7 +76,19 @@ class OneLineJson {
   }
 
   void add(std::string& out, std::size_t record, std::string_view part) {
-    for (const char c : part) {
+    for (std::size_t at = 0; at < part.size(); ++at) {
+      // Within a line, all but a closing brace goes as it is: at once.
+      if (opened_ && !afterBrace_ && !breaking_ && heldCloses_ == 0) {
+        std::size_t end = at;
+        while (end < part.size() && part[end] != '\n' && part[end] != '}') ++end;
+        if (end > at) {
+          out.append(part.data() + at, end - at);
+          last_ = part[end - 1];
+          at = end;
+          if (at == part.size()) break;
+        }
+      }
+      const char c = part[at];
       if (!opened_) {
         if (c != '{') continue;
         open(out, record);

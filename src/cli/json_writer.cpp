@@ -55,26 +55,29 @@ void appendJson(std::string& out, const Datum& datum) {
       datum);
 }
 
-std::string jsonOf(const InputDatum& datum) {
-  return std::visit(
-      [](const auto& v) -> std::string {
+void appendJson(std::string& out, const InputDatum& datum) {
+  std::visit(
+      [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, std::monostate>) {
-          return "null";
+          out += "null";
         } else if constexpr (std::is_same_v<T, bool>) {
-          return v ? "true" : "false";
+          out += v ? "true" : "false";
         } else if constexpr (std::is_same_v<T, std::string>) {
-          return jsonString(v);
+          appendJsonString(out, v);
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-          return jsonNumber(v);
-        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-          std::string list = "[";
-          for (const std::string& text : v) list += (list.size() > 1 ? ", " : "") + jsonString(text);
-          return list + "]";
+          appendJsonNumber(out, v);
         } else {
-          std::string list = "[";
-          for (const auto number : v) list += (list.size() > 1 ? ", " : "") + jsonNumber(number);
-          return list + "]";
+          out += '[';
+          for (std::size_t k = 0; k < v.size(); ++k) {
+            if (k > 0) out += ", ";
+            if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+              appendJsonString(out, v[k]);
+            } else {
+              appendJsonNumber(out, v[k]);
+            }
+          }
+          out += ']';
         }
       },
       datum);
@@ -155,22 +158,32 @@ class JsonWriter : public Writer {
 
   void begin(const catalogue::Calculator& calculator, const RunInputs& inputs, const Adjustments& notes) override {
     listed_ = calculator.listed;
-    out_ << "{\n  \"command\": " << jsonString(calculator.name) << ",\n  \"inputs\": {";
+    buffer_ = "{\n  \"command\": ";
+    appendJsonString(buffer_, calculator.name);
+    buffer_ += ",\n  \"inputs\": {";
     for (std::size_t i = 0; i < inputs.read.size(); ++i) {
       const InputRead& read = inputs.read[i];
-      out_ << (i ? ", " : "") << jsonString(read.key) << ": ";
+      if (i > 0) buffer_ += ", ";
+      appendJsonString(buffer_, read.key);
+      buffer_ += ": ";
       const auto* texts = std::get_if<std::vector<std::string>>(&read.datum);
       if (texts && i < calculator.inputs.size() && calculator.inputs[i].kind == catalogue::Kind::datedFlow) {
-        out_ << datedFlowsJson(*texts);
+        buffer_ += datedFlowsJson(*texts);
       } else {
-        out_ << jsonOf(read.datum);
+        appendJson(buffer_, read.datum);
       }
     }
-    out_ << "},\n  \"notes\": [";
-    for (std::size_t i = 0; i < notes.size(); ++i)
-      out_ << (i ? ", " : "") << "{\"field\": " << jsonString(noteField(calculator, notes[i].field))
-           << ", \"note\": " << jsonString(notes[i].note) << "}";
-    out_ << "]";
+    buffer_ += "},\n  \"notes\": [";
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      if (i > 0) buffer_ += ", ";
+      buffer_ += "{\"field\": ";
+      appendJsonString(buffer_, noteField(calculator, notes[i].field));
+      buffer_ += ", \"note\": ";
+      appendJsonString(buffer_, notes[i].note);
+      buffer_ += '}';
+    }
+    buffer_ += ']';
+    write();
   }
 
   void results(std::span<const Value> values) override {

@@ -1,5 +1,6 @@
 #include "numbers/quoted_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -133,6 +134,14 @@ std::string csvField(std::string_view text) {
 void appendJsonString(std::string& out, std::string_view text) {
   constexpr char hex[] = "0123456789abcdef";
   out += '"';
+  // Most texts need no escape: what comes before the first goes at once.
+  const auto plain = std::find_if(text.begin(), text.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return c == '"' || c == '\\' || code < 0x20 || code == 0x7F;
+  });
+  const auto before = static_cast<std::size_t>(plain - text.begin());
+  out.append(text.data(), before);
+  text.remove_prefix(before);
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
