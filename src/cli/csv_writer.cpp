@@ -14,9 +14,17 @@ namespace {
 
 using catalogue::Value;
 
+// Records are gathered to about this size before they go to the stream: a
+// long schedule's rows go out in few writes, and take no more memory.
+constexpr std::size_t writtenAt = 64 * 1024;
+
 class CsvWriter : public Writer {
  public:
   CsvWriter(std::ostream& out, bool resultsOnly) : out_(out), resultsOnly_(resultsOnly) {}
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+  // What a refused calculation wrote before its refusal goes out, as it did.
+  ~CsvWriter() override { write(); }
 
   bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
@@ -30,12 +38,17 @@ class CsvWriter : public Writer {
       record(columns_);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-      if (i > 0) out_.put(',');
-      plain_.clear();
-      values[i].appendPlain(plain_);
-      field(plain_);
+      if (i > 0) buffer_.push_back(',');
+      if (values[i].plainIsNumber()) {
+        values[i].appendPlain(buffer_);
+      } else {
+        plain_.clear();
+        values[i].appendPlain(plain_);
+        appendCsvField(buffer_, plain_);
+      }
     }
-    out_.write("\r\n", 2);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= writtenAt) write();
   }
 
   void totals(std::span<const Value> values) override {
@@ -49,45 +62,46 @@ class CsvWriter : public Writer {
   }
 
   void end() override {
-    if (!columns_.empty() || results_.empty()) return;
-    std::vector<std::string> header;
-    std::vector<std::string> fields;
-    for (const Value& value : results_) {
-      const auto known = std::find(header.begin(), header.end(), value.key);
-      if (known == header.end()) {
-        header.emplace_back(value.key);
-        fields.push_back(value.plain());
-      } else {
-        std::string& field = fields[static_cast<std::size_t>(known - header.begin())];
-        field += ' ';
-        value.appendPlain(field);
+    if (columns_.empty() && !results_.empty()) {
+      std::vector<std::string> header;
+      std::vector<std::string> fields;
+      for (const Value& value : results_) {
+        const auto known = std::find(header.begin(), header.end(), value.key);
+        if (known == header.end()) {
+          header.emplace_back(value.key);
+          fields.push_back(value.plain());
+        } else {
+          std::string& field = fields[static_cast<std::size_t>(known - header.begin())];
+          field += ' ';
+          value.appendPlain(field);
+        }
       }
+      record(header);
+      record(fields);
     }
-    record(header);
-    record(fields);
+    write();
   }
 
  private:
   void record(const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) out_.put(',');
-      field(fields[i]);
+      if (i > 0) buffer_.push_back(',');
+      appendCsvField(buffer_, fields[i]);
     }
-    out_.write("\r\n", 2);
+    buffer_ += "\r\n";
   }
 
-  void field(std::string_view text) {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
-      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    } else {
-      out_ << csvField(text);
-    }
+  void write() {
+    if (buffer_.empty()) return;
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
   }
 
   std::ostream& out_;
   bool resultsOnly_;
   std::vector<Value> results_;
   std::vector<std::string> columns_;
+  std::string buffer_;  // the records not yet written
   std::string plain_;
 };
 

@@ -132,6 +132,22 @@ TEST(CsvFormat, AThirtyYearLoanIsAHeaderThirtyYearlyRecordsAndTheTotal) {
   EXPECT_EQ(records[31][4], "");
 }
 
+// Well past the size at which the writer hands its records on: no row lost,
+// doubled or cut, and the total last.
+TEST(CsvFormat, AWeeklyFortyYearLoanIsEveryPaymentInOrder) {
+  const auto records = csvRecords(printed(
+      {"amortize", "--principal", "200000", "--rate", "6", "--years", "40", "--per-year", "52", "--format", "csv"}));
+  ASSERT_EQ(records.size(), 2082u);
+  EXPECT_EQ(records[0], (std::vector<std::string>{"number", "payment", "extra", "interest", "principal", "balance"}));
+  for (std::size_t k = 1; k <= 2080; ++k) {
+    ASSERT_EQ(records[k].size(), 6u) << k;
+    EXPECT_EQ(records[k][0], std::to_string(k));
+    for (const std::string& field : records[k]) EXPECT_TRUE(isPlainNumber(field)) << k << ": " << field;
+  }
+  EXPECT_EQ(records[2080][5], "0.00");
+  EXPECT_EQ(records[2081].at(0), "total");
+}
+
 TEST(CsvFormat, ASingleResultIsOneRecordRoundedAsTheScreenRounds) {
   EXPECT_EQ(csvRecords(printed({"credit-cost", "1000", "50", "90", "--format", "csv"})),
             (std::vector<std::vector<std::string>>{{"cost_360", "cost_365"}, {"20.000", "20.278"}}));
