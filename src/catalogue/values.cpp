@@ -64,10 +64,18 @@ void appendFixed(std::string& out, const Value& value, bool grouped) {
         *--at = static_cast<char>('0' + magnitude % 10);
       }
     } else {
-      // Two digits at a time, at least one before the point; then the
-      // decimals moved along for the point.
-      char* const digitsEnd = places > 0 ? at - 1 : at;
-      at = digitsEnd;
+      // Two digits at a time: the decimals, the point, then at least one
+      // digit before it.
+      int k = 0;
+      for (; k + 2 <= places; k += 2, magnitude /= 100) {
+        at -= 2;
+        std::memcpy(at, digitPairs + 2 * (magnitude % 100), 2);
+      }
+      if (k < places) {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+      }
+      if (places > 0) *--at = '.';
       for (; magnitude >= 100; magnitude /= 100) {
         at -= 2;
         std::memcpy(at, digitPairs + 2 * (magnitude % 100), 2);
@@ -77,11 +85,6 @@ void appendFixed(std::string& out, const Value& value, bool grouped) {
         std::memcpy(at, digitPairs + 2 * magnitude, 2);
       } else {
         *--at = static_cast<char>('0' + magnitude);
-      }
-      while (digitsEnd - at <= places) *--at = '0';
-      if (places > 0) {
-        for (int k = 0; k < places; ++k) digitsEnd[-k] = digitsEnd[-k - 1];
-        digitsEnd[-places] = '.';
       }
     }
     if (units < 0) *--at = '-';
