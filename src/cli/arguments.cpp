@@ -187,23 +187,37 @@ void giveChecked(const Calculator& calculator, std::size_t k, Given& given, std:
   if (read.reads != reads) catalogue::readNumber(reads, text, read);
 }
 
+// What assign asks of a calculator's inputs whatever their values.
+struct InputsShape {
+  bool anyInOrder = false;  // some take values in order
+  bool screen = false;      // some are a screen's fields
+};
+
+InputsShape shapeOf(const Calculator& calculator) {
+  const auto& inputs = calculator.inputs;
+  return {std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.inOrder; }),
+          std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.width > 0; })};
+}
+
 // The inputs from values in order (for the inputs that take them) and values
 // by name (for the others, or for all when none are given in order), into
-// `given`, whose storage is used again.
-void assign(const Calculator& calculator, std::span<const std::string_view> values, std::span<const Named> named,
-            bool byName, Givens& given) {
+// `given`; the storage of `given` and of `times` (how many values name each
+// input) is used again.
+void assign(const Calculator& calculator, const InputsShape& shape, std::span<const std::string_view> values,
+            std::span<const Named> named, bool byName, Givens& given, std::vector<std::size_t>& times) {
   const auto& inputs = calculator.inputs;
-  const bool anyInOrder = std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.inOrder; });
+  const bool anyInOrder = shape.anyInOrder;
   if (!values.empty() && !anyInOrder)
     throw UsageError{"unexpected value " + quotedText(values.front()) + "; the inputs are given by name"};
   const bool namedInOrderInput =
       std::any_of(named.begin(), named.end(), [&](const Named& n) { return inputs[n.input].inOrder; });
   if (!values.empty() && namedInOrderInput) throw UsageError{"give the values either in order or by name, not both"};
   const bool inOrder = !byName && !namedInOrderInput;
-  const bool screen = std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.width > 0; });
 
+  times.assign(inputs.size(), 0);
+  for (const Named& n : named) ++times[n.input];
   for (std::size_t k = 0; k < inputs.size(); ++k)
-    if (!inputs[k].repeated && countNamed(named, k) > 1)
+    if (!inputs[k].repeated && times[k] > 1)
       throw UsageError{"--" + std::string(inputs[k].name) + " is given more than once"};
 
   given.resize(inputs.size());
@@ -215,9 +229,9 @@ void assign(const Calculator& calculator, std::span<const std::string_view> valu
   std::size_t next = 0;
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     const Input& input = inputs[k];
-    const std::size_t times = countNamed(named, k);
+    const std::size_t timesNamed = times[k];
     if (!calculator.asks(k, given)) {
-      if (times > 0)
+      if (timesNamed > 0)
         throw UsageError{"--" + std::string(input.name) + ": the screen does not ask for it with these values"};
       continue;
     }
@@ -242,6 +256,7 @@ void assign(const Calculator& calculator, std::span<const std::string_view> valu
       }
     } else {
       for (const Named& n : named) {
+        if (timesNamed == 0) break;
         if (n.input != k) continue;
         if (isFlag(input)) {
           give(calculator, k, g, {});
@@ -249,7 +264,7 @@ void assign(const Calculator& calculator, std::span<const std::string_view> valu
           giveChecked(calculator, k, g, n.value, true);
         }
       }
-      g.present = times > 0;
+      g.present = timesNamed > 0;
       if (!g.present && !input.initialText.empty()) {
         give(calculator, k, g, input.initialText);
         g.present = true;
@@ -269,7 +284,7 @@ void assign(const Calculator& calculator, std::span<const std::string_view> valu
   }
   if (next < values.size())
     throw UsageError{std::to_string(values.size()) + " values given; " +
-                     (screen ? "with these the screen reads " : "it takes ") + std::to_string(next)};
+                     (shape.screen ? "with these the screen reads " : "it takes ") + std::to_string(next)};
 }
 
 bool flagSet(std::string_view value) { return !(value.empty() || value == "0" || value == "false" || value == "no"); }
@@ -365,7 +380,8 @@ CommandRequest parseCommand(const Calculator& calculator, std::span<const std::s
     if (!builtIns.keep.empty()) throw UsageError{"--keep works only with --batch"};
     const BuiltInOption& format = builtIn(BuiltIn::format);
     if (builtIns.format) request.single.format = static_cast<Format>(valueOf(format, *builtIns.format, false));
-    assign(calculator, values, named, false, request.single.given);
+    std::vector<std::size_t> times;
+    assign(calculator, shapeOf(calculator), values, named, false, request.single.given, times);
     return request;
   }
   BatchRequest& batch = request.records;
@@ -423,11 +439,14 @@ Givens readNamedInputs(const Calculator& calculator,
   return std::move(reader.read(named));
 }
 
+InputsReader::InputsReader(const Calculator& calculator)
+    : calculator_(calculator), anyInOrder_(shapeOf(calculator).anyInOrder), screen_(shapeOf(calculator).screen) {}
+
 Givens& InputsReader::read(std::span<const InputValue> values) {
   named_.clear();
   for (const InputValue& value : values)
     if (!isFlag(calculator_.inputs.at(value.input)) || flagSet(value.value)) named_.push_back(value);
-  assign(calculator_, {}, named_, true, given_);
+  assign(calculator_, {anyInOrder_, screen_}, {}, named_, true, given_, times_);
   return given_;
 }
 

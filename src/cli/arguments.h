@@ -71,13 +71,16 @@ catalogue::Givens readNamedInputs(const catalogue::Calculator& calculator,
 // record serves the next.
 class InputsReader {
  public:
-  explicit InputsReader(const catalogue::Calculator& calculator) : calculator_(calculator) {}
+  explicit InputsReader(const catalogue::Calculator& calculator);
   // The inputs given, valid until the next read. Raises UsageError.
   catalogue::Givens& read(std::span<const InputValue> values);
 
  private:
   const catalogue::Calculator& calculator_;
+  bool anyInOrder_;  // of its inputs, whatever the values
+  bool screen_;
   std::vector<InputValue> named_;
+  std::vector<std::size_t> times_;
   catalogue::Givens given_;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/batch_csv.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace pvns::cli {
@@ -46,6 +47,20 @@ std::string* CsvReader::newField() {
   std::string& field = fields_[count_++];
   field.clear();
   return &field;
+}
+
+void CsvReader::takePlainRun(std::string* field) {
+  const std::string_view held = input_.held();
+  std::size_t run = 0;
+  while (run < held.size() && held[run] != ',' && held[run] != '\r' && held[run] != '\n') ++run;
+  if (run == 0) return;
+  // Each byte is kept while the record is within its length, as get() and
+  // keeping() would keep it one by one.
+  if (field != nullptr && !refused_)
+    field->append(held.data(), std::min(run, longestRecord - std::min(recordBytes_, longestRecord)));
+  recordBytes_ += run;
+  input_.skip(run);
+  keeping();
 }
 
 bool CsvReader::next() {
@@ -128,6 +143,7 @@ bool CsvReader::next() {
           break;
         }
         if (field != nullptr && keeping()) field->push_back(static_cast<char>(c));
+        takePlainRun(field);
         c = get();
       }
     }

@@ -51,6 +51,9 @@ class CsvReader {
   // Whether the bytes of the record are still kept: false (and the fault
   // set) once the record is refused.
   bool keeping();
+  // The bytes that follow in an unquoted field up to its end (a comma, a
+  // line's end), at once, kept as keeping() keeps them.
+  void takePlainRun(std::string* field);
   void refuse(std::string reason);
 
   BlockInput input_;

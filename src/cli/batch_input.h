@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace pvns::cli {
 
@@ -23,6 +24,10 @@ class BlockInput {
 
   int peek() { return at_ != end_ || refill() ? static_cast<unsigned char>(*at_) : end; }
   int get() { return at_ != end_ || refill() ? static_cast<unsigned char>(*at_++) : end; }
+  // The bytes of the block not yet taken, without reading more: a reader
+  // that looks for one byte among many takes the run before it at once.
+  std::string_view held() const { return {at_, static_cast<std::size_t>(end_ - at_)}; }
+  void skip(std::size_t count) { at_ += count; }
   // Whether the file could not be read to its end (an I/O error, not its end).
   bool failed() const { return failed_; }
   // Why, when it failed: an errno value.

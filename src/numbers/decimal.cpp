@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -62,7 +63,14 @@ struct Shape {
   bool zero = true;     // no digit but 0
   bool exact = true;    // the exponent was read whole, not stopped at exponentLimit
   long magnitude = 0;   // for a number not 0: the power of ten of its first significant digit
+  // The value is significand times ten to scale, when its digits from the
+  // first significant one are few enough (19) for the significand to hold.
+  bool fits = true;
+  std::uint64_t significand = 0;
+  long scale = 0;
 };
+
+constexpr int mostSignificandDigits = 19;
 
 Shape shapeOf(std::string_view text) {
   Shape shape;
@@ -72,6 +80,7 @@ Shape shapeOf(std::string_view text) {
   bool anyDigit = false;
   bool point = false;
   long zerosAfterPoint = 0;  // before the first significant digit
+  int significandDigits = 0;
   for (; at < size; ++at) {
     const char c = text[at];
     if (isDigit(c)) {
@@ -84,6 +93,15 @@ Shape shapeOf(std::string_view text) {
       } else if (point) {
         ++zerosAfterPoint;
       }
+      if (!shape.zero) {
+        if (significandDigits == mostSignificandDigits) {
+          shape.fits = false;
+        } else {
+          shape.significand = shape.significand * 10 + static_cast<std::uint64_t>(c - '0');
+          ++significandDigits;
+        }
+      }
+      if (point) --shape.scale;
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -102,6 +120,7 @@ Shape shapeOf(std::string_view text) {
     }
     shape.exact = exponent < exponentLimit;
     shape.magnitude += negativeExponent ? -exponent : exponent;
+    shape.scale += negativeExponent ? -exponent : exponent;
   }
   if (at != size) return {};
   shape.number = true;
@@ -201,6 +220,18 @@ Decimal::ValueReading Decimal::readValue(std::string_view text) {
   if (shape.zero) return {true};
   if (shape.magnitude > 308) return {false, Fault::tooLarge};
   if (shape.magnitude < -308) return {false, Fault::tooSmall};
+  // A significand and a power of ten that binary64 holds exactly give the
+  // nearest binary64 in one rounding, by one multiplication or division.
+  static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr long mostExactPower = 22;
+  if (shape.fits && shape.exact && shape.significand <= (std::uint64_t{1} << 53) && shape.scale >= -mostExactPower &&
+      shape.scale <= mostExactPower) {
+    const auto significand = static_cast<double>(shape.significand);
+    const double magnitude =
+        shape.scale >= 0 ? significand * exactPowers[shape.scale] : significand / exactPowers[-shape.scale];
+    return {true, Fault::notANumber, text.front() == '-' ? -magnitude : magnitude};
+  }
   const char* const first = text.data() + (text.front() == '+' ? 1 : 0);
   const char* const last = text.data() + text.size();
   double value = 0;

@@ -81,6 +81,19 @@ TEST(CsvReading, RefusesARecordLongerThanAMebibyteAndReadsOn) {
       (Records{{"a"}, {"fault: the record is longer than 1 MiB"}, {"fault: the record is longer than 1 MiB"}, {"1"}}));
 }
 
+// The line's end counts too: a field of 1 MiB less one byte, and its line
+// feed, is read whole, in any column; one byte more is refused.
+TEST(CsvReading, KeepsARecordOfAMebibyteToTheByte) {
+  const std::string longest(1024 * 1024 - 1, '7');
+  EXPECT_EQ(csvRecords("a\n" + longest + "\n1\n"), (Records{{"a"}, {longest}, {"1"}}));
+  const std::string last = longest.substr(3);
+  EXPECT_EQ(csvRecords("a,b\n12," + last + "\n"), (Records{{"a", "b"}, {"12", last}}));
+  EXPECT_EQ(csvRecords("a\n" + longest + "7\n1\n"),
+            (Records{{"a"}, {"fault: the record is longer than 1 MiB"}, {"1"}}));
+  EXPECT_EQ(csvRecords("a\n" + longest + "\r\n1\n"),
+            (Records{{"a"}, {"fault: the record is longer than 1 MiB"}, {"1"}}));
+}
+
 // Separators and quotes count towards the limit as much as the text does, so
 // a record of commas alone is refused too, and the reader goes on at the
 // first line end outside quotes.

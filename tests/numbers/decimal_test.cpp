@@ -145,6 +145,24 @@ TEST(Decimal, ItsValueAloneIsReadAsWithItsDigitsForMadeUpTexts) {
       text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
     expectReadsAsDecimal(text);
   }
+  // Numbers of up to 20 digits, the point anywhere and an exponent or none:
+  // their significands on both sides of 2^53 and their powers of ten on both
+  // sides of those binary64 holds exactly.
+  for (int k = 0; k < 20000; ++k) {
+    std::string text = std::uniform_int_distribution<int>(0, 1)(random) == 0 ? "" : "-";
+    const auto digits = std::uniform_int_distribution<int>(1, 20)(random);
+    const auto point = std::uniform_int_distribution<int>(0, digits + 1)(random);
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + std::uniform_int_distribution<int>(i == 0 ? 1 : 0, 9)(random));
+    }
+    if (std::uniform_int_distribution<int>(0, 1)(random) == 0)
+      text += "e" + std::to_string(std::uniform_int_distribution<int>(-30, 30)(random));
+    expectReadsAsDecimal(text);
+  }
+  for (const char* text : {"9007199254740992", "9007199254740993", "9007199254740994", "9007199254740995e22",
+                           "9007199254740993e-22", "1e22", "1e23", "1e-22", "1e-23", "4503599627370497.5"})
+    expectReadsAsDecimal(text);
 }
 
 // Short digits live inside the number, long ones apart from it: copies and
