@@ -118,8 +118,8 @@ std::string joinedWords(std::span<const std::string_view> words) {
 }
 
 // The value's text as the calculation reads it; a usage error for what the
-// input cannot take. Where checking it reads it as `reads` reads it, the
-// reading goes to `read`, so that it is read once.
+// input cannot take. Where checking a screen's field reads it as `reads`
+// reads it, the reading goes to `read`, so that it is read once.
 std::string checked(const Input& input, std::string_view value, bool byName, Reads reads = Reads::text,
                     ReadNumber* read = nullptr) {
   if (!input.choices.empty()) {
@@ -137,13 +137,7 @@ std::string checked(const Input& input, std::string_view value, bool byName, Rea
   if (input.width > 0) return fieldText(input, value, reads, read);
   switch (input.kind) {
     case Kind::number:
-      if (reads == Reads::binary64 && read != nullptr) {
-        catalogue::readNumber(reads, value, *read);
-        if (!read->number && read->fault == Decimal::Fault::notANumber)
-          throw UsageError{subject(input, value) + " is not a number"};
-      } else if (!isNumber(value)) {
-        throw UsageError{subject(input, value) + " is not a number"};
-      }
+      if (!isNumber(value)) throw UsageError{subject(input, value) + " is not a number"};
       break;
     case Kind::word:
       if (std::find(input.words.begin(), input.words.end(), value) == input.words.end() &&
@@ -183,7 +177,17 @@ void give(const Calculator& calculator, std::size_t k, Given& given, std::string
 void giveChecked(const Calculator& calculator, std::size_t k, Given& given, std::string_view value, bool byName) {
   const Reads reads = calculator.reads(k);
   ReadNumber& read = given.read.emplace_back();
-  const std::string& text = given.texts.emplace_back(checked(calculator.inputs[k], value, byName, reads, &read));
+  const Input& input = calculator.inputs[k];
+  // A number that is no screen's field nor a choice, read as binary64: its
+  // reading is its check.
+  if (reads == Reads::binary64 && input.kind == Kind::number && input.choices.empty() && input.width == 0) {
+    catalogue::readNumber(reads, value, read);
+    if (!read.number && read.fault == Decimal::Fault::notANumber)
+      throw UsageError{subject(input, value) + " is not a number"};
+    given.texts.emplace_back(value);
+    return;
+  }
+  const std::string& text = given.texts.emplace_back(checked(input, value, byName, reads, &read));
   if (read.reads != reads) catalogue::readNumber(reads, text, read);
 }
 
@@ -202,9 +206,11 @@ InputsShape shapeOf(const Calculator& calculator) {
 // The inputs from values in order (for the inputs that take them) and values
 // by name (for the others, or for all when none are given in order), into
 // `given`; the storage of `given` and of `times` (how many values name each
-// input) is used again.
+// input) is used again. `defaults`, when given, holds each input's text it
+// opens with as read already.
 void assign(const Calculator& calculator, const InputsShape& shape, std::span<const std::string_view> values,
-            std::span<const Named> named, bool byName, Givens& given, std::vector<std::size_t>& times) {
+            std::span<const Named> named, bool byName, Givens& given, std::vector<std::size_t>& times,
+            std::span<const ReadNumber> defaults = {}) {
   const auto& inputs = calculator.inputs;
   const bool anyInOrder = shape.anyInOrder;
   if (!values.empty() && !anyInOrder)
@@ -266,7 +272,12 @@ void assign(const Calculator& calculator, const InputsShape& shape, std::span<co
       }
       g.present = timesNamed > 0;
       if (!g.present && !input.initialText.empty()) {
-        give(calculator, k, g, input.initialText);
+        if (defaults.empty()) {
+          give(calculator, k, g, input.initialText);
+        } else {
+          g.read.push_back(defaults[k]);
+          g.texts.emplace_back(input.initialText);
+        }
         g.present = true;
       }
       if (input.repeated && count && g.texts.size() != static_cast<std::size_t>(std::max(*count, 0))) {
@@ -440,13 +451,19 @@ Givens readNamedInputs(const Calculator& calculator,
 }
 
 InputsReader::InputsReader(const Calculator& calculator)
-    : calculator_(calculator), anyInOrder_(shapeOf(calculator).anyInOrder), screen_(shapeOf(calculator).screen) {}
+    : calculator_(calculator),
+      anyInOrder_(shapeOf(calculator).anyInOrder),
+      screen_(shapeOf(calculator).screen),
+      defaults_(calculator.inputs.size()) {
+  for (std::size_t k = 0; k < defaults_.size(); ++k)
+    catalogue::readNumber(calculator.reads(k), calculator.inputs[k].initialText, defaults_[k]);
+}
 
 Givens& InputsReader::read(std::span<const InputValue> values) {
   named_.clear();
   for (const InputValue& value : values)
     if (!isFlag(calculator_.inputs.at(value.input)) || flagSet(value.value)) named_.push_back(value);
-  assign(calculator_, {anyInOrder_, screen_}, {}, named_, true, given_, times_);
+  assign(calculator_, {anyInOrder_, screen_}, {}, named_, true, given_, times_, defaults_);
   return given_;
 }
 

@@ -79,6 +79,7 @@ class InputsReader {
   const catalogue::Calculator& calculator_;
   bool anyInOrder_;  // of its inputs, whatever the values
   bool screen_;
+  std::vector<catalogue::ReadNumber> defaults_;  // each input's opening text, read
   std::vector<InputValue> named_;
   std::vector<std::size_t> times_;
   catalogue::Givens given_;

@@ -214,24 +214,63 @@ Decimal::Reading Decimal::read(std::string_view text) {
   return {d};
 }
 
+namespace {
+
+// A significand and a power of ten that binary64 holds exactly give the
+// nearest binary64 in one rounding, by one multiplication or division.
+constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long mostExactPower = 22;
+constexpr std::uint64_t mostExactSignificand = std::uint64_t{1} << 53;
+
+double exactly(std::uint64_t significand, long scale, bool negative) {
+  const auto magnitude = static_cast<double>(significand);
+  const double value = scale >= 0 ? magnitude * exactPowers[scale] : magnitude / exactPowers[-scale];
+  return negative ? -value : value;
+}
+
+// The value of the plainest texts, a sign, digits and a point, in one pass:
+// most of what a script writes. None for any other text, and for digits
+// binary64 does not hold exactly.
+std::optional<double> plainValue(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
+  std::uint64_t significand = 0;
+  // Leading zeros counted too, so that the significand cannot overflow.
+  int digits = 0;
+  const char* point = nullptr;
+  for (; at != end; ++at) {
+    const auto digit = static_cast<unsigned>(*at - '0');
+    if (digit <= 9) {
+      if (++digits > mostSignificandDigits) return std::nullopt;
+      significand = significand * 10 + digit;
+    } else if (*at == '.' && point == nullptr) {
+      point = at;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || significand > mostExactSignificand) return std::nullopt;
+  const long scale = point == nullptr ? 0 : -static_cast<long>(end - point - 1);
+  // Any zero is 0, never -0, as read reads it.
+  if (significand == 0) return 0.0;
+  return exactly(significand, scale, negative);
+}
+
+}  // namespace
+
 Decimal::ValueReading Decimal::readValue(std::string_view text) {
+  if (const std::optional<double> plain = plainValue(text)) return {true, Fault::notANumber, *plain};
   const Shape shape = shapeOf(text);
   if (!shape.number) return {};
   if (shape.zero) return {true};
   if (shape.magnitude > 308) return {false, Fault::tooLarge};
   if (shape.magnitude < -308) return {false, Fault::tooSmall};
-  // A significand and a power of ten that binary64 holds exactly give the
-  // nearest binary64 in one rounding, by one multiplication or division.
-  static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr long mostExactPower = 22;
-  if (shape.fits && shape.exact && shape.significand <= (std::uint64_t{1} << 53) && shape.scale >= -mostExactPower &&
-      shape.scale <= mostExactPower) {
-    const auto significand = static_cast<double>(shape.significand);
-    const double magnitude =
-        shape.scale >= 0 ? significand * exactPowers[shape.scale] : significand / exactPowers[-shape.scale];
-    return {true, Fault::notANumber, text.front() == '-' ? -magnitude : magnitude};
-  }
+  if (shape.fits && shape.exact && shape.significand <= mostExactSignificand && shape.scale >= -mostExactPower &&
+      shape.scale <= mostExactPower)
+    return {true, Fault::notANumber, exactly(shape.significand, shape.scale, text.front() == '-')};
   const char* const first = text.data() + (text.front() == '+' ? 1 : 0);
   const char* const last = text.data() + text.size();
   double value = 0;

@@ -160,6 +160,10 @@ TEST(Decimal, ItsValueAloneIsReadAsWithItsDigitsForMadeUpTexts) {
       text += "e" + std::to_string(std::uniform_int_distribution<int>(-30, 30)(random));
     expectReadsAsDecimal(text);
   }
+  // Plain digits past what 64 bits hold, which a significand must not wrap.
+  for (const char* text : {"18446744073709551617", "36893488147419103232.5", "99999999999999999999",
+                           "0000000000000000000001", "1000000000000000000000", "-0000000000000000000.5"})
+    expectReadsAsDecimal(text);
   for (const char* text : {"9007199254740992", "9007199254740993", "9007199254740994", "9007199254740995e22",
                            "9007199254740993e-22", "1e22", "1e23", "1e-22", "1e-23", "4503599627370497.5"})
     expectReadsAsDecimal(text);
