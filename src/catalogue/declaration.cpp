@@ -67,6 +67,7 @@ void readNumber(Reads reads, std::string_view text, ReadNumber& read) {
   read.reads = reads;
   read.number = false;
   read.fault = Decimal::Fault::notANumber;
+  read.decimal.reset();
   switch (reads) {
     case Reads::binary32:
       try {
@@ -89,7 +90,7 @@ void readNumber(Reads reads, std::string_view text, ReadNumber& read) {
       read.fault = decimal.fault;
       if (decimal.number) {
         read.decimal = std::move(*decimal.number);
-        read.binary64 = read.decimal.value();
+        read.binary64 = read.decimal->value();
       }
       break;
     }
@@ -115,7 +116,7 @@ Decimal decimalOf(const Input& input, const Given& given, std::size_t k) {
   const ReadNumber* read = readAlready(given, k, Reads::decimal);
   if (read == nullptr) return decimalOf(input, textOf(given, k));
   if (!read->number) refuseReading(input, textOf(given, k), read->fault);
-  return read->decimal;
+  return *read->decimal;
 }
 
 std::optional<double> numberAmongWords(const Input& input, std::string_view text) {

@@ -176,7 +176,7 @@ struct ReadNumber {
   Decimal::Fault fault = Decimal::Fault::notANumber;  // when it is none; a binary32 has only tooLarge
   Real binary32;
   double binary64 = 0;
-  Decimal decimal;  // for Reads::decimal only
+  std::optional<Decimal> decimal;  // for Reads::decimal only: most readings hold none
 };
 
 // An input's values as given: none (left out, or not asked), one, or one per
@@ -232,7 +232,7 @@ class Calculator {
   ScreenLayout screen;
 
   // Whether the screen asks for input k, given the inputs before it.
-  bool asks(std::size_t k, const Givens& given) const { return typed_->asks(k, given); }
+  bool asks(std::size_t k, const Givens& given) const { return asksAlways_.at(k) || typed_->asks(k, given); }
   // Whether every run needs input k given: asked whatever the others are,
   // with no default, not one that may be left out, not a flag.
   bool required(std::size_t k) const { return required_.at(k); }
@@ -267,8 +267,15 @@ class Calculator {
     for (const Field<In>& f : fields) reads.push_back(f.into.reads);
     return reads;
   }
+  template <class In>
+  static std::vector<bool> asksAlwaysOf(const std::vector<Field<In>>& fields) {
+    std::vector<bool> always;
+    for (const Field<In>& f : fields) always.push_back(f.asked == nullptr);
+    return always;
+  }
   std::vector<bool> required_;
   std::vector<Reads> reads_;
+  std::vector<bool> asksAlways_;  // whatever the inputs before it
   // The fields with their inputs struct's type, kept once: a calculator is
   // built on its first use, in one allocation and no copies.
   struct Typed {
@@ -472,6 +479,7 @@ Calculator::Calculator(Declaration<In> d)
       screen(d.screen),
       required_(requiredOf(d.inputs)),
       reads_(readsOfFields(d.inputs)),
+      asksAlways_(asksAlwaysOf(d.inputs)),
       typed_(std::make_unique<const TypedAs<In>>(std::move(d.inputs), d.compute)) {}
 
 }  // namespace pvns::catalogue
