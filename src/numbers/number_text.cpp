@@ -469,7 +469,9 @@ Real powReal(Extended base, Extended exponent) {
     const long double power = exponent.value() * log2Of(b);
     if (std::fabs(power) < 100) {
       const int whole = static_cast<int>(power);
-      const double near = std::ldexp(std::exp2(static_cast<double>(power - whole)), whole);
+      // 2^whole exactly, from its bits: it lies well within binary64's range.
+      const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + whole) << 52);
+      const double near = std::exp2(static_cast<double>(power - whole)) * scale;
       const std::uint64_t below = std::bit_cast<std::uint64_t>(near) & ((std::uint64_t{1} << 29) - 1);
       const std::uint64_t halfway = std::uint64_t{1} << 28;
       if (below + 64 < halfway || below > halfway + 64) return Real::fromFloat(static_cast<float>(near));

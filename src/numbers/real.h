@@ -73,13 +73,25 @@ class Real {
 
 constexpr Extended::Extended(Real value) : value_(static_cast<long double>(value.value())) {}
 
+// Inline, as every assignment of a formula makes one: values at or beyond
+// the midpoint between FLT_MAX and 2^128 round to infinity, and raise.
+inline Real::Real(Extended value) {
+  constexpr long double overflowThreshold = 0x1p128L - 0x1p103L;
+  const long double v = value.value();
+  if (!(v < overflowThreshold && v > -overflowThreshold)) raiseCalculationError();
+  value_ = static_cast<float>(v);
+}
+
 // Namespace-scope (not hidden friends), so that Real and int operands reach
 // them through their conversions to Extended.
 constexpr Extended operator+(Extended a, Extended b) { return a.value() + b.value(); }
 constexpr Extended operator-(Extended a, Extended b) { return a.value() - b.value(); }
 constexpr Extended operator*(Extended a, Extended b) { return a.value() * b.value(); }
 // A zero divisor raises.
-Extended operator/(Extended a, Extended b);
+inline Extended operator/(Extended a, Extended b) {
+  if (b.value() == 0) raiseCalculationError();
+  return a.value() / b.value();
+}
 constexpr Extended operator-(Extended a) { return -a.value(); }
 constexpr bool operator==(Extended a, Extended b) { return a.value() == b.value(); }
 constexpr std::partial_ordering operator<=>(Extended a, Extended b) { return a.value() <=> b.value(); }
