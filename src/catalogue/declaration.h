@@ -232,7 +232,9 @@ class Calculator {
   ScreenLayout screen;
 
   // Whether the screen asks for input k, given the inputs before it.
-  bool asks(std::size_t k, const Givens& given) const { return asksAlways_.at(k) || typed_->asks(k, given); }
+  bool asks(std::size_t k, const Givens& given) const {
+    return (k < asksAlways_.size() && asksAlways_[k] != 0) || typed_->asks(k, given);
+  }
   // Whether every run needs input k given: asked whatever the others are,
   // with no default, not one that may be left out, not a flag.
   bool required(std::size_t k) const { return required_.at(k); }
@@ -268,14 +270,14 @@ class Calculator {
     return reads;
   }
   template <class In>
-  static std::vector<bool> asksAlwaysOf(const std::vector<Field<In>>& fields) {
-    std::vector<bool> always;
-    for (const Field<In>& f : fields) always.push_back(f.asked == nullptr);
+  static std::vector<unsigned char> asksAlwaysOf(const std::vector<Field<In>>& fields) {
+    std::vector<unsigned char> always;
+    for (const Field<In>& f : fields) always.push_back(f.asked == nullptr ? 1 : 0);
     return always;
   }
   std::vector<bool> required_;
   std::vector<Reads> reads_;
-  std::vector<bool> asksAlways_;  // whatever the inputs before it
+  std::vector<unsigned char> asksAlways_;  // whatever the inputs before it: a byte an input, read each record
   // The fields with their inputs struct's type, kept once: a calculator is
   // built on its first use, in one allocation and no copies.
   struct Typed {

@@ -221,19 +221,21 @@ void assign(const Calculator& calculator, const InputsShape& shape, std::span<co
   const bool inOrder = !byName && !namedInOrderInput;
 
   times.assign(inputs.size(), 0);
-  for (const Named& n : named) ++times[n.input];
-  for (std::size_t k = 0; k < inputs.size(); ++k)
+  bool twice = false;
+  for (const Named& n : named) twice |= ++times[n.input] > 1;
+  for (std::size_t k = 0; twice && k < inputs.size(); ++k)
     if (!inputs[k].repeated && times[k] > 1)
       throw UsageError{"--" + std::string(inputs[k].name) + " is given more than once"};
 
   given.resize(inputs.size());
-  for (Given& g : given) {
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < inputs.size(); ++k) {
+    // Each input is cleared at its turn: what decides whether it is asked,
+    // and how many values it takes, are the inputs before it.
+    Given& g = given[k];
     g.present = false;
     g.texts.clear();
     g.read.clear();
-  }
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < inputs.size(); ++k) {
     const Input& input = inputs[k];
     const std::size_t timesNamed = times[k];
     if (!calculator.asks(k, given)) {
@@ -241,7 +243,6 @@ void assign(const Calculator& calculator, const InputsShape& shape, std::span<co
         throw UsageError{"--" + std::string(input.name) + ": the screen does not ask for it with these values"};
       continue;
     }
-    Given& g = given[k];
     const std::optional<int> count = input.repeated ? calculator.countOf(k, given) : std::nullopt;
     if (inOrder && input.inOrder) {
       if (input.repeated) {
