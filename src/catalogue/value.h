@@ -3,7 +3,7 @@
 // A value a calculation reports: its key, its number (or words) for JSON, and
 // what its texts are written from. The texts (as the screen shows it, and the
 // plain digits for CSV) are written only when a writer asks, straight into
-// the writer's buffer: a batch of a million records makes no string a value.
+// the writer's buffer, never held as strings of their own.
 
 #include <cstdint>
 #include <initializer_list>

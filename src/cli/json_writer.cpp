@@ -164,7 +164,9 @@ class JsonWriter : public Writer {
     for (std::size_t i = 0; i < inputs.read.size(); ++i) {
       const InputRead& read = inputs.read[i];
       if (i > 0) buffer_ += ", ";
-      appendJsonString(buffer_, read.key);
+      text_.assign(read.name);
+      std::replace(text_.begin(), text_.end(), '-', '_');
+      appendJsonString(buffer_, text_);
       buffer_ += ": ";
       const auto* texts = std::get_if<std::vector<std::string>>(&read.datum);
       if (texts && i < calculator.inputs.size() && calculator.inputs[i].kind == catalogue::Kind::datedFlow) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "finance/binary64.h"
 #include "finance/refusal.h"
@@ -69,9 +70,10 @@ class Relay : public catalogue::Report {
     begun_ = true;
     std::vector<InputRead> read;
     if (writer_.readsInputs()) {
-      const std::vector<catalogue::InputDatum> data = calculator_.asRead(given_);
+      std::vector<catalogue::InputDatum> data = calculator_.asRead(given_);
+      read.reserve(calculator_.inputs.size());
       for (std::size_t k = 0; k < calculator_.inputs.size(); ++k)
-        read.push_back({snakeCase(calculator_.inputs[k].name), data.at(k)});
+        read.push_back({calculator_.inputs[k].name, std::move(data.at(k))});
     }
     writer_.begin(calculator_, {given_, read}, notes_);
   }

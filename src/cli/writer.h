@@ -22,7 +22,7 @@ enum class Format { text, csv, csvResults, json };
 
 // One input as the run read it.
 struct InputRead {
-  std::string key;  // snake case
+  std::string_view name;  // the declaration's, kebab case
   catalogue::InputDatum datum;
 };
 
