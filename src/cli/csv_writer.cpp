@@ -14,17 +14,9 @@ namespace {
 
 using catalogue::Value;
 
-// Records are gathered to about this size before they go to the stream: a
-// long schedule's rows go out in few writes, and take no more memory.
-constexpr std::size_t writtenAt = 64 * 1024;
-
 class CsvWriter : public Writer {
  public:
   CsvWriter(std::ostream& out, bool resultsOnly) : out_(out), resultsOnly_(resultsOnly) {}
-  CsvWriter(const CsvWriter&) = delete;
-  CsvWriter& operator=(const CsvWriter&) = delete;
-  // What a refused calculation wrote before its refusal goes out, as it did.
-  ~CsvWriter() override { write(); }
 
   bool readsInputs() const override { return false; }
   void begin(const catalogue::Calculator&, const RunInputs&, const Adjustments&) override {}
@@ -37,18 +29,19 @@ class CsvWriter : public Writer {
       for (const Value& value : values) columns_.emplace_back(value.key);
       record(columns_);
     }
+    std::string& buffer = out_.text();
     for (std::size_t i = 0; i < values.size(); ++i) {
-      if (i > 0) buffer_.push_back(',');
+      if (i > 0) buffer.push_back(',');
       if (values[i].plainIsNumber()) {
-        values[i].appendPlain(buffer_);
+        values[i].appendPlain(buffer);
       } else {
         plain_.clear();
         values[i].appendPlain(plain_);
-        appendCsvField(buffer_, plain_);
+        appendCsvField(buffer, plain_);
       }
     }
-    buffer_ += "\r\n";
-    if (buffer_.size() >= writtenAt) write();
+    buffer += "\r\n";
+    out_.releaseIfLong();
   }
 
   void totals(std::span<const Value> values) override {
@@ -79,29 +72,23 @@ class CsvWriter : public Writer {
       record(header);
       record(fields);
     }
-    write();
+    out_.release();
   }
 
  private:
   void record(const std::vector<std::string>& fields) {
+    std::string& buffer = out_.text();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) buffer_.push_back(',');
-      appendCsvField(buffer_, fields[i]);
+      if (i > 0) buffer.push_back(',');
+      appendCsvField(buffer, fields[i]);
     }
-    buffer_ += "\r\n";
+    buffer += "\r\n";
   }
 
-  void write() {
-    if (buffer_.empty()) return;
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
-  }
-
-  std::ostream& out_;
+  HeldOutput out_;
   bool resultsOnly_;
   std::vector<Value> results_;
   std::vector<std::string> columns_;
-  std::string buffer_;  // the records not yet written
   std::string plain_;
 };
 

@@ -210,20 +210,24 @@ class JsonWriter : public Writer {
 
   void end() override {
     closeRows();
-    if (!totalsWritten_) out_ << ",\n  \"totals\": {}";
-    out_ << "\n}\n";
+    if (!totalsWritten_) out_.text() += ",\n  \"totals\": {}";
+    out_.text() += "\n}\n";
+    out_.release();
   }
 
  private:
   void closeRows() {
     if (rowsClosed_) return;
     rowsClosed_ = true;
-    out_ << (rows_ > 0 ? "\n  ]" : ",\n  \"rows\": []");
+    out_.text() += rows_ > 0 ? "\n  ]" : ",\n  \"rows\": []";
   }
 
-  void write() { out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size())); }
+  void write() {
+    out_.text() += buffer_;
+    out_.releaseIfLong();
+  }
 
-  std::ostream& out_;
+  HeldOutput out_;
   std::string buffer_;  // one member as it is written, its storage kept
   std::string text_;    // a value's text, likewise
   std::vector<std::string_view> listed_;

@@ -106,6 +106,7 @@ class TextWriter : public Writer {
   void end() override {
     if (!screen_) {
       writeHeldRows();
+      out_.release();
       return;
     }
     NoTerminal terminal;
@@ -113,13 +114,21 @@ class TextWriter : public Writer {
     std::vector<std::vector<std::string>> pages;
     drawClassicResult(console, *screen_, given_, shown_, [&] { pages.push_back(rowsOf(console.screen())); });
     pages.push_back(rowsOf(console.screen()));
-    for (const std::string& text : listing(pages)) out_ << text << '\n';
+    for (const std::string& text : listing(pages)) {
+      out_.text() += text;
+      out_.text() += '\n';
+    }
+    out_.release();
   }
 
  private:
   void line(const std::string& name, const std::string& text) {
-    out_ << name << std::string(labelWidth_ > name.size() ? labelWidth_ - name.size() : 0, ' ') << " : " << text
-         << '\n';
+    std::string& out = out_.text();
+    out += name;
+    out.append(labelWidth_ > name.size() ? labelWidth_ - name.size() : 0, ' ');
+    out += " : ";
+    out += text;
+    out += '\n';
   }
 
   void writeHeldRows() {
@@ -137,12 +146,16 @@ class TextWriter : public Writer {
     for (std::size_t c = 0; c < row.size(); ++c) {
       const std::string cell = heading ? label(row[c].key) : row[c].text();
       const std::size_t width = c < widths_.size() ? widths_[c] : 0;
-      out_ << (c ? "  " : "") << std::string(width > cell.size() ? width - cell.size() : 0, ' ') << cell;
+      std::string& out = out_.text();
+      if (c > 0) out += "  ";
+      out.append(width > cell.size() ? width - cell.size() : 0, ' ');
+      out += cell;
     }
-    out_ << '\n';
+    out_.text() += '\n';
+    out_.releaseIfLong();
   }
 
-  std::ostream& out_;
+  HeldOutput out_;
   const catalogue::Calculator* screen_ = nullptr;
   catalogue::Givens given_;
   ResultRecord shown_;
@@ -163,6 +176,11 @@ std::unique_ptr<Writer> writerFor(Format format, std::ostream& out) {
     case Format::text: break;
   }
   return textWriter(out);
+}
+
+void HeldOutput::release() {
+  out_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+  held_.clear();
 }
 
 std::string snakeCase(std::string_view name) {

@@ -33,6 +33,23 @@ struct RunInputs {
   const std::vector<InputRead>& read;
 };
 
+// What a writer writes, held until the run ends, so that a calculation
+// refused after its first values prints nothing but its refusal, as one
+// refused before them; past 64 KB (a long schedule) it goes on as it comes.
+class HeldOutput {
+ public:
+  explicit HeldOutput(std::ostream& out) : out_(out) {}
+  std::string& text() { return held_; }
+  void releaseIfLong() {
+    if (held_.size() >= 64 * 1024) release();
+  }
+  void release();
+
+ private:
+  std::ostream& out_;
+  std::string held_;
+};
+
 class Writer {
  public:
   virtual ~Writer() = default;

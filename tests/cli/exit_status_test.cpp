@@ -218,5 +218,19 @@ TEST(ExitStatus, AValueTheCalculationRefusesIsOne) {
   }
 }
 
+// A calculation refused after its first values (a schedule whose totals pass
+// what cents can hold, found once its rows are worked out) prints nothing
+// but its refusal, in every format, as one refused before them.
+TEST(ExitStatus, ARefusalAfterTheFirstValuesPrintsNoneOfThem) {
+  for (const std::string_view format : {"text", "csv", "csv-results", "json"}) {
+    const Printed r = run(with(
+        {"amortize", "--principal", "152604", "--rate", "255555555555", "--years", "30", "--from", "1", "--to", "25"},
+        format));
+    EXPECT_EQ(r.status, exitRefused) << format;
+    EXPECT_EQ(r.out, "") << format;
+    EXPECT_EQ(r.err, "pvns: amortize: no result: the total paid overflows\n") << format;
+  }
+}
+
 }  // namespace
 }  // namespace pvns::cli::exit_status_test
