@@ -176,8 +176,15 @@ void give(const Calculator& calculator, std::size_t k, Given& given, std::string
 // A value of input k as checked, and its reading for the calculation.
 void giveChecked(const Calculator& calculator, std::size_t k, Given& given, std::string_view value, bool byName) {
   const Reads reads = calculator.reads(k);
-  ReadNumber& read = given.read.emplace_back();
   const Input& input = calculator.inputs[k];
+  // A repeated value whose digits are kept (a cash flow) is read by the
+  // calculation from its text: a reading beside it would hold each flow's
+  // digits twice, 6 MB for 100,000 flows.
+  if (reads == Reads::decimal && input.repeated) {
+    given.texts.emplace_back(checked(input, value, byName));
+    return;
+  }
+  ReadNumber& read = given.read.emplace_back();
   // A number that is no screen's field nor a choice, read as binary64: its
   // reading is its check.
   if (reads == Reads::binary64 && input.kind == Kind::number && input.choices.empty() && input.width == 0) {

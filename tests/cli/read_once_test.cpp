@@ -53,6 +53,12 @@ void expectReadOnceAsTheTexts(const Calculator& calculator, const std::vector<st
   }
   for (std::size_t k = 0; k < request.given.size(); ++k) {
     const catalogue::Given& given = request.given[k];
+    // Cash flows keep their digits, read by the calculation from the texts
+    // alone: a reading beside each would hold them twice.
+    if (calculator.reads(k) == catalogue::Reads::decimal && calculator.inputs[k].repeated) {
+      EXPECT_TRUE(given.read.empty()) << calculator.inputs[k].name;
+      continue;
+    }
     ASSERT_EQ(given.read.size(), given.texts.size()) << calculator.inputs[k].name;
     for (const catalogue::ReadNumber& read : given.read) EXPECT_EQ(read.reads, calculator.reads(k));
   }
