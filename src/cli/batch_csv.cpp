@@ -28,12 +28,10 @@ void CsvReader::refuse(std::string reason) {
   refused_ = true;
 }
 
-bool CsvReader::keeping() {
-  if (!refused_ && recordBytes_ > longestRecord) {
-    refuse("the record is longer than 1 MiB");
-    cut_ = true;
-  }
-  return !refused_;
+bool CsvReader::refuseLong() {
+  refuse("the record is longer than 1 MiB");
+  cut_ = true;
+  return false;
 }
 
 std::string* CsvReader::newField() {

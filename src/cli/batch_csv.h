@@ -50,7 +50,9 @@ class CsvReader {
   std::string* newField();
   // Whether the bytes of the record are still kept: false (and the fault
   // set) once the record is refused.
-  bool keeping();
+  bool keeping() { return refused_ ? false : recordBytes_ <= longestRecord || refuseLong(); }
+  // Refuses the record for its length; false, as keeping() then is.
+  bool refuseLong();
   // The bytes that follow in an unquoted field up to its end (a comma, a
   // line's end), at once, kept as keeping() keeps them.
   void takePlainRun(std::string* field);
