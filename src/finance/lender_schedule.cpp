@@ -436,6 +436,18 @@ LenderSchedule lenderScheduleRows(const LenderTerms& terms, const LenderRange& r
     const int from = paymentNumber("from", range.from, 1);
     const int to = paymentNumber("to", range.to, last);
     if (to < from) refuseInput("to", to, "is before from, " + std::to_string(from));
+    // Totals that overflow are refused before the first row too: the rows
+    // shown are summed once more only when the whole schedule's sums do not fit.
+    if (totals != nullptr && !schedule.whole.fits()) {
+      LenderTotalsSum shown(terms.exact);
+      std::size_t period = 0;
+      visitRows(
+          ledger, [&](Amount) { return interests[period++]; },
+          [&](const LenderRow& r) {
+            if (r.number >= from && r.number <= to) shown.add(r);
+          });
+      static_cast<void>(shown.totals());
+    }
     start(schedule);
     LenderTotalsSum sum(terms.exact);
     std::size_t period = 0;
@@ -518,12 +530,23 @@ void LenderTotalsSum::add(const LenderRow& row) {
   extra_ += extra;
 }
 
+namespace {
+constexpr bool withinBinary64Cents(Wide cents) {
+  constexpr Wide limit = static_cast<Wide>(1) << 53;
+  return cents < limit && cents > -limit;
+}
+}  // namespace
+
+bool LenderTotalsSum::fits() const {
+  return exact_ || (withinBinary64Cents(paid_) && withinBinary64Cents(interest_) && withinBinary64Cents(principal_) &&
+                    withinBinary64Cents(extra_) && withinBinary64Cents(regular_));
+}
+
 LenderTotals LenderTotalsSum::totals() const {
   if (exact_) return {exactPaid_, exactInterest_, exactPrincipal_, balance_, exactExtra_, exactRegular_};
   // Sums of whole cents, exact while they stay within binary64's cents.
   const auto dollars = [](Cents cents, const char* what) {
-    constexpr Cents limit = static_cast<Cents>(1) << 53;
-    if (cents >= limit || cents <= -limit) throw NoResult(std::string("the ") + what + " overflows");
+    if (!withinBinary64Cents(cents)) throw NoResult(std::string("the ") + what + " overflows");
     return static_cast<double>(static_cast<long long>(cents)) / 100.0;
   };
   return {dollars(paid_, "total paid"), dollars(interest_, "interest"), dollars(principal_, "principal"), balance_,

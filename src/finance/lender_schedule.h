@@ -63,6 +63,8 @@ class LenderTotalsSum {
  public:
   explicit LenderTotalsSum(bool exact) : exact_(exact) {}
   void add(const LenderRow& row);
+  // Whether totals() gives the sums rather than raising.
+  bool fits() const;
   LenderTotals totals() const;
 
  private:

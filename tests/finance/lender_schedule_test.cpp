@@ -546,6 +546,26 @@ TEST(LenderStatement, StreamsTheRowsOfTheWholeScheduleAfterItsCount) {
     }
     EXPECT_FALSE(given);
   }
+
+  // Totals past binary64's cents (1,200 payments of some 10^13) are no result
+  // before any row; the rows of a part whose totals fit are given.
+  const LenderTerms huge{9999999999999, 99, 100, 12};
+  bool given = false;
+  LenderTotals all{};
+  try {
+    lenderScheduleRows(
+        huge, {}, [&](const LenderSchedule&) { given = true; }, [&](const LenderRow&) { given = true; }, &all);
+    ADD_FAILURE() << "no refusal";
+  } catch (const NoResult& e) {
+    EXPECT_STREQ(e.what(), "no result: the total paid overflows");
+  }
+  EXPECT_FALSE(given);
+  int shown = 0;
+  LenderTotals firstTwo{};
+  lenderScheduleRows(
+      huge, {1, 2}, [](const LenderSchedule&) {}, [&](const LenderRow&) { ++shown; }, &firstTwo);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(firstTwo.principal, 0.0);
 }
 
 }  // namespace
