@@ -37,6 +37,43 @@ long long roundedAway(long double scaled) {
   return whole;
 }
 
+// The magnitude of `value` to `places` decimals, ties away from zero, from its
+// exact decimal expansion (a binary64 whose lowest bit is 2^-k has k
+// decimals), written at `out`; its end. `out` has room for 309 digits, a
+// point, `places` decimals and a digit more where rounding carries.
+char* roundedExactly(char* out, double value, int places) {
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int precision = std::clamp(53 - exponent, places + 1, 1074);
+  char exact[1400];
+  const char* const begin = exact;
+  const char* const end =
+      std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed, precision).ptr;
+  const char* const point = std::find(begin, end, '.');
+  const char* const kept = point + 1 + places;
+  const bool up = *kept >= '5';
+  // One digit ahead, for a carry past the first.
+  *out = '0';
+  char* at = std::copy(begin, places > 0 ? kept : point, out + 1);
+  if (up) {
+    char* digit = at;
+    while (digit != out) {
+      --digit;
+      if (*digit == '.') continue;
+      if (*digit != '9') {
+        ++*digit;
+        break;
+      }
+      *digit = '0';
+    }
+  }
+  if (*out == '0') {
+    std::memmove(out, out + 1, static_cast<std::size_t>(at - out - 1));
+    --at;
+  }
+  return at;
+}
+
 // A value rounded to `places` decimals, ties away from zero, and never "-0",
 // appended: for 0 to 6 places, from the whole number of its last places,
 // judged on the exact product in the extended format (a 53-bit significand
@@ -91,7 +128,11 @@ void appendFixed(std::string& out, const Value& value, bool grouped) {
     first = at;
     grouped = false;
   } else {
-    last = std::to_chars(digits, digits + sizeof digits, value.number, std::chars_format::fixed, places).ptr;
+    char* start = digits + 1;  // room for a sign
+    char* const end = roundedExactly(start, value.number, places);
+    if (value.number < 0 && std::any_of(start, end, [](char c) { return c >= '1' && c <= '9'; })) *--start = '-';
+    first = start;
+    last = end;
   }
   if (value.trimZeros && std::find(first, last, '.') != last) {
     while (last[-1] == '0') --last;
