@@ -1,8 +1,10 @@
 #include "catalogue/values.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "numbers/number_text.h"
@@ -30,11 +32,26 @@ constexpr char digitPairs[] =
 // a magnitude below 2^53: the fraction cut off is exact in the extended
 // format.
 long long roundedAway(long double scaled) {
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+  // Added to 1.5 * 2^63, the whole number nearest it (ties to even) fills the
+  // low bits of the 64-bit significand: no conversion to an integer, which
+  // would switch the x87 rounding mode twice.
+  constexpr long double shift = 0x1.8p63L;
+  const long double shifted = scaled + shift;
+  std::uint64_t significand = 0;
+  std::memcpy(&significand, &shifted, sizeof significand);
+  auto nearest = static_cast<long long>(significand - 0xC000000000000000ULL);
+  const long double part = scaled - (shifted - shift);
+  if (part == 0.5L && scaled > 0) ++nearest;
+  if (part == -0.5L && scaled < 0) --nearest;
+  return nearest;
+#else
   const auto whole = static_cast<long long>(scaled);
   const long double part = scaled - static_cast<long double>(whole);
   if (part >= 0.5L) return whole + 1;
   if (part <= -0.5L) return whole - 1;
   return whole;
+#endif
 }
 
 // The magnitude of `value` to `places` decimals, ties away from zero, from its

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalogue/pictures.h"
 
@@ -101,6 +102,26 @@ struct ValueCaseName {
 };
 
 INSTANTIATE_TEST_SUITE_P(Awkward, ValueTexts, testing::ValuesIn(valueCases), ValueCaseName{});
+
+// Cents as the C library's llroundl gives them (ties away from zero), for
+// ties, their neighbours and values up to the whole numbers' edge.
+TEST(ValueTexts, CentsAreTheLibrarysRoundingOfTheExactHundredfold) {
+  std::vector<double> values;
+  for (double whole : {0.0, 1.0, 2.0, 1023.0, 4503599627.0, 70368744177663.0, 89999999999999.0})
+    for (double eighth = 0; eighth < 8; ++eighth) {
+      const double tie = whole + eighth / 8;
+      values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie});
+    }
+  for (double v = 1e-3; v < 9e13; v *= 1.37) values.insert(values.end(), {v, -v});
+  for (const double v : values) {
+    const long long cents = std::llroundl(static_cast<long double>(v) * 100);
+    const unsigned long long magnitude = cents < 0 ? -static_cast<unsigned long long>(cents) : cents;
+    std::string expected =
+        std::to_string(magnitude / 100) + "." + std::to_string(magnitude % 100 / 10) + std::to_string(magnitude % 10);
+    if (cents < 0) expected.insert(0, "-");
+    EXPECT_EQ(catalogue::money("k", v).plain(), expected) << std::hexfloat << v;
+  }
+}
 
 TEST(ValueTexts, AreNoneForANumberThatIsNot) {
   for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
