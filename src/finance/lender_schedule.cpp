@@ -24,6 +24,8 @@ constexpr int mostPayments = 100000;
 using Cents = long;
 // Products of cents and a rate's numerator, past 64 bits.
 __extension__ typedef __int128 Wide;
+// Whole numbers below it, cents among them, binary64 holds exactly.
+constexpr Cents binary64Whole = static_cast<Cents>(1) << 53;
 
 void requireAmount(const std::string& field, const Decimal& typed, bool zeroAllowed) {
   const double amount = typed.value();
@@ -68,7 +70,7 @@ Cents typedCents(const Decimal& amount, const char* what) {
     const long unit = powersOfTen[static_cast<std::size_t>(-shift)];
     cents = *digits / unit + (2 * (*digits % unit) >= unit ? 1 : 0);
   }
-  if (cents >= static_cast<Cents>(1) << 53) throw NoResult(std::string("the ") + what + " overflows");
+  if (cents >= binary64Whole) throw NoResult(std::string("the ") + what + " overflows");
   return amount.negative() ? -cents : cents;
 }
 
@@ -116,8 +118,7 @@ struct PeriodRate {
   bool isZero() const { return small ? numerator == 0 : bigNumerator == 0; }
   // The double nearest to it, or next to that.
   double value() const {
-    constexpr long exact = static_cast<long>(1) << 53;
-    if (small && numerator < exact && denominator < exact)
+    if (small && numerator < binary64Whole && denominator < binary64Whole)
       return static_cast<double>(numerator) / static_cast<double>(denominator);
     return mpq_class(exactNumerator(), exactDenominator()).get_d();
   }
@@ -154,8 +155,7 @@ PeriodRate periodRateOf(const LenderTerms& terms) {
 Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
   if (i.isZero()) return principal / count + (2 * (principal % count) >= count ? 1 : 0);
   // The payment is above the interest of the first period.
-  constexpr Wide centsLimitWide = static_cast<Wide>(1) << 53;
-  if (i.small && static_cast<Wide>(principal) * i.numerator >= centsLimitWide * i.denominator)
+  if (i.small && static_cast<Wide>(principal) * i.numerator >= static_cast<Wide>(binary64Whole) * i.denominator)
     throw NoResult("the payment overflows");
   if (!i.small && mpz_class(principal) * i.bigNumerator >= centsLimit() * i.bigDenominator)
     throw NoResult("the payment overflows");
@@ -168,7 +168,7 @@ Cents annuityPaymentCents(Cents principal, const PeriodRate& i, int count) {
     if (!i.small) return toCents(roundedDivision(mpz_class(principal) * i.bigNumerator, i.bigDenominator), "payment");
     const Wide firstInterest = static_cast<Wide>(principal) * i.numerator;
     const Wide cents = firstInterest / i.denominator + (2 * (firstInterest % i.denominator) >= i.denominator ? 1 : 0);
-    if (cents >= centsLimitWide) throw NoResult("the payment overflows");
+    if (cents >= binary64Whole) throw NoResult("the payment overflows");
     return static_cast<Cents>(cents);
   }
   // The exact powers have count times the rate's digits. The estimate is off
@@ -214,10 +214,10 @@ class CentsInterest {
         const Wide wide = static_cast<Wide>(balance) * numerator_;
         Wide q = wide / denominator_;
         if (2 * (wide % denominator_) >= denominator_) ++q;
-        if (q >= (static_cast<Wide>(1) << 53)) throw NoResult("the interest overflows");
+        if (q >= binary64Whole) throw NoResult("the interest overflows");
         quotient = static_cast<Cents>(q);
       }
-      if (quotient >= (static_cast<Cents>(1) << 53)) throw NoResult("the interest overflows");
+      if (quotient >= binary64Whole) throw NoResult("the interest overflows");
       return quotient;
     }
     return toCents(roundedDivision(mpz_class(balance) * rate_.bigNumerator, rate_.bigDenominator), "interest");
@@ -531,10 +531,7 @@ void LenderTotalsSum::add(const LenderRow& row) {
 }
 
 namespace {
-constexpr bool withinBinary64Cents(Wide cents) {
-  constexpr Wide limit = static_cast<Wide>(1) << 53;
-  return cents < limit && cents > -limit;
-}
+constexpr bool withinBinary64Cents(Wide cents) { return cents < binary64Whole && cents > -binary64Whole; }
 }  // namespace
 
 bool LenderTotalsSum::fits() const {
